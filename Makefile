@@ -1,0 +1,29 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+ZORVIK_ARGS ?=
+
+.PHONY: run test deps build build-asan bench clean
+
+deps:
+	./scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+run: build
+	./build/release/app/zorvik $(ZORVIK_ARGS)
+
+test: build build-asan
+	ctest --preset release -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./build/release/bench/zorvik-bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,82 @@
+#pragma once
+// Game logic attached to an object. The engine calls the hooks below at fixed points of the frame.
+#include <string_view>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Message.hpp"
+#include "engine/core/Routine.hpp"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class Input;
+class Resources;
+class StoredSettings;
+
+class Behaviour : public Component {
+public:
+    // Creation: when the object joins a live scene (for scene objects, once the scene is built).
+    virtual void awake() {}
+    // Scene start: before the first frame update; may start a routine for stepped work.
+    virtual void start() {}
+    virtual void update() {}
+    // After every frame update of the frame.
+    virtual void lateUpdate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // This object's trigger shape began to overlap `other`.
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    // A touch began over this object's shape, is held, ended.
+    virtual void onPressDown() {}
+    virtual void onPressHold() {}
+    virtual void onPressUp() {}
+    virtual void onAppPause(bool paused) { (void)paused; }
+    virtual void onAppQuit() {}
+
+    // The receivers of messages by name; none unless a behaviour lists its own.
+    virtual const MessageTable& messages() const;
+
+    bool started() const { return started_; }
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other) {}
+
+    // Helpers for behaviours; they reach the engine that runs this behaviour's scene.
+    Engine& engine() const;
+    Input& input() const;
+    StoredSettings& settings() const;
+    Resources& resources() const;
+
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Messages by name to every live behaviour of `target`; an error in the log when none receives it.
+    void sendMessage(GameObject& target, std::string_view name, MessageArg arg = {}) const;
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation) const;
+    GameObject& instantiate(const GameObject& original) const;
+    void destroy(GameObject& object) const;
+
+private:
+    friend class Scene;
+    void onCreate() override;
+    void onLiveChanged(bool live) override;
+    void onDestroyed() override;
+
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+// Gives a behaviour class its clone by copy.
+template <class Derived>
+using BehaviourOf = ComponentOf<Derived, Behaviour>;
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/core/Component.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    refreshLive();
+}
+
+// Live means: created in a live scene, enabled, not removed, on an object active in its hierarchy.
+void Component::refreshLive() {
+    bool live = created_ && enabled_ && !removed_ && owner_ && !owner_->destroyed() && owner_->activeInHierarchy();
+    if (live == live_) return;
+    live_ = live;
+    onLiveChanged(live);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// A part of an object: behaviours and the engine's own parts (sprites, shapes, texts, sounds).
+#include <memory>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    // The scene the object lives in; null for templates kept outside any scene.
+    Scene* scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active with all its parents.
+    bool isActiveAndEnabled() const { return live_; }
+    bool removed() const { return removed_; }
+
+    // A copy with the same field values, for clones; it belongs to no object yet.
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+protected:
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+    // The component joined a live scene (creation); behaviours run their creation call here.
+    virtual void onCreate() {}
+    // Became live or stopped being live (object activation, enabling, removal, destruction).
+    virtual void onLiveChanged(bool live) { (void)live; }
+    // About to be destroyed with its object or removed.
+    virtual void onDestroyed() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void refreshLive();
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;
+    bool created_ = false;
+    bool removed_ = false;
+};
+
+// Gives a component class its clone by copy.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine

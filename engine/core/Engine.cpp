@@ -1,0 +1,120 @@
+#include "engine/core/Engine.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/input/PressDispatcher.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/ui/UiEvents.hpp"
+
+namespace engine {
+
+Engine::Engine(Platform& platform, StoredSettings& settings, Resources& resources, EngineOptions options)
+    : platform_(platform),
+      settings_(settings),
+      resources_(resources),
+      options_(options),
+      input_(std::make_unique<Input>()),
+      renderer_(std::make_unique<Renderer>(platform.renderDevice(), resources)),
+      ui_(std::make_unique<UiEvents>()),
+      presses_(std::make_unique<PressDispatcher>()) {
+    Time::reset();
+}
+
+Engine::~Engine() {
+    // Behaviours stop their routines while the scheduler still exists.
+    scene_.reset();
+}
+
+void Engine::registerScene(std::string name, SceneBuilder build) { builders_[std::move(name)] = std::move(build); }
+
+bool Engine::hasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+bool Engine::loadScene(std::string_view name) {
+    if (!hasScene(name)) {
+        Log::error("Scene \"" + std::string(name) + "\" does not exist; not loaded");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    pendingAt_ = Time::time();
+    return true;
+}
+
+bool Engine::loadSceneInBackground(std::string_view name) {
+    if (!loadScene(name)) return false;
+    pendingAt_ = Time::time() + options_.backgroundLoadDelay;
+    return true;
+}
+
+bool Engine::startWith(std::string_view name) {
+    if (!hasScene(name)) {
+        Log::error("Scene \"" + std::string(name) + "\" does not exist; not loaded");
+        return false;
+    }
+    replaceScene(std::string(name));
+    return true;
+}
+
+void Engine::keepAcrossScenes(GameObject& object) {
+    GameObject* root = &object;
+    while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+    if (std::find(survivors_.begin(), survivors_.end(), root->id()) == survivors_.end())
+        survivors_.push_back(root->id());
+}
+
+void Engine::replaceScene(const std::string& name) {
+    std::vector<std::shared_ptr<GameObject>> kept;
+    if (scene_) kept = scene_->release(survivors_);
+    scene_.reset();
+    auto next = std::make_unique<Scene>(name, *this);
+    Scene& s = *next;
+    scene_ = std::move(next);
+    s.beginBuild();
+    s.adopt(std::move(kept));
+    builders_.at(name)(s);
+    s.endBuild();
+    Log::info("Scene \"" + name + "\" loaded");
+}
+
+void Engine::deliverAppEvents(const PlatformEvents& events) {
+    if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
+    if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
+    if (events.quit) {
+        scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
+        quitRequested_ = true;
+    }
+}
+
+void Engine::applySceneChange() {
+    if (pendingScene_.empty() || Time::time() + 1e-9 < pendingAt_) return;
+    std::string name = std::exchange(pendingScene_, {});
+    replaceScene(name);
+}
+
+void Engine::step() {
+    if (!scene_) return;
+    Time::advance(platform_.frameDelta());
+    routines_.setClock(Time::time(), Time::frameCount());
+
+    PlatformEvents events = platform_.poll();
+    input_->beginFrame(events, platform_.screenSize());
+    deliverAppEvents(events);
+
+    Scene& s = *scene_;
+    s.runStarts();
+    s.physics().step(s);
+    std::vector<int> consumed = ui_->dispatch(s, *input_);
+    presses_->dispatch(s, *input_, consumed);
+    s.runUpdates();
+    routines_.resumeDue();
+    s.runLateUpdates();
+    s.flushDestroyed();
+    applySceneChange();
+
+    renderer_->draw(*scene_, platform_.screenSize());
+    platform_.present();
+    routines_.resumeEndOfFrame();
+}
+
+}  // namespace engine

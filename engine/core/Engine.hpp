@@ -1,0 +1,88 @@
+#pragma once
+// Runs scenes frame by frame on a platform. The frame order is the contract every behaviour relies on.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Platform.hpp"
+#include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace engine {
+
+class Input;
+class PressDispatcher;
+class Renderer;
+class UiEvents;
+class Resources;
+class StoredSettings;
+
+struct EngineOptions {
+    // A background load finishes this long after it was asked for, so its loading screen is seen.
+    double backgroundLoadDelay = 0.5;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+public:
+    Engine(Platform& platform, StoredSettings& settings, Resources& resources, EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void registerScene(std::string name, SceneBuilder build);
+    bool hasScene(std::string_view name) const;
+    // Replaces the scene at the end of this frame. An unknown name is refused with a log line.
+    bool loadScene(std::string_view name);
+    // The same, after the background-load delay.
+    bool loadSceneInBackground(std::string_view name);
+    // Loads a scene at once, before the first frame.
+    bool startWith(std::string_view name);
+    // The object (with its children) survives scene changes.
+    void keepAcrossScenes(GameObject& object);
+
+    // One frame, in the contract's order.
+    void step();
+
+    bool hasScene() const { return scene_ != nullptr; }
+    Scene& scene() const { return *scene_; }
+    Platform& platform() const { return platform_; }
+    Input& input() const { return *input_; }
+    StoredSettings& settings() const { return settings_; }
+    Resources& resources() const { return resources_; }
+    RoutineScheduler& routines() { return routines_; }
+    Renderer& renderer() const { return *renderer_; }
+    UiEvents& ui() const { return *ui_; }
+
+    // Set by a quit event or by the game; the driver stops after the frame.
+    bool quitRequested() const { return quitRequested_; }
+    void requestQuit() { quitRequested_ = true; }
+
+private:
+    void deliverAppEvents(const PlatformEvents& events);
+    void applySceneChange();
+    void replaceScene(const std::string& name);
+
+    Platform& platform_;
+    StoredSettings& settings_;
+    Resources& resources_;
+    EngineOptions options_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<UiEvents> ui_;
+    std::unique_ptr<PressDispatcher> presses_;
+    RoutineScheduler routines_;
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::uint64_t> survivors_;
+    std::string pendingScene_;
+    double pendingAt_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// Files in the data folder, by plain name. The platform implements it; tests may use a fake.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The folder every file name is relative to.
+    virtual const std::string& dataDir() const = 0;
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    // Durable replace: the file holds either its old or its new content after a crash.
+    virtual bool writeAtomic(const std::string& name, const std::string& content) = 0;
+    virtual bool exists(const std::string& name) = 0;
+    virtual bool remove(const std::string& name) = 0;
+    // Keeps a file aside under a new name (never deleted); returns the new name or nothing.
+    virtual std::optional<std::string> keepAside(const std::string& name) = 0;
+};
+
+}  // namespace engine

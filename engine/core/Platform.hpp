@@ -1,0 +1,53 @@
+#pragma once
+// What the engine needs from a platform: events, input, screen, clock, drawing, sound, files.
+// The SDL window and the headless driver each fill this in; nothing else knows SDL.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace engine {
+
+class RenderDevice;
+class AudioDevice;
+class FileSystem;
+class Services;
+
+struct ScreenSize {
+    int width = 0, height = 0;
+    friend bool operator==(ScreenSize, ScreenSize) = default;
+};
+
+// A raw pointer event; positions are pixels from the bottom-left corner of the screen.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up, Cancel };
+    Kind kind;
+    int id;
+    Vector2 position;
+};
+
+// Everything that happened since the previous frame.
+struct PlatformEvents {
+    bool pause = false;
+    bool resume = false;
+    bool quit = false;
+    bool backKey = false;
+    std::vector<PointerEvent> pointers;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual PlatformEvents poll() = 0;
+    virtual ScreenSize screenSize() const = 0;
+    // Duration of the frame about to run: fixed when headless, measured and capped in a window.
+    virtual double frameDelta() = 0;
+    virtual RenderDevice& renderDevice() = 0;
+    virtual AudioDevice& audioDevice() = 0;
+    virtual FileSystem& files() = 0;
+    virtual Services& services() = 0;
+    // Shows the drawn frame (a window) or keeps it for capture (headless).
+    virtual void present() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// One loaded scene: its objects in creation order, deferred destroys, and its physics world.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Message.hpp"
+
+namespace engine {
+
+class Engine;
+class PhysicsWorld;
+
+class Scene {
+public:
+    Scene(std::string name, Engine& engine);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return *engine_; }
+    PhysicsWorld& physics() const { return *physics_; }
+
+    // A new object; with a parent it is placed under it at the parent's origin.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // A copy of `original` (a scene object or a template) with its children and components,
+    // named original's name + "(Clone)", at the given world pose (or the original's own).
+    GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation);
+    GameObject& instantiate(const GameObject& original);
+    // Takes effect at the end of the frame; the object and its children stop taking part at once.
+    void destroy(GameObject& object);
+
+    // Only active objects, in creation order.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Every object, active or not, in creation order.
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Messages by name; returns how many behaviours received it. None logs an error.
+    int sendMessage(GameObject& target, std::string_view name, const MessageArg& arg = {}) const;
+
+    // Scene building: creation calls wait until the builder is done, then run in creation order.
+    void beginBuild() { building_ = true; }
+    void endBuild();
+    bool building() const { return building_; }
+
+    // Frame steps driven by the engine.
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void flushDestroyed();
+    // Calls f on every live behaviour in creation order (a snapshot: f may change the scene).
+    template <class F>
+    void forEachLiveBehaviour(F&& f) const;
+
+    // Objects that survive a scene change move from one scene to the next, children included.
+    void adopt(std::vector<std::shared_ptr<GameObject>> objects);
+    std::vector<std::shared_ptr<GameObject>> release(const std::vector<std::uint64_t>& rootIds);
+
+private:
+    friend class GameObject;
+    void componentAdded(GameObject& object, Component& component);
+    void componentRemoved(GameObject& object);
+    bool creationHeld() const { return building_ || cloning_ > 0; }
+    GameObject& addObject(std::shared_ptr<GameObject> object);
+    GameObject& cloneTree(const GameObject& original, Transform* parent);
+    void markDestroyed(GameObject& object);
+    void eraseObject(GameObject& object);
+    const std::vector<Behaviour*>& liveBehaviours() const;
+
+    std::string name_;
+    Engine* engine_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
+    bool building_ = false;
+    int cloning_ = 0;
+    mutable std::vector<Behaviour*> behaviours_;  // cache, in creation order
+    mutable bool behavioursDirty_ = true;
+};
+
+template <class F>
+void Scene::forEachLiveBehaviour(F&& f) const {
+    std::vector<Behaviour*> snapshot = liveBehaviours();
+    for (Behaviour* b : snapshot)
+        if (b->isActiveAndEnabled()) f(*b);
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+// The frame order and the lifecycle of behaviours, checked with a behaviour that records its calls.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "tests/engine/support/TestWorld.hpp"
+
+using namespace engine;
+using enginetest::TestWorld;
+
+namespace {
+
+struct Recorder : BehaviourOf<Recorder> {
+    std::vector<std::string>* calls = nullptr;
+    std::string label = "r";
+    void note(const std::string& what) const { calls->push_back(label + ":" + what); }
+    void awake() override { note("awake"); }
+    void start() override { note("start"); }
+    void update() override { note("update"); }
+    void lateUpdate() override { note("late"); }
+    void onEnable() override { note("enable"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void onAppPause(bool paused) override { note(paused ? "pause" : "resume"); }
+    void onAppQuit() override { note("quit"); }
+};
+
+struct RoutineProbe : BehaviourOf<RoutineProbe> {
+    std::vector<std::string>* calls = nullptr;
+    void start() override { startRoutine(Steps()); }
+    void update() override { calls->push_back("update"); }
+    void lateUpdate() override { calls->push_back("late"); }
+    Routine Steps() {
+        calls->push_back("routine-first");
+        co_await NextFrame();
+        calls->push_back("routine-next");
+        co_await EndOfFrame();
+        calls->push_back("routine-end-of-frame");
+    }
+};
+
+}  // namespace
+
+TEST(Lifecycle, SceneObjectsAwakeAfterTheSceneIsBuiltThenStartBeforeTheirFirstUpdate) {
+    std::vector<std::string> calls;
+    TestWorld world([&](Scene& s) {
+        auto& a = s.createObject("A").addComponent<Recorder>();
+        a.calls = &calls;
+        a.label = "a";  // set after adding: creation must see it
+        auto& b = s.createObject("B").addComponent<Recorder>();
+        b.calls = &calls;
+        b.label = "b";
+    });
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:awake", "a:enable", "b:awake", "b:enable"}));
+    calls.clear();
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update", "a:late", "b:late"}));
+}
+
+TEST(Lifecycle, RoutinesResumeAfterUpdatesAndBeforeLateUpdatesAndAtTheEndOfTheFrame) {
+    std::vector<std::string> calls;
+    TestWorld world([&](Scene& s) { s.createObject("P").addComponent<RoutineProbe>().calls = &calls; });
+    world.frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"routine-first", "update", "late", "update", "routine-next", "late",
+                                               "routine-end-of-frame"}));
+}
+
+TEST(Lifecycle, AppEventsReachEveryLiveBehaviourAndQuitStopsTheEngine) {
+    std::vector<std::string> calls;
+    TestWorld world([&](Scene& s) { s.createObject("A").addComponent<Recorder>().calls = &calls; });
+    world.frames(1);
+    calls.clear();
+    world.platform.next.pause = true;
+    world.frames(1);
+    world.platform.next.resume = true;
+    world.platform.next.quit = true;
+    world.frames(1);
+    std::vector<std::string> appCalls;
+    for (auto& c : calls)
+        if (c != "r:update" && c != "r:late") appCalls.push_back(c);
+    EXPECT_EQ(appCalls, (std::vector<std::string>{"r:pause", "r:resume", "r:quit"}));
+    EXPECT_TRUE(world.engine.quitRequested());
+}
+
+TEST(Lifecycle, DeactivatingStopsUpdatesAndDisablesOnceAndReactivatingEnablesAgain) {
+    std::vector<std::string> calls;
+    GameObject* parent = nullptr;
+    TestWorld world([&](Scene& s) {
+        parent = &s.createObject("Parent");
+        s.createObject("Child", parent).addComponent<Recorder>().calls = &calls;
+    });
+    world.frames(1);
+    calls.clear();
+    parent->setActive(false);
+    world.frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:disable"}));
+    calls.clear();
+    parent->setActive(true);
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:enable", "r:update", "r:late"}));
+}
+
+TEST(Lifecycle, ObjectsOnInactiveParentsAwakeOnlyWhenFirstActivated) {
+    std::vector<std::string> calls;
+    GameObject* hidden = nullptr;
+    TestWorld world([&](Scene& s) {
+        hidden = &s.createObject("Hidden");
+        hidden->setActive(false);
+        hidden->addComponent<Recorder>().calls = &calls;
+    });
+    world.frames(1);
+    EXPECT_TRUE(calls.empty());
+    hidden->setActive(true);
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:awake", "r:enable", "r:start", "r:update", "r:late"}));
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
+    std::vector<std::string> calls;
+    GameObject* victim = nullptr;
+    struct Killer : BehaviourOf<Killer> {
+        GameObject* victim = nullptr;
+        void update() override {
+            if (victim) destroy(*std::exchange(victim, nullptr));
+        }
+    };
+    TestWorld world([&](Scene& s) {
+        s.createObject("K").addComponent<Killer>();
+        victim = &s.createObject("Victim");
+        victim->addComponent<Recorder>().calls = &calls;
+    });
+    world.frames(1);
+    calls.clear();
+    ObjectRef ref(victim);
+    world.scene().find("K")->getComponent<Killer>()->victim = victim;
+    world.frames(1);
+    // Disabled at once (no update after the destroy), destroyed at the end of the frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:disable", "r:destroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.scene().find("Victim"), nullptr);
+}

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
-#include "tests/engine/support/TestWorld.hpp"
+#include "tests/support/TestWorld.hpp"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -1,7 +1,7 @@
 // Routines: waits measured in game time, nesting, stopping, ownership.
 #include <gtest/gtest.h>
 
-#include "tests/engine/support/TestWorld.hpp"
+#include "tests/support/TestWorld.hpp"
 
 using namespace engine;
 using enginetest::TestWorld;

@@ -1,4 +1,4 @@
-#include "tests/engine/support/TestWorld.hpp"
+#include "tests/support/TestWorld.hpp"
 
 namespace enginetest {
 

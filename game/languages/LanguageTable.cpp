@@ -1,0 +1,12 @@
+#include "game/languages/LanguageTable.hpp"
+
+namespace zorvik {
+
+std::optional<std::string_view> languageCell(int column, int row) {
+    if (column < 0 || column >= kLanguageColumns || row < 0 || row >= kLanguageRows) {
+        return std::nullopt;
+    }
+    return languageTable()[column][row];
+}
+
+}  // namespace zorvik

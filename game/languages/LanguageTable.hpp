@@ -1,0 +1,32 @@
+#pragma once
+// The game's table of texts: eight language columns by 180 rows, built into the program from
+// assets/languages/ at build time, held once and shared by every text element.
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace zorvik {
+
+// Columns of the table (the stored "WybranyJezyk" is a column index) and rows per column.
+inline constexpr int kLanguageColumns = 8, kLanguageRows = 180;
+
+// Column indices, as stored under "WybranyJezyk".
+inline constexpr int kPolishColumn = 0, kEnglishColumn = 1, kGermanColumn = 2, kRussianColumn = 3,
+                     kCzechColumn = 4, kTurkishColumn = 5, kJapaneseColumn = 6,
+                     kAprilFoolColumn = 7;
+
+// Rows 0..99 are interface texts; row 99 + n describes buried object n (1..80).
+inline constexpr int kLastRowBeforeDescriptions = 99;
+// Shown instead of a description whose row would lie outside the table.
+inline constexpr int kMissingDescriptionRow = 50;
+
+using LanguageColumn = std::array<std::string_view, kLanguageRows>;
+using LanguageCells = std::array<LanguageColumn, kLanguageColumns>;
+
+// The one table; its strings are constants of the program, never read from files.
+const LanguageCells& languageTable();
+
+// The text in (column, row), or nullopt when either index lies outside the table.
+std::optional<std::string_view> languageCell(int column, int row);
+
+}  // namespace zorvik

@@ -33,6 +33,7 @@ public:
     virtual void resume(VoiceId voice) = 0;
     virtual void stop(VoiceId voice) = 0;
     virtual void setVolume(VoiceId voice, float volume) = 0;
+    // Sounding now: false once it finished or was stopped, and while it is paused.
     virtual bool isPlaying(VoiceId voice) const = 0;
     // Every sound started so far, in order.
     virtual const std::vector<PlayedSound>& played() const = 0;

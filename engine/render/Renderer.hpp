@@ -1,5 +1,6 @@
 #pragma once
-// Draws a scene through its camera: farther from the camera first, ties in creation order.
+// Draws a scene through its main camera: the world farther first, ties in creation order, only
+// what is in view; then the widgets of screen canvases on top, in creation order.
 namespace engine {
 
 class RenderDevice;
@@ -9,12 +10,12 @@ struct ScreenSize;
 
 class Renderer {
 public:
+    // Sprites come resolved on their renderers, so drawing needs no resources.
     Renderer(RenderDevice& device, Resources& resources);
     void draw(const Scene& scene, ScreenSize screen);
 
 private:
     RenderDevice& device_;
-    Resources& resources_;
 };
 
 }  // namespace engine

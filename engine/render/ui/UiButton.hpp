@@ -1,0 +1,22 @@
+#pragma once
+// A button: a touch that begins on it and ends on it clicks it, while it is interactable.
+#include <functional>
+
+#include "engine/render/ui/UiWidget.hpp"
+
+namespace engine {
+
+class UiButton : public ComponentOf<UiButton, UiWidget> {
+public:
+    bool interactable = true;
+    std::function<void()> onClick;
+    // Multiplies the colour of the image on the button's object while the button is not interactable.
+    Color disabledTint{0.784f, 0.784f, 0.784f, 0.5f};
+
+    bool takesTouches() const override { return interactable; }
+    void click(Vector2 local) override;
+    // The button's image draws it; the button only takes touches.
+    void draw(RenderDevice&, const View&) const override {}
+};
+
+}  // namespace engine

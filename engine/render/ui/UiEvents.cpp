@@ -1,0 +1,101 @@
+#include "engine/render/ui/UiEvents.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/ui/UiDropdown.hpp"
+#include "engine/render/ui/UiInputField.hpp"
+
+namespace engine {
+
+std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input) {
+    std::vector<int> consumed;
+    std::optional<DrawList> list;
+    auto hit = [&](Vector2 pixel) {
+        if (!list) list = collectDrawList(scene, input.screen(), scene.engine().platform().renderDevice());
+        return hitAt(*list, pixel);
+    };
+    for (const Touch& touch : input.touches()) {
+        bool held = holds(touch.fingerId);
+        if (touch.phase == TouchPhase::Began) began(touch.fingerId, hit(touch.position));
+        else if (touch.phase == TouchPhase::Ended && held) {
+            ended(touch.fingerId, hit(touch.position));
+            list.reset();  // the click may have changed the scene
+        } else if (touch.phase == TouchPhase::Canceled)
+            std::erase_if(presses_, [&](const Press& p) { return p.finger == touch.fingerId; });
+        if (held || holds(touch.fingerId)) consumed.push_back(touch.fingerId);
+    }
+    return consumed;
+}
+
+UiEvents::Hit UiEvents::hitAt(const DrawList& list, Vector2 pixel) const {
+    for (auto it = list.items.rbegin(); it != list.items.rend(); ++it) {
+        auto* widget = dynamic_cast<UiWidget*>(it->drawable);
+        if (!widget || !widget->takesTouches()) continue;
+        const Transform& t = widget->transform();
+        Vector3 scale = t.lossyScale();
+        if (scale.x == 0 || scale.y == 0) continue;  // shrunk away: nothing to touch
+        Vector2 local = t.inverseTransformPoint(it->view.toWorld(pixel, t.position())).xy();
+        if (widget->contains(local)) return {widget, local};
+    }
+    return {};
+}
+
+bool UiEvents::holds(int finger) const {
+    return std::any_of(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == finger; });
+}
+
+void UiEvents::began(int finger, const Hit& hit) {
+    UiInputField* field = focused_.get();
+    if (field && hit.widget != field) endEdit();
+    UiDropdown* open = open_.get();
+    if (open && open->expanded() && hit.widget != open) {
+        // A touch beside an open list only closes it, as a tap beside a menu does.
+        open->hide();
+        open_.reset();
+        presses_.push_back({finger, {}});
+        return;
+    }
+    if (hit.widget) presses_.push_back({finger, ComponentRef<UiWidget>(*hit.widget)});
+}
+
+void UiEvents::ended(int finger, const Hit& hit) {
+    auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == finger; });
+    UiWidget* pressed = it->widget.get();
+    presses_.erase(it);
+    if (pressed && pressed == hit.widget) clicked(*pressed, hit.local);
+}
+
+void UiEvents::clicked(UiWidget& widget, Vector2 local) {
+    widget.click(local);
+    if (auto* dropdown = dynamic_cast<UiDropdown*>(&widget))
+        open_ = dropdown->expanded() ? ComponentRef<UiDropdown>(*dropdown) : ComponentRef<UiDropdown>();
+    if (auto* field = dynamic_cast<UiInputField*>(&widget); field && field->focused())
+        focused_ = ComponentRef<UiInputField>(*field);
+}
+
+void UiEvents::endEdit() {
+    if (UiInputField* field = focused_.get()) field->endEdit();
+    focused_.reset();
+}
+
+void UiEvents::typeText(std::string_view utf8) {
+    if (UiInputField* field = focused_.get()) field->type(utf8);
+}
+
+void UiEvents::keyBackspace() {
+    if (UiInputField* field = focused_.get()) field->backspace();
+}
+
+void UiEvents::keySubmit() { endEdit(); }
+
+bool UiEvents::wantsText() const {
+    UiInputField* field = focused_.get();
+    return field && field->focused();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Touches and typing for widgets. Each frame, before shapes are pressed, a touch that begins goes
+// to the front-most interactable widget under it; it clicks that widget if it ends on it too.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+#include "engine/render/ui/ComponentRef.hpp"
+
+namespace engine {
+
+class Input;
+class Scene;
+class UiDropdown;
+class UiInputField;
+class UiWidget;
+struct DrawList;
+
+class UiEvents {
+public:
+    // Returns the fingers the widgets took (this frame's and those held since), so that shapes
+    // behind a widget are not pressed.
+    std::vector<int> dispatch(Scene& scene, const Input& input);
+
+    // Keyboard text for the focused field, from the platform's text events or the headless driver.
+    void typeText(std::string_view utf8);
+    void keyBackspace();
+    // Enter: the focused field's edit ends.
+    void keySubmit();
+    // A field has the focus: a platform shows its on-screen keyboard meanwhile.
+    bool wantsText() const;
+
+private:
+    struct Hit {
+        UiWidget* widget = nullptr;
+        Vector2 local;
+    };
+    struct Press {
+        int finger;
+        ComponentRef<UiWidget> widget;  // empty: a touch that only closed an open list
+    };
+
+    Hit hitAt(const DrawList& list, Vector2 pixel) const;
+    void began(int finger, const Hit& hit);
+    void ended(int finger, const Hit& hit);
+    void clicked(UiWidget& widget, Vector2 local);
+    void endEdit();
+    bool holds(int finger) const;
+
+    std::vector<Press> presses_;
+    ComponentRef<UiInputField> focused_;
+    ComponentRef<UiDropdown> open_;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// A text widget: wraps to its width and sits in its rectangle by its alignment.
+#include <string>
+
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/TextLayout.hpp"
+#include "engine/render/ui/UiWidget.hpp"
+
+namespace engine {
+
+class UiText : public ComponentOf<UiText, UiWidget> {
+public:
+    std::string text;
+    Color color{0.196f, 0.196f, 0.196f, 1};
+    float fontSize = 14;  // em size, canvas units
+    bool bold = false;
+    bool italic = false;
+    TextAlign alignment = TextAlign::Left;
+    VerticalAlign verticalAlignment = VerticalAlign::Top;
+    // Lines break at the width; without wrapping a long line runs past the rectangle.
+    bool wrap = true;
+
+    float boundsRadius(RenderDevice& device, const View& view) const override;
+    void draw(RenderDevice& device, const View& view) const override;
+
+private:
+    PlacedText place(RenderDevice& device, const View& view) const;
+};
+
+}  // namespace engine

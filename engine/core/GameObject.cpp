@@ -57,9 +57,18 @@ void GameObject::hierarchyChanged() {
     for (Transform* child : transform_.children()) child->gameObject().hierarchyChanged();
 }
 
+// Components get their creation call once their object is active in a live scene, then go live.
 void GameObject::refreshLive() {
-    // Indices: a live-change handler may add components to this object.
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+    bool canCreate = scene_ && !scene_->creationHeld() && !destroyed_ && activeInHierarchy();
+    // Indices: a creation or live-change handler may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (canCreate && !c.created_ && !c.removed_) {
+            c.created_ = true;
+            c.onCreate();
+        }
+        c.refreshLive();
+    }
 }
 
 void GameObject::purgeRemoved() {

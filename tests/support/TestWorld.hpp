@@ -60,11 +60,12 @@ class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
     void openLink(const std::string&) override {}
-    std::string systemLanguage() const override { return "English"; }
+    std::string systemLanguage() const override { return language; }
     std::string deviceId() const override { return "test-device"; }
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    std::string language = "English";
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.
@@ -75,7 +76,7 @@ public:
     double frameDelta() override { return dt; }
     engine::RenderDevice& renderDevice() override { return render; }
     engine::AudioDevice& audioDevice() override { return audio; }
-    engine::FileSystem& files() override { return fileSystem; }
+    engine::FileSystem& files() override { return filesOverride ? *filesOverride : fileSystem; }
     engine::Services& services() override { return servicesImpl; }
     void present() override {}
 
@@ -89,6 +90,7 @@ public:
     NullRenderDevice render;
     NullAudioDevice audio;
     MemoryFiles fileSystem;
+    engine::FileSystem* filesOverride = nullptr;  // a real file system, for tests that need one
     NullServices servicesImpl;
 };
 

@@ -58,7 +58,7 @@ TEST(Objects, ClonesAreNamedAfterTheirOriginalWithChildrenAndFieldValues) {
     Counter* c = first.getComponent<Counter>();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->value, 42);
-    EXPECT_EQ(c->created, 1);  // the creation call runs at once for a clone
+    EXPECT_EQ(c->created, 2);  // the copied count, plus the clone's own creation call, run at once
 }
 
 TEST(Objects, FindSeesOnlyActiveObjectsInCreationOrder) {

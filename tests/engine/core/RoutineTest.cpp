@@ -1,6 +1,7 @@
 // Routines: waits measured in game time, nesting, stopping, ownership.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;

@@ -1,0 +1,68 @@
+#include "game/effects/CanvasS.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace zorvik {
+
+using engine::Vector3;
+
+// The description and its backdrop lie 50 to the right of the detector: the enlarged view of a
+// picture moves the detector, and the camera with it, there.
+namespace {
+constexpr float kDescriptionOffset = 50.0f;
+}
+
+const engine::MessageTable& CanvasS::messages() const {
+    static const engine::MessageTable table = engine::MessageTable{}
+        .on("WklejTlo", &CanvasS::WklejTlo)
+        .on("WklejTloPrzedmiotu", &CanvasS::WklejTloPrzedmiotu)
+        .on("WklejTloOpisuPrzedmiotu", &CanvasS::WklejTloOpisuPrzedmiotu)
+        .on("WklejNapisKoniecGry", &CanvasS::WklejNapisKoniecGry)
+        .on("WklejNapisPauza", &CanvasS::WklejNapisPauza)
+        .on("WklejOpisPrzedmiotu", &CanvasS::WklejOpisPrzedmiotu)
+        .on("WklejPrzyciskKoniecGry", &CanvasS::WklejPrzyciskKoniecGry)
+        .on("WklejNapisIloscPrzedmiotu", &CanvasS::WklejNapisIloscPrzedmiotu);
+    return table;
+}
+
+void CanvasS::start() {
+    if (engine::Camera* c = engine::Camera::main(*scene())) Kamera = c->gameObject();
+}
+
+Vector3 CanvasS::camera() const { return Kamera ? Kamera->transform().position() : Vector3{}; }
+
+Vector3 CanvasS::detector() const { return Zorvik ? Zorvik->transform().position() : Vector3{}; }
+
+void CanvasS::paste(const engine::GameObject* original, Vector3 at) {
+    if (!original) return;
+    engine::GameObject& clone = instantiate(*original, at, engine::Quaternion::identity());
+    clone.transform().setParent(&transform(), true);
+}
+
+void CanvasS::WklejTlo() { paste(TLO, {camera().x, camera().y, -3}); }
+
+void CanvasS::WklejTloPrzedmiotu() { paste(TloPrzedmiotu, {detector().x, detector().y, -2}); }
+
+void CanvasS::WklejTloOpisuPrzedmiotu() {
+    paste(TloOpisuPrzedmiotu, {detector().x + kDescriptionOffset, detector().y, -1});
+}
+
+void CanvasS::WklejNapisKoniecGry() { paste(NapisKoniec, {detector().x, detector().y + 6.1f, -2}); }
+
+void CanvasS::WklejNapisPauza() { paste(NapisPauza, {detector().x, detector().y + 5.5f, -2}); }
+
+void CanvasS::WklejOpisPrzedmiotu() {
+    paste(NapisOpis, {detector().x + kDescriptionOffset, detector().y - 3, -7});
+}
+
+void CanvasS::WklejPrzyciskKoniecGry() { paste(PrzyciskKoniecGry, {camera().x + 8, camera().y + 6.1f, -2}); }
+
+void CanvasS::WklejNapisIloscPrzedmiotu(std::string nazwa) {
+    if (!NapisIloscPrzedmiotu) return;
+    engine::GameObject& label = instantiate(*NapisIloscPrzedmiotu, {0, 0, -10}, engine::Quaternion::identity());
+    label.transform().setParent(&transform(), false);
+    label.setName(std::move(nazwa));
+}
+
+}  // namespace zorvik

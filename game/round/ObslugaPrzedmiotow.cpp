@@ -1,0 +1,51 @@
+#include "game/round/ObslugaPrzedmiotow.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/effects/TekstGUI.hpp"
+#include "game/effects/WibracjeAndroid.hpp"
+#include "game/round/Labels.hpp"
+#include "game/round/RoundRules.hpp"
+#include "game/round/Wykopywanie.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+ObslugaPrzedmiotow::ObslugaPrzedmiotow(const ObslugaPrzedmiotow& other)
+    : engine::BehaviourOf<ObslugaPrzedmiotow>(other), WartoscPrzedmiotu(other.WartoscPrzedmiotu), Wykryte(other.Wykryte), Audio(other.Audio),
+      VID(other.VID) {}
+
+// The field is a 710 x 750 rectangle; objects may overlap.
+void ObslugaPrzedmiotow::start() {
+    engine::Vector3 p = transform().position();
+    float x = engine::Random::range(-255.0f, 455.0f);
+    transform().setPosition({x, p.y, p.z});
+    float y = engine::Random::range(-325.0f, 425.0f);
+    transform().setPosition({x, y, p.z});
+    if (!Wykopywanie::DzwiekWlaczony) return;
+    A = gameObject().getComponent<engine::AudioSource>();
+    int detector = settings().getInt(kWybranyWykrywacz);
+    if (!A || detector < 0 || std::size_t(detector) >= Audio.size()) return;
+    const std::string& beep = Audio[std::size_t(detector)];
+    if (auto clip = resources().clip(beep)) {
+        A->clip = *clip;
+        A->clipName = beep;
+    }
+}
+
+void ObslugaPrzedmiotow::onTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().name() != "Zorvik") return;
+    TekstGUI::wykrytyPrzedmiot = true;
+    if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().platform().services(), 175);
+    if (Wykopywanie::DzwiekWlaczony && A) A->play();
+    Wykopywanie::czasWyswVID = 3;
+    int reading = limitReading(engine::Random::range(VID - 1, VID + 4));
+    setLabel(Wykopywanie::VIDText.get(), std::to_string(reading));
+    Wykryte = true;
+}
+
+}  // namespace zorvik

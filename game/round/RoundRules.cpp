@@ -1,0 +1,73 @@
+#include "game/round/RoundRules.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zorvik {
+
+std::string extraObjectName(int batch, int clone) {
+    return "Dodatkowy" + std::to_string(batch) + std::to_string(clone);
+}
+
+std::int16_t lowSixteenBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
+
+int limitReading(int reading) { return std::clamp(reading, 1, 150); }
+
+std::string clockText(float seconds) {
+    int minutes = int(std::floor(seconds / 60.0f));
+    int rest = int(std::floor(seconds - float(minutes) * 60.0f));
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d", minutes, rest);
+    return text;
+}
+
+std::string pointsAddedText(int points) {
+    return points < 0 ? std::to_string(points) : "+" + std::to_string(points);
+}
+
+engine::Vector2 minimapPoint(float x, float y) { return {(x - 100.0f) / 1.75f, (y - 50.0f) / 1.85f}; }
+
+std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver) {
+    std::vector<engine::Vector2> out;
+    float x = -9.45f, y = roundOver ? 4.8f : 3.3f;
+    for (int i = 0; i < count; ++i) {
+        out.push_back({x, y});
+        y -= 1.5f;
+        if (!(y > -7.0f)) {
+            y = 4.8f;
+            x += 1.93f;
+        }
+    }
+    return out;
+}
+
+void addFind(Finds& finds, const std::string& name) {
+    bool found = false;
+    for (std::size_t i = 0; i < finds.names.size(); ++i)
+        if (finds.names[i] == name) {
+            ++finds.counts[i];
+            found = true;
+        }
+    if (!found) {
+        finds.names.push_back(name);
+        finds.counts.push_back(1);
+    }
+}
+
+void mergeFinds(Finds& menu, const Finds& round) {
+    for (std::size_t r = 0; r < round.names.size(); ++r) {
+        bool matched = false;
+        for (std::size_t m = 0; m < menu.names.size(); ++m)
+            if (menu.names[m] == round.names[r]) {
+                menu.counts[m] += round.counts[r];
+                matched = true;
+            }
+        if (!matched) {
+            menu.names.push_back(round.names[r]);
+            menu.counts.push_back(round.counts[r]);
+        }
+    }
+}
+
+}  // namespace zorvik

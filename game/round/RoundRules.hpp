@@ -1,0 +1,46 @@
+#pragma once
+// Small rules of the round, kept apart from the behaviours so they can be checked on their own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.hpp"
+
+namespace zorvik {
+
+// Extra buried objects are named by batch and clone: batch 12, clone 3 is "Dodatkowy123".
+std::string extraObjectName(int batch, int clone);
+
+// A find's value counts by its low 16 bits, read as a signed number.
+std::int16_t lowSixteenBits(int value);
+
+// The reading shown for a draw around the target: kept within 1..150.
+int limitReading(int reading);
+
+// "9:05" for 545 s: whole minutes and seconds of the remaining time.
+std::string clockText(float seconds);
+
+// "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.
+std::string pointsAddedText(int points);
+
+// Where the minimap shows a field point (the minimap is the field shrunk round (100, 50)).
+engine::Vector2 minimapPoint(float x, float y);
+
+// Grid offsets, relative to the camera, of the pictures on the inventory screen: columns top to
+// bottom 1.5 apart, then left to right 1.93 apart. The pause form starts its first column lower,
+// under its caption, so that column holds seven pictures; every other column holds eight.
+std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver);
+
+// A list of names with a count each, parallel, as the round and the menu keep their finds.
+struct Finds {
+    std::vector<std::string> names;
+    std::vector<int> counts;
+};
+
+// One more of `name`: its count goes up, or it joins the list with 1.
+void addFind(Finds& finds, const std::string& name);
+
+// Adds the round's finds into the menu's: matching names add their counts, new names append.
+void mergeFinds(Finds& menu, const Finds& round);
+
+}  // namespace zorvik

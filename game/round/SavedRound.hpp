@@ -1,0 +1,23 @@
+#pragma once
+// The round's saved numbers ("DaneFloat"): time, points, and the detector's and head's poses.
+// Layout: 0 time, 1 points, 2-3 detector x y, 4-5 detector rotation z w, 6-7 head z w,
+// 8-9 detector y x, 10-11 head y x. Depths are not kept: the scene gives them.
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace zorvik {
+
+inline constexpr int kShortRoundNumbers = 6, kFullRoundNumbers = 12;
+
+std::vector<float> packRoundNumbers(float time, int points, const engine::Transform& detector,
+                                    const engine::Transform& head);
+
+// Puts the poses back. Six numbers give the detector's x, y and the z, w of its rotation (its x,
+// y kept); twelve give both rotations in full. A shorter list cannot come from a save and leaves
+// the poses alone, as does one between the two forms beyond its first six numbers.
+void restoreRoundPoses(const std::vector<float>& numbers, engine::Transform& detector, engine::Transform& head);
+
+}  // namespace zorvik

@@ -1,0 +1,60 @@
+#include "game/scenes/BootScene.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "game/languages/ObslugaJezykow.hpp"
+#include "game/languages/UruchomGre.hpp"
+
+namespace zorvik {
+namespace {
+
+// The "Loading" row of the language table.
+constexpr int kLoadingRow = 24;
+
+}  // namespace
+
+void buildBootScene(engine::Scene& s) {
+    engine::Resources& resources = s.engine().resources();
+    engine::ScreenSize screen = s.engine().platform().screenSize();
+    float w = float(screen.width), h = float(screen.height);
+
+    engine::GameObject& camera = s.createObject("Main Camera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<engine::Camera>().background = {0.12f, 0.16f, 0.1f, 1};
+
+    engine::GameObject& canvas = s.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+
+    engine::GameObject& background = s.createObject("Tlo", &canvas);
+    background.transform().setLocalPosition({w / 2, h / 2, 0});
+    auto& image = background.addComponent<engine::UiImage>();
+    image.sprite = resources.sprite("TloMenu");
+    image.width = w;
+    image.height = h;
+
+    engine::GameObject& logo = s.createObject("Logo", &canvas);
+    logo.transform().setLocalPosition({w / 2, h * 0.62f, 0});
+    auto& logoImage = logo.addComponent<engine::UiImage>();
+    logoImage.sprite = resources.sprite("Logo");
+    logoImage.width = w * 0.8f;
+    logoImage.height = w * 0.4f;
+
+    engine::GameObject& text = s.createObject("Ladowanie", &canvas);
+    text.setTag("TEXT");
+    text.transform().setLocalPosition({w / 2, h * 0.3f, 0});
+    auto& label = text.addComponent<engine::UiText>();
+    label.width = w * 0.9f;
+    label.height = h * 0.1f;
+    label.fontSize = h / 20;
+    label.color = {1, 1, 1, 1};
+    label.alignment = engine::TextAlign::Center;
+    label.verticalAlignment = engine::VerticalAlign::Middle;
+    text.addComponent<ObslugaJezykow>().Element = kLoadingRow;
+    text.addComponent<UruchomGre>();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,13 @@
+#pragma once
+// The boot scene: picks the first language and hands over to the menu.
+namespace engine {
+class Scene;
+}
+
+namespace zorvik {
+
+inline constexpr const char* kBootScene = "Uruchamianie";
+
+void buildBootScene(engine::Scene& scene);
+
+}  // namespace zorvik

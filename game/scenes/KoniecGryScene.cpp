@@ -1,0 +1,91 @@
+#include "game/scenes/KoniecGryScene.hpp"
+
+#include <functional>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "game/menu/Przycisk1.hpp"
+
+namespace zorvik {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+struct Layout {
+    float w, h, unit;
+};
+
+GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, const std::string& text, float y,
+                  const Layout& l) {
+    GameObject& o = scene.createObject(name, &canvas);
+    o.transform().setLocalPosition({l.w / 2, y, 0});
+    auto& t = o.addComponent<engine::UiText>();
+    t.text = text;
+    t.width = l.w * 0.9f;
+    t.height = l.unit * 3;
+    t.fontSize = l.unit * 1.6f;
+    t.color = {1, 1, 1, 1};
+    t.alignment = engine::TextAlign::Center;
+    t.verticalAlignment = engine::VerticalAlign::Middle;
+    return o;
+}
+
+GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name,
+                   const std::string& caption, float y, const Layout& l, std::function<void()> action) {
+    GameObject& o = scene.createObject(name, &canvas);
+    o.transform().setLocalPosition({l.w / 2, y, 0});
+    auto& image = o.addComponent<engine::UiImage>();
+    image.sprite = r.sprite("Przycisk");
+    image.width = l.unit * 12;
+    image.height = l.unit * 4;
+    auto& b = o.addComponent<engine::UiButton>();
+    b.width = image.width;
+    b.height = image.height;
+    b.onClick = std::move(action);
+    GameObject& text = label(scene, o, name + " Napis", caption, 0, l);
+    text.transform().setLocalPosition({0, 0, 0});
+    text.getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
+    return o;
+}
+
+std::function<void()> onGameOver(GameObject& owner, void (Przycisk1::*operation)()) {
+    return [ref = engine::ObjectRef(owner), operation] {
+        if (GameObject* o = ref.get())
+            if (auto* p = o->getComponent<Przycisk1>()) (p->*operation)();
+    };
+}
+
+}  // namespace
+
+void buildKoniecGry(Scene& scene) {
+    engine::Resources& r = scene.engine().resources();
+    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    Layout l{float(screen.width), float(screen.height), float(screen.height) / 40};
+
+    GameObject& camera = scene.createObject("Main Camera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<engine::Camera>().background = {0.12f, 0.1f, 0.08f, 1};
+
+    GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>();
+    GameObject& controller = scene.createObject("Przycisk1");
+    auto& results = controller.addComponent<Przycisk1>();
+    label(scene, canvas, "Koniec gry Napis", "Koniec gry", l.h - l.unit * 5, l);
+    results.TwojWynik = label(scene, canvas, "TwojWynik", "Twój wynik:", l.h - l.unit * 11, l);
+    results.NajlepszyWynikWyswietlenie =
+        label(scene, canvas, "NajlepszyWynik", "Najlepszy wynik:", l.h - l.unit * 15, l);
+    button(scene, r, canvas, "WrocDoMenu", "Menu", l.unit * 14, l, onGameOver(controller, &Przycisk1::WrocDoMenu));
+    results.O1 = button(scene, r, canvas, "OcenGre", "Oceń grę", l.unit * 7, l,
+                        onGameOver(controller, &Przycisk1::URL2ocenianieGry));
+    results.O2 = label(scene, canvas, "OcenGre Zacheta", "Podoba ci się gra?", l.unit * 10.5f, l);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,304 @@
+#include "game/scenes/Poziom1Scene.hpp"
+
+#include <functional>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "game/effects/CanvasS.hpp"
+#include "game/round/ObslugaPrzedmiotow.hpp"
+#include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
+#include "game/round/Wykopywanie.hpp"
+#include "game/scenes/Catalogue.hpp"
+#include "game/scenes/KameraZaWykrywaczem.hpp"
+#include "game/scenes/SceneParts.hpp"
+
+namespace zorvik {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vector3;
+
+// The field: buried finds lie in x -255..455, y -325..425; the detector starts in its middle.
+constexpr Vector3 kFieldCentre{100, 50, 0};
+constexpr float kCameraSize = 7.0f;
+constexpr float kGroundDepth = 8.0f;
+constexpr float kBuriedScale = 0.35f;
+// Ground tiles: 512-pixel pictures shown 8 times larger, over the field and a margin.
+constexpr float kTileScale = 8.0f, kTileSize = 5.12f * kTileScale;
+constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
+
+struct Built {
+    GameObject* camera = nullptr;
+    GameObject* detector = nullptr;
+    GameObject* head = nullptr;
+    GameObject* vid = nullptr;
+    GameObject* shovel = nullptr;
+    GameObject* canvasS = nullptr;
+    GameObject* minimap = nullptr;
+    GameObject* myMark = nullptr;
+    GameObject* timeLabel = nullptr;
+    GameObject* pointsLabel = nullptr;
+    GameObject* addedLabel = nullptr;
+};
+
+void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
+    GameObject& detector = scene.createObject("Zorvik STEROWANIE");
+    detector.transform().setPosition(kFieldCentre);
+    GameObject& body = scene.createObject("Korpus", &detector);
+    place(body, {0, -1.3f, 0.01f}, 0.5f);
+    addSprite(body, r, "ZorvikSTEROWANIE");
+    GameObject& head = scene.createObject("Zorvik", &detector);
+    place(head, {0, 2.0f, 0}, 0.5f);
+    addSprite(head, r, detectorKinds()[0].headSprite());
+    auto& coil = head.addComponent<engine::CircleCollider>();
+    coil.radius = 1.0f;
+    coil.movingBody = true;
+    GameObject& vid = scene.createObject("VID", &detector);
+    vid.transform().setLocalPosition({1.6f, detectorKinds()[0].vidTextY, -0.5f});
+    addText(vid, "", 0.6f, {1.0f, 0.85f, 0.2f, 1});
+    b.detector = &detector;
+    b.head = &head;
+    b.vid = &vid;
+}
+
+void buildCamera(Scene& scene, Built& b) {
+    GameObject& camera = scene.createObject("Main Camera");
+    camera.transform().setPosition({kFieldCentre.x, kFieldCentre.y, -10});
+    camera.addComponent<engine::Camera>().size = kCameraSize;
+    camera.addComponent<KameraZaWykrywaczem>().wykrywacz = b.detector;
+    b.camera = &camera;
+}
+
+void buildGround(Scene& scene, engine::Resources& r) {
+    GameObject& ground = scene.createObject("Tlo");
+    ground.transform().setPosition({0, 0, kGroundDepth});
+    int n = 0;
+    for (float y = kGroundBottom; y < kGroundTop; y += kTileSize)
+        for (float x = kGroundLeft; x < kGroundRight; x += kTileSize) {
+            GameObject& tile = scene.createObject("Tlo" + std::to_string(n++), &ground);
+            place(tile, {x + kTileSize / 2, y + kTileSize / 2, 0}, kTileScale);
+            addSprite(tile, r, "Tlo1");
+        }
+}
+
+void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
+    GameObject& shovel = scene.createObject("Lopata");
+    shovel.transform().setPosition({kFieldCentre.x, kFieldCentre.y, 9});
+    shovel.transform().setLocalScale({0.4f, 0.4f, 1});
+    addSprite(shovel, r, "Lopata");
+    // The blade, at the top of the picture.
+    auto& blade = shovel.addComponent<engine::BoxCollider>();
+    blade.size = {1.4f, 1.6f};
+    blade.offset = {0, 1.6f};
+    blade.movingBody = true;
+    auto& sound = shovel.addComponent<engine::AudioSource>();
+    if (auto clip = r.clip("Kopanie")) sound.clip = *clip;
+    sound.clipName = "Kopanie";
+    b.shovel = &shovel;
+}
+
+void buildBuriedFinds(Scene& scene, engine::Resources& r) {
+    for (const FindKind& kind : findKinds()) {
+        GameObject& find = scene.createObject(kind.sceneObjectName());
+        find.setTag(kind.tag());
+        find.transform().setPosition({0, 0, 9});
+        find.transform().setLocalScale({kBuriedScale, kBuriedScale, 1});
+        addSprite(find, r, kind.tag());
+        find.addComponent<engine::CircleCollider>().radius = 1.28f;
+        find.addComponent<engine::AudioSource>();
+        auto& buried = find.addComponent<ObslugaPrzedmiotow>();
+        buried.WartoscPrzedmiotu = kind.value;
+        buried.VID = kind.vid;
+        for (const DetectorKind& d : detectorKinds()) buried.Audio.push_back(beepClip(d.number, kind.metal));
+    }
+}
+
+// A control on a world canvas: a picture with a caption that calls `action` when clicked.
+GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name,
+                        const std::string& text, Vector3 at, std::function<void()> action) {
+    GameObject& o = scene.createObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    auto& image = o.addComponent<engine::UiImage>();
+    image.sprite = r.sprite("Przycisk");
+    image.width = 3.2f;
+    image.height = 1.2f;
+    auto& button = o.addComponent<engine::UiButton>();
+    button.width = 3.2f;
+    button.height = 1.2f;
+    button.onClick = std::move(action);
+    GameObject& label = scene.createObject(name + " Napis", &o);
+    label.transform().setLocalPosition({0, 0, -0.01f});
+    addText(label, text, 0.5f, {0.1f, 0.1f, 0.1f, 1});
+    return o;
+}
+
+// Runs one operation of the round controller, if the shovel is still there.
+std::function<void()> onRound(GameObject* shovel, void (Wykopywanie::*operation)()) {
+    return [ref = engine::ObjectRef(shovel), operation] {
+        if (GameObject* s = ref.get())
+            if (auto* w = s->getComponent<Wykopywanie>()) (w->*operation)();
+    };
+}
+
+// The exit question waits far above the field; the detector (and the camera) go there.
+void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
+    GameObject& panel = scene.createObject("PanelWyjscia");
+    panel.transform().setPosition({0, 500, 5});
+    panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
+    GameObject& back = scene.createObject("PanelWyjscia Tlo", &panel);
+    place(back, {0, 0, 0.1f}, 1.6f);
+    addSprite(back, r, "Panel");
+    GameObject& question = scene.createObject("PanelWyjscia Pytanie", &panel);
+    question.transform().setLocalPosition({0, 1.6f, -0.1f});
+    addText(question, "Wyjść do menu?", 0.7f, {0.1f, 0.1f, 0.1f, 1});
+    worldButton(scene, r, panel, "Wyjdz", "Tak", {-1.9f, -1.2f, -0.1f}, onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
+    worldButton(scene, r, panel, "Zostan", "Nie", {1.9f, -1.2f, -0.1f},
+                onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
+}
+
+void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
+    GameObject& canvas = scene.createObject("CanvasS");
+    canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
+    auto& overlays = canvas.addComponent<CanvasS>();
+    overlays.TLO = r.templateObject("TLO");
+    overlays.TloPrzedmiotu = r.templateObject("TloPrzedmiotu");
+    overlays.TloOpisuPrzedmiotu = r.templateObject("TloOpisuPrzedmiotu");
+    overlays.NapisKoniec = r.templateObject("KoniecGry(Text)");
+    overlays.NapisPauza = r.templateObject("Pauza(Text)");
+    overlays.NapisOpis = r.templateObject("Opis");
+    overlays.NapisIloscPrzedmiotu = r.templateObject("NapisIloscPrzedmiotu");
+    overlays.PrzyciskKoniecGry = r.templateObject("PrzyciskKoniecGry");
+    overlays.Zorvik = b.detector;
+    b.canvasS = &canvas;
+}
+
+// The minimap hangs in the view's top-left corner; the field shrinks 1.75 x 1.85 times onto
+// its marks' parent, which is scaled down again to fit the corner.
+void buildMinimap(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize screen) {
+    float halfWidth = screen.height > 0 ? kCameraSize * float(screen.width) / float(screen.height) : kCameraSize;
+    GameObject& map = scene.createObject("Minimapka", b.camera);
+    map.transform().setLocalPosition({-halfWidth + 2.4f, kCameraSize - 2.4f, 2});
+    map.transform().setLocalScale({0.0105f, 0.0105f, 1});
+    GameObject& frame = scene.createObject("Minimapka Ramka", &map);
+    place(frame, {0, 0, 0.1f}, 160);
+    addSprite(frame, r, "Minimapka");
+    GameObject& marks = scene.createObject("ZnaczkiWykopanychPrzedmiotow", &map);
+    GameObject& me = scene.createObject("JaNaMinimapce", &map);
+    place(me, {0, 0, -3}, 14);
+    addSprite(me, r, "JaNaMinimapce");
+    auto& pasting = map.addComponent<WklejanieZnaczkuPrzedmiotu>();
+    pasting.ZnaczekWykopanegoPrzedmiotu = r.templateObject("ZnaczekWykopanegoPrzedmiotu");
+    pasting.ZnaczkiWykopanychPrzedmiotow = marks;
+    map.setActive(false);
+    b.minimap = &map;
+    b.myMark = &me;
+}
+
+GameObject& hudText(Scene& scene, GameObject& canvas, const std::string& name, engine::Vector2 at, float size,
+                    engine::TextAlign align) {
+    GameObject& o = scene.createObject(name, &canvas);
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    auto& text = o.addComponent<engine::UiText>();
+    text.width = size * 12;
+    text.height = size * 1.5f;
+    text.fontSize = size;
+    text.color = {1, 1, 1, 1};
+    text.alignment = align;
+    return o;
+}
+
+GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name,
+                      const std::string& caption, engine::Vector2 at, float unit, std::function<void()> action) {
+    GameObject& o = scene.createObject(name, &canvas);
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    auto& image = o.addComponent<engine::UiImage>();
+    image.sprite = r.sprite("Przycisk");
+    image.width = unit * 8;
+    image.height = unit * 3;
+    auto& button = o.addComponent<engine::UiButton>();
+    button.width = image.width;
+    button.height = image.height;
+    button.onClick = std::move(action);
+    GameObject& label = scene.createObject(name + " Napis", &o);
+    auto& text = label.addComponent<engine::UiText>();
+    text.text = caption;
+    text.width = image.width;
+    text.height = image.height;
+    text.fontSize = unit * 1.3f;
+    text.alignment = engine::TextAlign::Center;
+    text.verticalAlignment = engine::VerticalAlign::Middle;
+    return o;
+}
+
+void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize screen) {
+    GameObject& canvas = scene.createObject("Canvas");
+    canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
+    float w = float(screen.width), h = float(screen.height);
+    float unit = h / 40;  // text and controls scale with the screen's height
+    b.timeLabel = &hudText(scene, canvas, "Czas", {w - unit * 7, h - unit * 1.5f}, unit * 1.4f, engine::TextAlign::Right);
+    b.pointsLabel = &hudText(scene, canvas, "Punkty", {w - unit * 7, h - unit * 3.5f}, unit * 1.4f,
+                             engine::TextAlign::Right);
+    b.addedLabel = &hudText(scene, canvas, "IlePunktowDodano", {w / 2, h / 2 + unit * 6}, unit * 2,
+                            engine::TextAlign::Center);
+    b.timeLabel->setTag("UkrywaneWEkwipunku");
+    b.pointsLabel->setTag("UkrywaneWEkwipunku");
+    hudButton(scene, r, canvas, "Ekwipunek / Pauza", "Ekwipunek", {unit * 5, unit * 2.5f}, unit,
+              onRound(b.shovel, &Wykopywanie::WYSWIETL));
+    hudButton(scene, r, canvas, "LopataP", "Łopata", {w - unit * 5, unit * 2.5f}, unit,
+              onRound(b.shovel, &Wykopywanie::PrzelaczLopate))
+        .setTag("UkrywaneWEkwipunku");
+}
+
+void wireRound(engine::Resources& r, const Built& b) {
+    auto& round = b.shovel->addComponent<Wykopywanie>();
+    round.kamera = b.camera;
+    round.Kamera = b.camera;
+    round.Czas = b.timeLabel;
+    round.Text = b.pointsLabel;
+    round.IlePunktowDodano = b.addedLabel;
+    round.WykopanaZiemia = r.templateObject("WykopanaZiemia");
+    round.Wykrywacz = b.detector;
+    round.WykrywaczM = b.head;
+    for (const DetectorKind& d : detectorKinds()) {
+        round.WykrywaczeColliderOffsets.push_back(d.colliderOffsetY);
+        round.VIDTextPozycjeY.push_back(d.vidTextY);
+    }
+    round.CanvasS = b.canvasS;
+    round.iloscDobrychRzeczy = std::uint8_t(kFindKinds + 1);
+    round.Minimapka = b.minimap;
+    round.JaNaMinimapce = b.myMark;
+    round.NapisIloscPrzedmiotu = r.templateObject("NapisIloscPrzedmiotu");
+    round.TloPrzedmiotu = r.templateObject("TloPrzedmiotu");
+}
+
+}  // namespace
+
+void buildPoziom1(Scene& scene) {
+    engine::Resources& r = scene.engine().resources();
+    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    Built b;
+    buildDetector(scene, r, b);
+    buildCamera(scene, b);
+    buildGround(scene, r);
+    buildShovel(scene, r, b);
+    buildBuriedFinds(scene, r);
+    buildExitPanel(scene, r, b);
+    buildOverlayCanvas(scene, r, b);
+    buildMinimap(scene, r, b, screen);
+    buildHud(scene, r, b, screen);
+    wireRound(r, b);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,90 @@
+#include "game/scenes/RoundTemplates.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
+#include "game/round/Wykopywanie.hpp"
+#include "game/round/ZakopywanieDolka.hpp"
+#include "game/scenes/Catalogue.hpp"
+#include "game/scenes/SceneParts.hpp"
+
+namespace zorvik {
+
+namespace {
+
+using engine::ObjectTemplate;
+
+void findPicture(ObjectTemplate& t, engine::Resources& resources, const FindKind& kind) {
+    engine::GameObject& root = t.root();
+    root.setTag("EKWIPUNEK");
+    root.transform().setLocalScale({kFindPictureScale, kFindPictureScale, 1});
+    addSprite(root, resources, kind.tag());
+    // Pressed to see it enlarged with its description.
+    root.addComponent<engine::BoxCollider>().size = {2.56f, 2.56f};
+    auto& scaling = root.addComponent<SkalowaniePrzedmiotowWEkwipunku>();
+    scaling.PowiekszenieSkaliX = kind.enlargeStep;
+    scaling.numerPrzedmiotu = std::int16_t(kind.number);
+    scaling.wartoscPrzedmiotu = std::int16_t(kind.value);
+    scaling.mnoznikWartosciPrzedmiotu = kind.saleMultiplier;
+}
+
+void hole(ObjectTemplate& t, engine::Resources& resources) {
+    engine::GameObject& root = t.root();
+    addSprite(root, resources, "WykopanaZiemia");
+    root.addComponent<engine::CircleCollider>().radius = 1.1f;
+    root.addComponent<ZakopywanieDolka>();
+}
+
+void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& picture, float scale) {
+    t.root().transform().setLocalScale({scale, scale, 1});
+    addSprite(t.root(), resources, picture);
+}
+
+void caption(ObjectTemplate& t, const std::string& text, float size) { addText(t.root(), text, size); }
+
+// The end-of-round control: it finishes the round held by the shovel of the running scene.
+void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engine& engine) {
+    engine::GameObject& root = t.root();
+    auto& image = root.addComponent<engine::UiImage>();
+    image.sprite = resources.sprite("Przycisk");
+    image.width = 3.2f;
+    image.height = 1.2f;
+    auto& button = root.addComponent<engine::UiButton>();
+    button.width = 3.2f;
+    button.height = 1.2f;
+    button.onClick = [&engine] {
+        if (!engine.hasScene()) return;
+        if (engine::GameObject* shovel = engine.scene().find("Lopata"))
+            if (auto* round = shovel->getComponent<Wykopywanie>()) round->ZakonczKoniecGry();
+    };
+    engine::GameObject& label = t.createChild("Napis");
+    label.transform().setLocalPosition({0, 0, -0.01f});
+    addText(label, "Dalej", 0.5f, {0.1f, 0.1f, 0.1f, 1});
+}
+
+}  // namespace
+
+void registerRoundTemplates(engine::Engine& engine) {
+    engine::Resources& r = engine.resources();
+    for (const FindKind& kind : findKinds())
+        r.registerTemplate(kind.tag(), [&r, kind](ObjectTemplate& t) { findPicture(t, r, kind); });
+    r.registerTemplate("WykopanaZiemia", [&r](ObjectTemplate& t) { hole(t, r); });
+    r.registerTemplate("ZnaczekWykopanegoPrzedmiotu",
+                       [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", 12); });
+    r.registerTemplate("TloPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
+    // The veil covers any view the screen fit may choose.
+    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { sprite(t, r, "Ekran", 400); });
+    r.registerTemplate("TloOpisuPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
+    r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, "Pauza", 1.0f); });
+    r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, "Koniec gry", 1.0f); });
+    r.registerTemplate("Opis", [](ObjectTemplate& t) { caption(t, "", 0.45f); });
+    r.registerTemplate("NapisIloscPrzedmiotu", [](ObjectTemplate& t) { caption(t, "", 0.45f); });
+    r.registerTemplate("PrzyciskKoniecGry", [&r, &engine](ObjectTemplate& t) { finishButton(t, r, engine); });
+}
+
+}  // namespace zorvik

@@ -1,0 +1,31 @@
+#include "game/scenes/SceneParts.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextMesh.hpp"
+
+namespace zorvik {
+
+engine::SpriteRenderer& addSprite(engine::GameObject& object, engine::Resources& resources, const std::string& picture,
+                                  engine::Color tint) {
+    auto& sprite = object.addComponent<engine::SpriteRenderer>();
+    sprite.sprite = resources.sprite(picture);
+    sprite.color = tint;
+    return sprite;
+}
+
+engine::TextMesh& addText(engine::GameObject& object, const std::string& text, float size, engine::Color color) {
+    auto& mesh = object.addComponent<engine::TextMesh>();
+    mesh.text = text;
+    mesh.characterSize = size;
+    mesh.color = color;
+    return mesh;
+}
+
+void place(engine::GameObject& object, engine::Vector3 localPosition, float scale) {
+    object.transform().setLocalPosition(localPosition);
+    object.transform().setLocalScale({scale, scale, scale});
+}
+
+}  // namespace zorvik

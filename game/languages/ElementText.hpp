@@ -1,0 +1,17 @@
+#pragma once
+// The text of a text element, whichever widget shows it: a screen text or a text in the world.
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace zorvik {
+
+// Writes into the object's UiText, else its TextMesh; false when it has neither.
+bool setElementText(engine::GameObject& element, const std::string& text);
+std::string elementText(const engine::GameObject& element);
+// Gives an object a screen text showing `text`.
+void addElementText(engine::GameObject& element, const std::string& text);
+
+}  // namespace zorvik

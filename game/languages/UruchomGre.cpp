@@ -1,0 +1,29 @@
+#include "game/languages/UruchomGre.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageTable.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+int bootLanguageColumn(std::string_view systemLanguage) {
+    if (systemLanguage == "Polish") return kPolishColumn;
+    if (systemLanguage == "German") return kGermanColumn;
+    if (systemLanguage == "Russian") return kRussianColumn;
+    if (systemLanguage == "Turkish") return kTurkishColumn;
+    return kEnglishColumn;  // Czech and Japanese too: the menu's own table differs here
+}
+
+void UruchomGre::start() {
+    // The player's own choice is never changed here.
+    if (!settings().hasKey(kWybranyJezyk)) {
+        settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().platform().services().systemLanguage()));
+        settings().save();
+    }
+    sendMessage(gameObject(), "ZmienJezykMessage", std::string());
+    engine().loadSceneInBackground("Menu Startowe");
+}
+
+}  // namespace zorvik

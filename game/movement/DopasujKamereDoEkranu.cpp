@@ -1,0 +1,45 @@
+#include "game/movement/DopasujKamereDoEkranu.hpp"
+
+#include <array>
+#include <limits>
+
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace zorvik {
+namespace {
+
+struct ZoomStep {
+    float below;  // applies while r is below this
+    float round;  // in "POZIOM1"
+    float other;  // in any other scene
+};
+
+// From r just above 0.625 upwards; 16:10 and wider screens keep the scene's zoom.
+constexpr float kKeepSceneZoomUpTo = 0.625f;
+constexpr std::array<ZoomStep, 4> kZoom = {{
+    {0.76f, 8.25f, 6.05f},
+    {0.85f, 9.31f, 6.86f},
+    {1.01f, 10.99f, 7.99f},
+    {std::numeric_limits<float>::infinity(), 12, 9},
+}};
+
+}  // namespace
+
+std::optional<float> cameraSizeFor(float r, std::string_view sceneName) {
+    if (r <= kKeepSceneZoomUpTo) return std::nullopt;
+    for (const ZoomStep& step : kZoom)
+        if (r < step.below) return sceneName == "POZIOM1" ? step.round : step.other;
+    return std::nullopt;
+}
+
+void DopasujKamereDoEkranu::start() {
+    engine::ScreenSize screen = input().screen();
+    if (screen.width <= 0) return;
+    W = float(screen.height) / float(screen.width);
+    auto size = cameraSizeFor(W, scene()->name());
+    if (engine::Camera* camera = engine::Camera::main(*scene()); camera && size) camera->size = *size;
+}
+
+}  // namespace zorvik

@@ -1,0 +1,14 @@
+#pragma once
+// The round camera rides on the detector and turns with it, so the detector always faces up.
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+
+namespace zorvik {
+
+class ObslugaKamery : public engine::BehaviourOf<ObslugaKamery> {
+public:
+    engine::ObjectRef wykrywacz;
+    void lateUpdate() override;
+};
+
+}  // namespace zorvik

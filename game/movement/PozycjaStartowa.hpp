@@ -1,0 +1,15 @@
+#pragma once
+// Keeps its object at a fixed offset from a reference object ("Pozycja Startowa").
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+
+namespace zorvik {
+
+class PozycjaStartowa : public engine::BehaviourOf<PozycjaStartowa> {
+public:
+    engine::ObjectRef ObjektOdniesienia;
+    float PozycjonowanieX = 0, PozycjonowanieY = 0;
+    void lateUpdate() override;
+};
+
+}  // namespace zorvik

@@ -1,0 +1,140 @@
+#include "engine/settings/StoredSettings.hpp"
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FileSystem.hpp"
+#include "engine/core/Log.hpp"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::string_view kIntKind = "int", kTextKind = "str";
+
+std::optional<int> asInt32(const json& value) {
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        if (u <= std::uint64_t(INT_MAX)) return int(u);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        auto s = value.get<std::int64_t>();
+        if (s >= INT_MIN && s <= INT_MAX) return int(s);
+    }
+    return std::nullopt;
+}
+
+// One entry is exactly {"kind": ..., "value": ...}; anything else means the file is not ours.
+template <class Value>
+std::optional<Value> parseEntry(const json& entry) {
+    if (!entry.is_object() || entry.size() != 2 || !entry.contains("kind") || !entry.contains("value"))
+        return std::nullopt;
+    const json& kind = entry["kind"];
+    const json& value = entry["value"];
+    if (!kind.is_string()) return std::nullopt;
+    const std::string& name = kind.get_ref<const std::string&>();
+    if (name == kIntKind) {
+        if (auto i = asInt32(value)) return Value(*i);
+    } else if (name == kTextKind && value.is_string()) {
+        return Value(value.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+StoredSettings::StoredSettings(FileSystem& files, std::string fileName)
+    : files_(files), fileName_(std::move(fileName)) {
+    load();
+}
+
+int StoredSettings::getInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return 0;
+    const int* i = std::get_if<int>(&it->second);
+    return i ? *i : 0;
+}
+
+std::string StoredSettings::getString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return {};
+    const std::string* s = std::get_if<std::string>(&it->second);
+    return s ? *s : std::string();
+}
+
+void StoredSettings::setInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void StoredSettings::setString(std::string_view key, std::string value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool StoredSettings::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void StoredSettings::deleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void StoredSettings::deleteAll() { values_.clear(); }
+
+bool StoredSettings::save() {
+    // JSON holds only UTF-8; a text with broken bytes is saved with replacement characters
+    // rather than losing the whole save.
+    std::string text = toJson().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    if (files_.writeAtomic(fileName_, text)) return true;
+    Log::error("Stored settings could not be saved to " + fileName_);
+    return false;
+}
+
+json StoredSettings::toJson() const {
+    json out = json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value))
+            out[key] = {{"kind", kIntKind}, {"value", *i}};
+        else
+            out[key] = {{"kind", kTextKind}, {"value", std::get<std::string>(value)}};
+    }
+    return out;
+}
+
+std::vector<std::string> StoredSettings::keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& entry : values_) out.push_back(entry.first);
+    return out;
+}
+
+void StoredSettings::load() {
+    if (!files_.exists(fileName_)) return;
+    std::optional<std::string> text = files_.read(fileName_);
+    if (text && readFrom(*text)) return;
+    // Keep the unreadable file for a person to look at; the game goes on from an empty store.
+    if (std::optional<std::string> kept = files_.keepAside(fileName_))
+        Log::error("Stored settings " + fileName_ + " could not be read; kept aside as " + *kept +
+                   ", starting empty");
+    else
+        Log::error("Stored settings " + fileName_ + " could not be read nor kept aside; starting empty");
+}
+
+bool StoredSettings::readFrom(const std::string& text) {
+    json parsed = json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    std::map<std::string, Value, std::less<>> loaded;
+    for (const auto& [key, entry] : parsed.items()) {
+        std::optional<Value> value = parseEntry<Value>(entry);
+        if (!value) return false;
+        loaded.emplace(key, std::move(*value));
+    }
+    values_ = std::move(loaded);
+    return true;
+}
+
+}  // namespace engine

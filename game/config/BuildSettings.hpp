@@ -1,0 +1,79 @@
+#pragma once
+// The build settings: what the game needs to reach its servers and links, the ad units, the pass
+// phrase and divisor of the stored-value guards, the developer devices. They live in one
+// human-edited TOML file; every one has a default of the local setup (the zorvik-scores that
+// `make run` starts, a local FTP server). assets/config/zorvik.example.toml documents each.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class FileSystem;
+}
+
+namespace zorvik {
+
+struct BuildSettings {
+    // [scores] The score server: base address (ends in "/"), the suffix of the six protected
+    // script names, the access code sent as TajnyKod.
+    std::string scoreServerAddress;
+    std::string scriptSuffix;
+    std::string accessCode;
+    // [ftp] The support server: address (an FTP URL ending in "/"), login, and the folder
+    // (relative, ending in "/") under which every installation gets its own folder.
+    std::string ftpAddress;
+    std::string ftpUser;
+    std::string ftpPassword;
+    std::string ftpUploadFolder;
+    // [ads] Ad-network units; only the banner is requested, the others are registered.
+    std::string bannerAdUnit;
+    std::string interstitialAdUnit;
+    std::string rewardedVideoAdUnit;
+    std::string rewardedRichMediaAdUnit;
+    // [guards] Pass phrase of the scrambled values (49 printable ASCII characters) and the
+    // divisor of the best score's check value (positive).
+    std::string passPhrase;
+    float checkDivisor = 0;
+    // [developer] Device identifiers that get the developer shortcut.
+    std::vector<std::string> developerDeviceIds;
+    // [links] Pages opened outside the game: this game's store page, the maker's other game,
+    // the store search for the maker's games, and the maker's web address (ends in "/"), under
+    // which the update page lies.
+    std::string gameStorePage;
+    std::string otherGameStorePage;
+    std::string makerGamesSearch;
+    std::string makerWebAddress;
+
+    friend bool operator==(const BuildSettings&, const BuildSettings&) = default;
+};
+
+// The values of the local setup.
+BuildSettings defaultBuildSettings();
+
+// The settings, or why the config was refused.
+struct BuildSettingsLoad {
+    std::optional<BuildSettings> settings;
+    // When refused: what is wrong, naming the file and the setting (never a setting's value).
+    std::string error;
+    // The file the settings came from; empty for the defaults.
+    std::string source;
+};
+
+// Reads a config text over the defaults: a setting left out keeps its default, an unknown one
+// is an error (a misspelt name would otherwise pass unseen).
+BuildSettingsLoad parseBuildSettings(std::string_view text, std::string_view sourceName);
+
+// `configPath` (--config) when not empty, else "zorvik.toml" in the data folder, else the
+// defaults. Logs where the settings came from, or the error.
+BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileSystem& dataFiles);
+
+// The file name looked for in the data folder.
+inline constexpr std::string_view kConfigFileName = "zorvik.toml";
+
+// The settings the running game uses, and the class-wide fields they set (the pass phrase of
+// Przycisk2Szyfr). Until useBuildSettings is called: the defaults.
+const BuildSettings& buildSettings();
+void useBuildSettings(BuildSettings settings);
+
+}  // namespace zorvik

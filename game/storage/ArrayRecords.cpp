@@ -1,0 +1,88 @@
+#include "game/storage/ArrayRecords.hpp"
+
+#include <optional>
+
+#include "engine/core/Log.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/storage/FloatText.hpp"
+
+namespace zorvik {
+namespace {
+
+constexpr char kElementEnd = '*';
+
+std::string elementText(const std::string& element) { return element; }
+std::string elementText(int element) { return std::to_string(element); }
+std::string elementText(float element) { return formatFloat(element); }
+
+template <class Element>
+std::string recordText(const std::vector<Element>& list) {
+    std::string text;
+    for (const Element& element : list) {
+        text += elementText(element);
+        text += kElementEnd;
+    }
+    return text;
+}
+
+// The pieces that end with "*", in order; the unterminated tail is not one of them.
+std::vector<std::string_view> pieces(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t end; (end = text.find(kElementEnd)) != std::string_view::npos; text.remove_prefix(end + 1))
+        out.push_back(text.substr(0, end));
+    return out;
+}
+
+// The record's pieces; logs the empty-record warning when asked to.
+std::vector<std::string_view> readPieces(const std::string& text, std::string_view nazwa, EmptyRecordWarning warning) {
+    if (text.empty() && warning == EmptyRecordWarning::Log)
+        engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) + "  jest pusty!");
+    return pieces(text);
+}
+
+}  // namespace
+
+std::string recordKey(std::string_view nazwa) { return std::string(nazwa) + "T"; }
+
+std::string ZamienTabliceWTekst(const std::vector<std::string>& tablica) { return recordText(tablica); }
+std::string ZamienTabliceWTekst(const std::vector<int>& tablica) { return recordText(tablica); }
+std::string ZamienTabliceWTekst(const std::vector<float>& tablica) { return recordText(tablica); }
+
+void ZapiszTablice(engine::StoredSettings& settings, std::string_view nazwa, const std::vector<std::string>& tablica) {
+    settings.setString(recordKey(nazwa), ZamienTabliceWTekst(tablica));
+}
+
+void ZapiszTablice(engine::StoredSettings& settings, std::string_view nazwa, const std::vector<int>& tablica) {
+    settings.setString(recordKey(nazwa), ZamienTabliceWTekst(tablica));
+}
+
+void ZapiszTablice(engine::StoredSettings& settings, std::string_view nazwa, const std::vector<float>& tablica) {
+    settings.setString(recordKey(nazwa), ZamienTabliceWTekst(tablica));
+}
+
+void UsunTablice(engine::StoredSettings& settings, std::string_view nazwa) { settings.deleteKey(recordKey(nazwa)); }
+
+void WczytajTabliceString(const engine::StoredSettings& settings, std::string_view nazwa,
+                          std::vector<std::string>& tablica, EmptyRecordWarning warning) {
+    const std::string text = settings.getString(recordKey(nazwa));
+    tablica.clear();
+    for (std::string_view piece : readPieces(text, nazwa, warning)) tablica.emplace_back(piece);
+}
+
+void WczytajTabliceFloat(const engine::StoredSettings& settings, std::string_view nazwa,
+                         std::vector<float>& tablica, EmptyRecordWarning warning) {
+    const std::string text = settings.getString(recordKey(nazwa));
+    tablica.clear();
+    for (std::string_view piece : readPieces(text, nazwa, warning)) {
+        // Our writer never leaves a piece that is not a number; one comes only from a store edited
+        // by hand (or a text starting with "*"). We skip it and say so, rather than invent a 0
+        // that would put a hole or a count where there was none.
+        if (std::optional<float> number = parseFloat(piece))
+            tablica.push_back(*number);
+        else
+            engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) +
+                                 "  pominięto element, który nie jest liczbą: \"" + std::string(piece) + "\"");
+    }
+}
+
+}  // namespace zorvik

@@ -1,0 +1,40 @@
+#include "game/storage/Money.hpp"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+std::optional<std::int64_t> parseMoney(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value, 10);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings) {
+    const std::string text = settings.getString(kPieniadze);
+    std::optional<std::int64_t> money = parseMoney(text);
+    if (!money) engine::Log::error("Pieniadze is not a whole number: \"" + text + "\"; money left unchanged");
+    return money;
+}
+
+bool addMoney(engine::StoredSettings& settings, std::int64_t change) {
+    std::optional<std::int64_t> money = readMoney(settings);
+    if (!money) return false;
+    using Limits = std::numeric_limits<std::int64_t>;
+    if ((change > 0 && *money > Limits::max() - change) || (change < 0 && *money < Limits::min() - change)) {
+        engine::Log::error("Pieniadze would leave the 64-bit range; money left unchanged");
+        return false;
+    }
+    settings.setString(kPieniadze, std::to_string(*money + change));
+    return true;
+}
+
+}  // namespace zorvik

@@ -1,5 +1,10 @@
 #pragma once
 // Trigger shapes of one scene and their first-overlap contacts; pointer hits on shapes.
+//
+// Moving shapes follow their objects at every step. Resting shapes take their object's pose when
+// they go live, once more at the next step (so placing them in creation and start calls counts),
+// and before every pick; a resting shape moved later meets moving shapes where it was last taken.
+// That keeps a step's work to the moving shapes and the few resting ones near them.
 #include <memory>
 
 #include "engine/core/Math.hpp"
@@ -19,7 +24,14 @@ public:
     // Moves shapes to their objects and reports pairs that began to overlap.
     void step(Scene& scene);
     // The front-most live shape (nearest the camera, that is the smallest depth) under a world point.
+    // Of two at the same depth the later-created object wins, as it is drawn over the other.
     Collider* pick(Vector2 worldPoint) const;
+    // The same among shapes whose depth lies in [nearestZ, farthestZ] (a camera's clip range).
+    Collider* pick(Vector2 worldPoint, float nearestZ, float farthestZ) const;
+
+    // Shapes join when they go live and leave when they stop being live.
+    void add(Collider& collider);
+    void remove(Collider& collider);
 
 private:
     struct Impl;

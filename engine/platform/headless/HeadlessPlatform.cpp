@@ -1,0 +1,78 @@
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/sdl/SdlHandles.hpp"
+#include "engine/platform/sdl/SdlLibraries.hpp"
+#include "engine/platform/sdl/SdlRenderDevice.hpp"
+#include "engine/platform/services/HeadlessServices.hpp"
+
+namespace engine {
+
+namespace {
+
+SurfacePtr frameSurface(ScreenSize screen) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw std::runtime_error(std::string("cannot make the off-screen frame: ") + SDL_GetError());
+    return surface;
+}
+
+RendererPtr softwareRenderer(SDL_Surface* surface) {
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface));
+    if (!renderer) throw std::runtime_error(std::string("cannot draw off-screen: ") + SDL_GetError());
+    return renderer;
+}
+
+}  // namespace
+
+// In the order they start; they stop in reverse.
+struct HeadlessPlatform::Parts {
+    Parts(FileSystem& files, const HeadlessOptions& options)
+        : surface(frameSurface(options.screen)),
+          renderer(softwareRenderer(surface.get())),
+          render(renderer.get(), false),
+          services(files, options.device) {}
+
+    SdlLibraries libraries;
+    SurfacePtr surface;
+    RendererPtr renderer;
+    SdlRenderDevice render;
+    HeadlessAudioDevice audio;
+    HeadlessServices services;
+};
+
+HeadlessPlatform::HeadlessPlatform(FileSystem& files, HeadlessOptions options)
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_)) {}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+PlatformEvents HeadlessPlatform::poll() { return std::exchange(queued_, {}); }
+
+RenderDevice& HeadlessPlatform::renderDevice() { return parts_->render; }
+
+AudioDevice& HeadlessPlatform::audioDevice() { return parts_->audio; }
+
+Services& HeadlessPlatform::services() { return parts_->services; }
+
+void HeadlessPlatform::present() { SDL_RenderFlush(parts_->renderer.get()); }
+
+void HeadlessPlatform::pointerDown(int id, float x, float y) {
+    queued_.pointers.push_back({PointerEvent::Kind::Down, id, {x, y}});
+}
+
+void HeadlessPlatform::pointerMove(int id, float x, float y) {
+    queued_.pointers.push_back({PointerEvent::Kind::Move, id, {x, y}});
+}
+
+void HeadlessPlatform::pointerUp(int id, float x, float y) {
+    queued_.pointers.push_back({PointerEvent::Kind::Up, id, {x, y}});
+}
+
+HeadlessAudioDevice& HeadlessPlatform::headlessAudio() { return parts_->audio; }
+
+HeadlessServices& HeadlessPlatform::headlessServices() { return parts_->services; }
+
+}  // namespace engine

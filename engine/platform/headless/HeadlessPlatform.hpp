@@ -1,0 +1,61 @@
+#pragma once
+// The platform of tests and scripted runs: no window, a fixed frame time, input queued by the
+// driver, and frames drawn in software by the same drawing code as the window, for screenshots.
+#include <memory>
+
+#include "engine/core/Platform.hpp"
+#include "engine/platform/services/DesktopServicesDevice.hpp"
+
+namespace engine {
+
+class HeadlessAudioDevice;
+class HeadlessServices;
+
+struct HeadlessOptions {
+    // Pixels of the off-screen frame (--screen WxH).
+    ScreenSize screen{720, 1280};
+    // Seconds every frame lasts (--dt); usually 1/60.
+    double frameDelta = 1.0 / 60;
+    DeviceOverrides device;
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    // Throws std::runtime_error when the drawing libraries cannot start.
+    explicit HeadlessPlatform(FileSystem& files, HeadlessOptions options = {});
+    ~HeadlessPlatform() override;
+
+    // What was queued since the previous poll, pointers in the order queued.
+    PlatformEvents poll() override;
+    ScreenSize screenSize() const override { return options_.screen; }
+    double frameDelta() override { return options_.frameDelta; }
+    RenderDevice& renderDevice() override;
+    AudioDevice& audioDevice() override;
+    FileSystem& files() override { return files_; }
+    Services& services() override;
+    // Finishes the frame in the off-screen picture, where capture finds it.
+    void present() override;
+
+    // Scripted input for the next frame; positions are pixels from the bottom-left corner.
+    void pointerDown(int id, float x, float y);
+    void pointerMove(int id, float x, float y);
+    void pointerUp(int id, float x, float y);
+    void backKey() { queued_.backKey = true; }
+    void pause() { queued_.pause = true; }
+    void resume() { queued_.resume = true; }
+    void quit() { queued_.quit = true; }
+
+    // What the game played and asked of the device, for checks.
+    HeadlessAudioDevice& headlessAudio();
+    HeadlessServices& headlessServices();
+
+private:
+    struct Parts;
+
+    FileSystem& files_;
+    HeadlessOptions options_;
+    PlatformEvents queued_;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

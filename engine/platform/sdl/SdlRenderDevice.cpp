@@ -1,0 +1,146 @@
+#include "engine/platform/sdl/SdlRenderDevice.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float value) { return Uint8(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+void setDrawColor(SDL_Renderer* renderer, Color c) {
+    const SDL_Color s = toSdl(c);
+    SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
+    : renderer_(renderer), drawToTexture_(drawToTexture) {
+    // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+}
+
+TextureId SdlRenderDevice::keep(TexturePtr texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const TextureId id{nextId_++};
+    textures_.emplace(id.value, std::move(texture));
+    return id;
+}
+
+std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+    TexturePtr texture(IMG_LoadTexture(renderer_, path.c_str()));
+    if (!texture) {
+        Log::error("cannot load picture \"" + path + "\": " + IMG_GetError());
+        return std::nullopt;
+    }
+    const TextureId id = keep(std::move(texture));
+    byPath_.emplace(path, id);
+    return id;
+}
+
+TextureSize SdlRenderDevice::textureSize(TextureId id) const {
+    auto it = textures_.find(id.value);
+    TextureSize size;
+    if (it != textures_.end()) SDL_QueryTexture(it->second.get(), nullptr, nullptr, &size.width, &size.height);
+    return size;
+}
+
+TextureId SdlRenderDevice::textTexture(const std::string& utf8, const TextStyle& style) {
+    TextKey key{utf8, style.pixelSize, style.bold, style.italic, style.wrapWidth, style.align};
+    if (const TextureId* cached = texts_.find(key)) return *cached;
+    TextureId id;
+    if (SurfacePtr pixels = painter_.paint(utf8, style)) {
+        TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        if (texture) id = keep(std::move(texture));
+    }
+    if (auto evicted = texts_.insert(std::move(key), id)) textures_.erase(evicted->value);
+    return id;
+}
+
+bool SdlRenderDevice::prepareFrameTexture(ScreenSize screen) {
+    int width = 0, height = 0;
+    if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
+    if (frame_ && ScreenSize{width, height} == screen) return true;
+    frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   std::max(1, screen.width), std::max(1, screen.height)));
+    if (!frame_) {
+        Log::error(std::string("cannot make the frame texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
+    drawing_ = screen;
+    if (drawToTexture_ && prepareFrameTexture(screen)) SDL_SetRenderTarget(renderer_, frame_.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setDrawColor(renderer_, clear);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
+                                   const std::array<SDL_FPoint, 4>& uvs, Color color) {
+    const SDL_Color tint = toSdl(color);
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < 4; ++i)
+        vertices[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, indices, 6);
+}
+
+void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
+                               bool flipY) {
+    auto it = textures_.find(texture.value);
+    if (it == textures_.end()) return;
+    // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
+    const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
+    const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
+    drawGeometry(it->second.get(), corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint);
+}
+
+void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
+    drawGeometry(nullptr, corners, {}, color);
+}
+
+void SdlRenderDevice::endFrame() {
+    if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    }
+    finished_ = drawing_;
+}
+
+bool SdlRenderDevice::capturePng(const std::string& path) {
+    if (finished_.width <= 0 || finished_.height <= 0) {
+        Log::error("cannot capture \"" + path + "\": no frame drawn yet");
+        return false;
+    }
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    int width = 0, height = 0;
+    if (frame_)
+        SDL_QueryTexture(frame_.get(), nullptr, nullptr, &width, &height);
+    else
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect area{0, 0, std::min(width, finished_.width), std::min(height, finished_.height)};
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_RGBA32));
+    const bool read =
+        shot && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, drawingInto);
+    if (!read || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        Log::error("cannot capture \"" + path + "\": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

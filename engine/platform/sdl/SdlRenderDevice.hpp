@@ -1,0 +1,55 @@
+#pragma once
+// RenderDevice over an SDL_Renderer: a window's accelerated one or a software one drawing into a
+// surface. Quads go through SDL_RenderGeometry, so any rotation and scale works. This is the one
+// place where the engine's bottom-left origin becomes SDL's top-left one.
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/platform/sdl/LruCache.hpp"
+#include "engine/platform/sdl/SdlHandles.hpp"
+#include "engine/platform/sdl/TextPainter.hpp"
+#include "engine/render/RenderDevice.hpp"
+
+namespace engine {
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // A window's back buffer is undefined once presented, so a window draws each frame into a
+    // texture that outlives the present (drawToTexture) and capture reads that; a software
+    // renderer's surface keeps the frame by itself.
+    SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture);
+
+    std::optional<TextureId> loadTexture(const std::string& path) override;
+    TextureSize textureSize(TextureId id) const override;
+    // No texture (id 0) for a text with nothing to show.
+    TextureId textTexture(const std::string& utf8, const TextStyle& style) override;
+
+    void beginFrame(ScreenSize screen, Color clear) override;
+    void drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
+                  bool flipY) override;
+    void fillQuad(const std::array<Vector2, 4>& corners, Color color) override;
+    void endFrame() override;
+    bool capturePng(const std::string& path) override;
+
+private:
+    using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
+    TextureId keep(TexturePtr texture);
+    void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
+                      const std::array<SDL_FPoint, 4>& uvs, Color color);
+    bool prepareFrameTexture(ScreenSize screen);
+
+    SDL_Renderer* renderer_;
+    bool drawToTexture_;
+    TexturePtr frame_;  // only when drawing to a texture
+    ScreenSize drawing_;
+    ScreenSize finished_;  // size of the last finished frame; zero before the first
+    int nextId_ = 1;       // ids are never reused, so a stale id draws nothing rather than another picture
+    std::unordered_map<int, TexturePtr> textures_;
+    std::map<std::string, TextureId> byPath_;
+    TextPainter painter_;
+    LruCache<TextKey, TextureId> texts_{512};
+};
+
+}  // namespace engine

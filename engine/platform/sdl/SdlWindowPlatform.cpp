@@ -1,0 +1,150 @@
+#include "engine/platform/sdl/SdlWindowPlatform.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/sdl/Gamepad.hpp"
+#include "engine/platform/sdl/SdlAudioDevice.hpp"
+#include "engine/platform/sdl/SdlEventTranslator.hpp"
+#include "engine/platform/sdl/SdlHandles.hpp"
+#include "engine/platform/sdl/SdlLibraries.hpp"
+#include "engine/platform/sdl/SdlRenderDevice.hpp"
+#include "engine/platform/services/DesktopServices.hpp"
+
+namespace engine {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+struct SdlSubsystems {
+    explicit SdlSubsystems(Uint32 wanted) : flags(wanted) {
+        // Touch screens report fingers; their mouse echo would be a second touch. Android's back
+        // button must reach the game as a key instead of closing it. The game, not SDL, decides
+        // when the screen stays on.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_InitSubSystem(flags) != 0) fail("cannot start SDL");
+    }
+    ~SdlSubsystems() {
+        SDL_QuitSubSystem(flags);
+        // Only a full quit lets go of SDL's session-bus connection.
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+    SdlSubsystems(const SdlSubsystems&) = delete;
+    SdlSubsystems& operator=(const SdlSubsystems&) = delete;
+    Uint32 flags;
+};
+
+// The asked size, shrunk to fit the desktop's usable area with a margin.
+ScreenSize fitted(ScreenSize wanted) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return wanted;
+    const double scale = std::min({1.0, 0.9 * usable.w / wanted.width, 0.9 * usable.h / wanted.height});
+    return {int(wanted.width * scale), int(wanted.height * scale)};
+}
+
+WindowPtr openWindow(const WindowOptions& options) {
+    const ScreenSize size = fitted(options.size);
+    WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) fail("cannot open the window");
+    return window;
+}
+
+RendererPtr openRenderer(SDL_Window* window) {
+    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) {
+        Log::warning(std::string("no accelerated drawing, using software: ") + SDL_GetError());
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer) fail("cannot draw into the window");
+    return renderer;
+}
+
+std::unique_ptr<AudioDevice> openAudio() {
+    if (auto sound = SdlAudioDevice::open()) return sound;
+    Log::warning("the game runs silent");
+    return std::make_unique<HeadlessAudioDevice>();
+}
+
+}  // namespace
+
+// In the order they start; they stop in reverse.
+struct SdlWindowPlatform::Parts {
+    Parts(FileSystem& files, const WindowOptions& options)
+        : window(openWindow(options)),
+          renderer(openRenderer(window.get())),
+          render(renderer.get(), true),
+          audio(openAudio()),
+          services(files, gamepad, options.device) {}
+
+    SdlSubsystems sdl{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
+    SdlLibraries libraries;
+    WindowPtr window;
+    RendererPtr renderer;
+    SdlRenderDevice render;
+    std::unique_ptr<AudioDevice> audio;
+    Gamepad gamepad;
+    DesktopServices services;
+    SdlEventTranslator events;
+    Uint64 lastFrame = 0;
+};
+
+SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options)
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_)) {}
+
+SdlWindowPlatform::~SdlWindowPlatform() = default;
+
+PlatformEvents SdlWindowPlatform::poll() {
+    PlatformEvents out;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        parts_->gamepad.handle(event);
+        // Sizes are read per event: a resize may come between two clicks.
+        ScreenSize points;
+        SDL_GetWindowSize(parts_->window.get(), &points.width, &points.height);
+        parts_->events.setSizes(points, screenSize());
+        if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
+    }
+    return out;
+}
+
+ScreenSize SdlWindowPlatform::screenSize() const {
+    ScreenSize size;
+    SDL_GetRendererOutputSize(parts_->renderer.get(), &size.width, &size.height);
+    return size;
+}
+
+double SdlWindowPlatform::frameDelta() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // The first frame has nothing to measure; it is given a typical display refresh.
+    const double measured = parts_->lastFrame == 0 ? 1.0 / 60
+                                                   : double(now - parts_->lastFrame) / double(SDL_GetPerformanceFrequency());
+    parts_->lastFrame = now;
+    return std::min(measured, options_.maxFrameDelta);
+}
+
+RenderDevice& SdlWindowPlatform::renderDevice() { return parts_->render; }
+
+AudioDevice& SdlWindowPlatform::audioDevice() { return *parts_->audio; }
+
+Services& SdlWindowPlatform::services() { return parts_->services; }
+
+void SdlWindowPlatform::present() { SDL_RenderPresent(parts_->renderer.get()); }
+
+GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
+
+void SdlWindowPlatform::setTextInput(TextInputHooks hooks) { parts_->events.setTextInput(std::move(hooks)); }
+
+void SdlWindowPlatform::toggleFullscreen() {
+    SDL_Window* window = parts_->window.get();
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::warning(std::string("cannot switch full screen: ") + SDL_GetError());
+}
+
+}  // namespace engine

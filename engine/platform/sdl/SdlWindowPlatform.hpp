@@ -1,0 +1,52 @@
+#pragma once
+// The desktop platform: a resizable window drawn with vsync, the mouse as touch 0, real touch
+// screens, the keyboard and the first gamepad. The screen size the game reads is the window's
+// drawable size in pixels, so it follows resizes and high-density displays.
+#include <memory>
+#include <string>
+
+#include "engine/core/Platform.hpp"
+#include "engine/platform/sdl/GamepadState.hpp"
+#include "engine/platform/sdl/TextInputHooks.hpp"
+#include "engine/platform/services/DesktopServicesDevice.hpp"
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Zorvik";
+    // Phone-shaped; shrunk to fit the desktop, keeping its shape.
+    ScreenSize size{540, 960};
+    // Longest frame the game is told about, in seconds: after a stall (a dragged window, a
+    // debugger) the game steps on instead of jumping.
+    double maxFrameDelta = 0.1;
+    DeviceOverrides device;
+};
+
+class SdlWindowPlatform final : public Platform {
+public:
+    // Throws std::runtime_error when no window can be opened.
+    explicit SdlWindowPlatform(FileSystem& files, WindowOptions options = {});
+    ~SdlWindowPlatform() override;
+
+    PlatformEvents poll() override;
+    ScreenSize screenSize() const override;
+    double frameDelta() override;
+    RenderDevice& renderDevice() override;
+    AudioDevice& audioDevice() override;
+    FileSystem& files() override { return files_; }
+    Services& services() override;
+    void present() override;
+
+    GamepadState gamepad() const;
+    void setTextInput(TextInputHooks hooks);
+
+private:
+    struct Parts;
+    void toggleFullscreen();
+
+    FileSystem& files_;
+    WindowOptions options_;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

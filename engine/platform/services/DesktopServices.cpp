@@ -1,0 +1,31 @@
+#include "engine/platform/services/DesktopServices.hpp"
+
+#include <SDL.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/sdl/Gamepad.hpp"
+
+namespace engine {
+
+DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides)
+    : gamepad_(gamepad),
+      overrides_(std::move(overrides)),
+      deviceId_(chosenDeviceId(overrides_, files)) {}
+
+void DesktopServices::vibrate(int milliseconds) {
+    if (!gamepad_.rumble(milliseconds)) Log::info("vibrate " + std::to_string(milliseconds) + " ms");
+}
+
+void DesktopServices::openLink(const std::string& url) {
+    Log::info("open link " + url);
+    if (SDL_OpenURL(url.c_str()) != 0) Log::warning("cannot open link " + url + ": " + SDL_GetError());
+}
+
+void DesktopServices::keepScreenOn(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/platform/services/HeadlessServices.hpp"
+
+#include "engine/core/Log.hpp"
+
+namespace engine {
+
+HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides)
+    : overrides_(std::move(overrides)),
+      deviceId_(chosenDeviceId(overrides_, files)) {}
+
+void HeadlessServices::vibrate(int milliseconds) {
+    Log::info("vibrate " + std::to_string(milliseconds) + " ms");
+    vibrations_.push_back(milliseconds);
+}
+
+void HeadlessServices::openLink(const std::string& url) {
+    Log::info("open link " + url);
+    links_.push_back(url);
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+// The headless platform draws with the same code as the window, into a picture a test can read.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "tests/engine/TempFolder.hpp"
+#include "tests/engine/platform/PlatformTestSupport.hpp"
+
+using namespace engine;
+using platform_testing::Picture;
+using platform_testing::Rgba;
+
+namespace {
+
+constexpr Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+    white{255, 255, 255, 255}, cyan{0, 255, 255, 255};
+constexpr Color clearBlack{0, 0, 0, 1};
+
+TextStyle sized(int pixels) {
+    TextStyle style;
+    style.pixelSize = pixels;
+    return style;
+}
+
+class HeadlessDrawing : public ::testing::Test {
+protected:
+    // 200 x 100 pixels; PNG rows count from the top, engine positions from the bottom.
+    Picture capture() {
+        device().endFrame();
+        platform.present();
+        EXPECT_TRUE(device().capturePng(folder.file("frame.png")));
+        return Picture(folder.file("frame.png"));
+    }
+    RenderDevice& device() { return platform.renderDevice(); }
+
+    // An 8 x 8 picture in quarters: red top-left, green top-right, blue bottom-left, white
+    // bottom-right. (SDL's software geometry samples a 2 x 2 picture wrongly.)
+    TextureId quarters() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool top = y < 4, left = x < 4;
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, top == left ? 255 : 0, left ? 0 : 255,
+                                top ? 0 : 255, 255);
+            }
+        IMG_SavePNG(s, folder.file("quarters.png").c_str());
+        SDL_FreeSurface(s);
+        return device().loadTexture(folder.file("quarters.png")).value();
+    }
+
+    testing_support::TempFolder folder;
+    platform_testing::MemoryFileSystem files;
+    HeadlessPlatform platform{files, {{200, 100}, 1.0 / 60, {}}};
+};
+
+TEST_F(HeadlessDrawing, QuadNearTheBottomLandsInTheBottomRowsOfThePicture) {
+    device().beginFrame(platform.screenSize(), clearBlack);
+    device().fillQuad({{{10, 10}, {60, 10}, {60, 40}, {10, 40}}}, {1, 0, 0, 1});
+    const Picture shot = capture();
+
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 200);
+    EXPECT_EQ(shot.height(), 100);
+    EXPECT_EQ(shot.at(35, 100 - 25), red);
+    EXPECT_EQ(shot.at(35, 25), black);
+    EXPECT_EQ(shot.at(100, 50), black);
+}
+
+TEST_F(HeadlessDrawing, RotatedQuadCoversItsDiamondOnly) {
+    device().beginFrame(platform.screenSize(), clearBlack);
+    // A square turned 45 degrees about (100, 50).
+    device().fillQuad({{{100, 20}, {130, 50}, {100, 80}, {70, 50}}}, {1, 0, 0, 1});
+    const Picture shot = capture();
+
+    EXPECT_EQ(shot.at(100, 50), red);
+    EXPECT_EQ(shot.at(100, 100 - 75), red);
+    // Inside the square's bounding box but outside the diamond.
+    EXPECT_EQ(shot.at(125, 100 - 25), black);
+    EXPECT_EQ(shot.at(75, 100 - 75), black);
+}
+
+TEST_F(HeadlessDrawing, FlipsSwapTheCornersAndTintMultiplies) {
+    const TextureId texture = quarters();
+    EXPECT_EQ(device().textureSize(texture).width, 8);
+    struct Case {
+        bool flipX, flipY;
+        Color tint;
+        Rgba bottomLeft;
+    };
+    const Case cases[] = {
+        {false, false, {1, 1, 1, 1}, blue},
+        {true, false, {1, 1, 1, 1}, white},
+        {false, true, {1, 1, 1, 1}, red},
+        {true, true, {1, 1, 1, 1}, green},
+        {true, false, {0, 1, 1, 1}, cyan},
+    };
+    for (const Case& c : cases) {
+        device().beginFrame(platform.screenSize(), clearBlack);
+        device().drawQuad(texture, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, c.tint, c.flipX, c.flipY);
+        EXPECT_EQ(capture().at(3, 97), c.bottomLeft) << "flipX " << c.flipX << " flipY " << c.flipY;
+    }
+}
+
+TEST_F(HeadlessDrawing, TextIsDrawnInWhiteAndTakesItsColourFromTheTint) {
+    const TextureId text = device().textTexture("Zorvik", sized(40));
+    const TextureSize size = device().textureSize(text);
+    ASSERT_TRUE(text);
+    EXPECT_GT(size.width, size.height);
+    EXPECT_GE(size.height, 40);
+
+    device().beginFrame(platform.screenSize(), clearBlack);
+    device().drawQuad(text, {{{0, 0}, {float(size.width), 0}, {float(size.width), float(size.height)},
+                              {0, float(size.height)}}},
+                      {0, 1, 0, 1}, false, false);
+    const Picture shot = capture();
+
+    const int inked = shot.countOther(black, 0, 100 - size.height, size.width, 100);
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(shot.countOther(black, size.width, 0, 200, 100), 0);
+}
+
+TEST_F(HeadlessDrawing, SameTextAndStyleGiveTheCachedPicture) {
+    const TextureId first = device().textTexture("Wynik", sized(20));
+    TextStyle bold = sized(20), right = sized(20);
+    bold.bold = true;
+    right.align = TextAlign::Right;
+    EXPECT_EQ(device().textTexture("Wynik", sized(20)), first);
+    EXPECT_NE(device().textTexture("Wynik", bold), first);
+    EXPECT_NE(device().textTexture("Wynik", right), first);
+}
+
+TEST_F(HeadlessDrawing, StaleTextureIdDrawsNothing) {
+    device().beginFrame(platform.screenSize(), clearBlack);
+    device().drawQuad(TextureId{999}, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {1, 1, 1, 1}, false, false);
+    EXPECT_EQ(capture().countOther(black, 0, 0, 200, 100), 0);
+}
+
+TEST_F(HeadlessDrawing, MissingPictureAndEarlyCaptureAreRefusedWithALogLine) {
+    Log::Capture log;
+    EXPECT_FALSE(device().loadTexture(folder.file("nothing.png")));
+    EXPECT_FALSE(device().capturePng(folder.file("early.png")));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot capture \"" + folder.file("early.png") + "\": no frame drawn yet"));
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+}  // namespace

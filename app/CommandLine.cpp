@@ -1,0 +1,139 @@
+#include "app/CommandLine.hpp"
+
+#include <chrono>
+#include <functional>
+#include <set>
+#include <string_view>
+
+#include "app/TextNumbers.hpp"
+
+namespace zorvik::app {
+namespace {
+
+// A value reader returns an empty text on success, otherwise what is wrong with the value.
+using ValueReader = std::function<std::string(std::string_view value, CommandLine& out)>;
+
+struct OptionSpec {
+    std::string_view name;
+    std::string_view valueName;  // empty for a flag
+    ValueReader read;
+};
+
+ValueReader text(std::optional<std::string> CommandLine::*field) {
+    return [field](std::string_view value, CommandLine& out) -> std::string {
+        if (value.empty()) return "must not be empty";
+        out.*field = std::string(value);
+        return {};
+    };
+}
+
+std::string readSeed(std::string_view value, CommandLine& out) {
+    out.seed = parseUnsigned(value);
+    return out.seed ? "" : "must be a whole number from 0 to 18446744073709551615";
+}
+
+std::string readScreen(std::string_view value, CommandLine& out) {
+    constexpr int kLargest = 16384;
+    std::size_t x = value.find('x');
+    if (x == std::string_view::npos) return "must look like 720x1280";
+    std::optional<std::int64_t> w = parseInteger(value.substr(0, x));
+    std::optional<std::int64_t> h = parseInteger(value.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > kLargest || *h > kLargest)
+        return "must look like 720x1280, each side from 1 to 16384";
+    out.screen = ScreenOption{int(*w), int(*h)};
+    return {};
+}
+
+std::string readDt(std::string_view value, CommandLine& out) {
+    // Longer frames than a second would make every timed behaviour jump; that is never a test we want.
+    std::optional<double> dt = parseDecimal(value);
+    if (!dt || *dt <= 0 || *dt > 1) return "must be seconds above 0 and at most 1, like 0.0166667";
+    out.dt = dt;
+    return {};
+}
+
+std::string readDate(std::string_view value, CommandLine& out) {
+    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return "must look like 2024-04-01";
+    std::optional<std::int64_t> y = parseInteger(value.substr(0, 4));
+    std::optional<std::int64_t> m = parseInteger(value.substr(5, 2));
+    std::optional<std::int64_t> d = parseInteger(value.substr(8, 2));
+    if (!y || !m || !d || *y < 0 || *m < 0 || *d < 0) return "must look like 2024-04-01";
+    std::chrono::year_month_day day{std::chrono::year(int(*y)), std::chrono::month(unsigned(*m)),
+                                    std::chrono::day(unsigned(*d))};
+    if (!day.ok()) return "is not a day of the calendar";
+    out.date = DateOption{int(*y), int(*m), int(*d)};
+    return {};
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--help", "", [](std::string_view, CommandLine& out) { return (out.help = true, std::string()); }},
+        {"--headless", "", [](std::string_view, CommandLine& out) { return (out.headless = true, std::string()); }},
+        {"--script", "FILE", text(&CommandLine::script)},
+        {"--data-dir", "DIR", text(&CommandLine::dataDir)},
+        {"--config", "FILE", text(&CommandLine::config)},
+        {"--seed", "N", readSeed},
+        {"--screen", "WxH", readScreen},
+        {"--dt", "SECONDS", readDt},
+        {"--scene", "NAME", text(&CommandLine::scene)},
+        {"--system-language", "NAME", text(&CommandLine::systemLanguage)},
+        {"--date", "YYYY-MM-DD", readDate},
+        {"--device-id", "ID", text(&CommandLine::deviceId)},
+    };
+    return table;
+}
+
+const OptionSpec* findOption(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const OptionSpec& spec : optionTable())
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+// Options that only make sense together are checked once everything is read.
+std::string checkCombination(const CommandLine& line) {
+    if (line.script && !line.headless) return "--script runs only with --headless";
+    if (line.dt && !line.headless) return "--dt applies only with --headless; a window measures its frames";
+    return {};
+}
+
+}  // namespace
+
+const char* usageLine() {
+    return "usage: zorvik [--headless] [--script FILE] [--data-dir DIR] [--config FILE] [--seed N] [--screen WxH]\n"
+           "              [--dt SECONDS] [--scene NAME] [--system-language NAME] [--date YYYY-MM-DD] [--device-id ID]";
+}
+
+std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const OptionSpec* spec = findOption(arg);
+        if (!spec) return CommandLineError{arg.starts_with("-") ? "unknown option " + std::string(arg)
+                                                                 : "unexpected argument \"" + std::string(arg) + "\""};
+        if (!seen.insert(spec->name).second) return CommandLineError{std::string(spec->name) + " is given twice"};
+        std::string_view value;
+        if (spec->valueName.empty()) {
+            if (inlineValue) return CommandLineError{std::string(spec->name) + " takes no value"};
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+            value = args[++i];
+        } else {
+            return CommandLineError{std::string(spec->name) + " needs a value: " + std::string(spec->name) + " " +
+                                    std::string(spec->valueName)};
+        }
+        if (std::string problem = spec->read(value, line); !problem.empty())
+            return CommandLineError{std::string(spec->name) + " " + std::string(value) + ": " + problem};
+    }
+    if (std::string problem = checkCombination(line); !problem.empty()) return CommandLineError{problem};
+    return line;
+}
+
+}  // namespace zorvik::app

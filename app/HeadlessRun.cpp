@@ -1,0 +1,62 @@
+#include "app/HeadlessRun.hpp"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "app/GameHost.hpp"
+#include "app/ScriptRunner.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+
+namespace zorvik::app {
+namespace {
+
+engine::HeadlessOptions platformOptions(const CommandLine& line) {
+    engine::HeadlessOptions options;
+    if (line.screen) options.screen = {line.screen->width, line.screen->height};
+    options.frameDelta = line.dt.value_or(kDefaultFrameSeconds);
+    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    return options;
+}
+
+RunOutcome play(ScriptRunner& runner, engine::HeadlessPlatform& platform, const Script* script) {
+    if (script) return runner.run(*script);
+    runner.runFrames(runner.framesFor(kUnscriptedSeconds));
+    platform.quit();
+    runner.runFrames(1);
+    return {};
+}
+
+int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& startup, const Script* script,
+          const engine::Log::Capture& log, const GameDefinition& game) {
+    GameHost host(platform, *startup.settings, game);
+    auto scene = host.startScene(line);
+    if (auto* error = std::get_if<SceneError>(&scene)) {
+        std::cerr << "zorvik: " << error->message << "\n";
+        return 2;
+    }
+    engine::Engine& engine = host.engine();
+    std::function<bool()> pending;
+    if (game.networkPending) pending = [&] { return game.networkPending(engine); };
+    double dt = platform.frameDelta();
+    ScriptRunner runner(engine, platform, log, std::get<std::string>(scene), dt, FramePacer(dt, pending));
+    RunOutcome outcome = play(runner, platform, script);
+    startup.settings->save();
+    if (outcome.status != 0) engine::Log::error("Script " + line.script.value_or("") + ", " + outcome.message);
+    return outcome.status;
+}
+
+}  // namespace
+
+int runHeadless(const CommandLine& line, Startup& startup, const Script* script, const engine::Log::Capture& log,
+                const GameDefinition& game) {
+    std::unique_ptr<engine::HeadlessPlatform> platform;
+    try {
+        platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line));
+    } catch (const std::runtime_error& e) {
+        engine::Log::error(std::string("The headless platform could not start: ") + e.what());
+        return 1;
+    }
+    return runOn(*platform, line, startup, script, log, game);
+}
+
+}  // namespace zorvik::app

@@ -1,0 +1,77 @@
+#include "app/Program.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/CommandLine.hpp"
+#include "app/HeadlessRun.hpp"
+#include "app/ScriptParser.hpp"
+#include "app/Startup.hpp"
+#include "app/WindowRun.hpp"
+#include "engine/core/Log.hpp"
+
+namespace zorvik::app {
+namespace {
+
+constexpr int kBadInput = 2;
+
+void printHelp() {
+    std::cout << usageLine() << "\n\nA script (--script FILE, with --headless) has one command a line:\n"
+              << scriptCommandList()
+              << "\"Double quotes\" hold texts with spaces; a word starting with # begins a comment.\n";
+}
+
+// The script, or nothing after its problems were printed.
+std::optional<Script> readScript(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "zorvik: cannot read script " << file << "\n";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = parseScript(text.str());
+    if (auto* script = std::get_if<Script>(&parsed)) return std::move(*script);
+    for (const ScriptError& e : std::get<std::vector<ScriptError>>(parsed))
+        std::cerr << file << ", line " << e.line << ": " << e.message << "\n";
+    std::cerr << "zorvik: the script was not run\n";
+    return std::nullopt;
+}
+
+int runWith(const CommandLine& line, const Script* script, const GameDefinition& game) {
+    // Recorded from the start, so that `expect log` sees the start-up lines too; a window session
+    // has no use for the record and could run for hours.
+    std::optional<engine::Log::Capture> log;
+    if (line.headless) log.emplace();
+    auto startup = startUp(line);
+    if (auto* error = std::get_if<StartupError>(&startup)) {
+        std::cerr << "zorvik: " << error->message << "\n";
+        return kBadInput;
+    }
+    Startup& s = std::get<Startup>(startup);
+    return line.headless ? runHeadless(line, s, script, *log, game) : runWindow(line, s, game);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, const GameDefinition& game) {
+    auto parsed = parseCommandLine(args);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::cerr << "zorvik: " << error->message << "\n" << usageLine() << "\n";
+        return kBadInput;
+    }
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    if (line.help) {
+        printHelp();
+        return 0;
+    }
+    std::optional<Script> script;
+    if (line.script && !(script = readScript(*line.script))) return kBadInput;
+    int status = runWith(line, script ? &*script : nullptr, game);
+    engine::Log::openFile("");
+    return status;
+}
+
+}  // namespace zorvik::app

@@ -1,0 +1,161 @@
+#include "app/ScriptRunner.hpp"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Expectations.hpp"
+#include "app/JsonOutput.hpp"
+#include "app/SceneDump.hpp"
+#include "app/ScreenPoint.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/settings/StoredSettings.hpp"
+
+namespace zorvik::app {
+
+using Failure = std::optional<std::string>;
+
+// One handler per command; each returns what went wrong, or nothing.
+struct ScriptRunner::Executor {
+    ScriptRunner& r;
+
+    engine::Scene& scene() const { return r.engine_.scene(); }
+    engine::StoredSettings& settings() const { return r.engine_.settings(); }
+
+    // Looks an object up for a line that needs it; `found` is set when it exists.
+    Failure object(const std::string& name, engine::GameObject*& found) const {
+        found = scene().find(name);
+        return found ? Failure{} : checkExists(scene(), name);
+    }
+
+    Failure press(engine::Vector2 point, int frames) const {
+        int finger = r.freeFinger();
+        r.platform_.pointerDown(finger, point.x, point.y);
+        r.runFrames(std::max(1, frames));
+        r.platform_.pointerUp(finger, point.x, point.y);
+        r.runFrames(1);
+        return {};
+    }
+
+    Failure pressObject(const std::string& name, int frames) const {
+        engine::GameObject* o = nullptr;
+        if (Failure f = object(name, o)) return f;
+        auto point = screenPoint(*o, r.engine_.platform().screenSize());
+        if (auto* problem = std::get_if<std::string>(&point)) return *problem;
+        return press(std::get<engine::Vector2>(point), frames);
+    }
+
+    Failure operator()(const cmd::SetInt& c) const { return (settings().setInt(c.key, c.value), Failure{}); }
+    Failure operator()(const cmd::SetStr& c) const { return (settings().setString(c.key, c.text), Failure{}); }
+    Failure operator()(const cmd::Frames& c) const { return (r.runFrames(c.count), Failure{}); }
+    Failure operator()(const cmd::Wait& c) const { return (r.runFrames(r.framesFor(c.seconds)), Failure{}); }
+
+    Failure operator()(const cmd::TouchDown& c) const {
+        if (r.held_.count(c.id)) return "touch " + std::to_string(c.id) + " is already down";
+        r.held_[c.id] = {c.x, c.y};
+        r.platform_.pointerDown(c.id, c.x, c.y);
+        return {};
+    }
+    Failure operator()(const cmd::TouchMove& c) const {
+        if (!r.held_.count(c.id)) return "touch " + std::to_string(c.id) + " is not down";
+        r.held_[c.id] = {c.x, c.y};
+        r.platform_.pointerMove(c.id, c.x, c.y);
+        return {};
+    }
+    Failure operator()(const cmd::TouchUp& c) const {
+        auto it = r.held_.find(c.id);
+        if (it == r.held_.end()) return "touch " + std::to_string(c.id) + " is not down";
+        r.platform_.pointerUp(c.id, it->second.x, it->second.y);
+        r.held_.erase(it);
+        return {};
+    }
+
+    Failure operator()(const cmd::Tap& c) const { return press({c.x, c.y}, 1); }
+    Failure operator()(const cmd::TapObject& c) const { return pressObject(c.object, 1); }
+    Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, r.framesFor(c.seconds)); }
+
+    Failure operator()(const cmd::KeyBack&) const { return (r.platform_.backKey(), Failure{}); }
+    Failure operator()(const cmd::AppPause&) const { return (r.platform_.pause(), Failure{}); }
+    Failure operator()(const cmd::AppResume&) const { return (r.platform_.resume(), Failure{}); }
+    Failure operator()(const cmd::AppQuit&) const { return (r.platform_.quit(), Failure{}); }
+
+    Failure operator()(const cmd::Send& c) const {
+        engine::GameObject* o = nullptr;
+        if (Failure f = object(c.object, o)) return f;
+        scene().sendMessage(*o, c.message, c.arg);
+        return {};
+    }
+
+    Failure operator()(const cmd::Screenshot& c) const {
+        if (r.platform_.renderDevice().capturePng(c.file)) return {};
+        return "could not write " + c.file + " (has a frame run yet? does its folder exist?)";
+    }
+    Failure operator()(const cmd::DumpSettings& c) const { return writeJson(settings().toJson(), c.file); }
+    Failure operator()(const cmd::DumpScene& c) const { return writeJson(dumpScene(scene()), c.file); }
+
+    Failure operator()(const cmd::ExpectSetting& c) const { return checkSetting(settings(), c.key, c.value); }
+    Failure operator()(const cmd::ExpectText& c) const { return checkText(scene(), c.object, c.text); }
+    Failure operator()(const cmd::ExpectExists& c) const { return checkExists(scene(), c.object); }
+    Failure operator()(const cmd::ExpectMissing& c) const { return checkMissing(scene(), c.object); }
+    Failure operator()(const cmd::ExpectZ& c) const { return checkZ(scene(), c.object, c.z); }
+    Failure operator()(const cmd::ExpectLog& c) const { return checkLog(r.log_, c.text); }
+};
+
+namespace {
+
+// Lines that only touch the store or the log may run before the scene exists.
+bool needsScene(const Command& command) {
+    return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
+           !std::holds_alternative<cmd::DumpSettings>(command) &&
+           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& platform,
+                           const engine::Log::Capture& log, std::string sceneName, double frameSeconds,
+                           FramePacer pacer)
+    : engine_(engine),
+      platform_(platform),
+      log_(log),
+      sceneName_(std::move(sceneName)),
+      frameSeconds_(frameSeconds),
+      pacer_(std::move(pacer)) {}
+
+RunOutcome ScriptRunner::run(const Script& script) {
+    for (const ScriptLine& line : script.lines) {
+        if (needsScene(line.command)) ensureScene();
+        if (Failure f = std::visit(Executor{*this}, line.command))
+            return {1, "line " + std::to_string(line.line) + " (" + line.source + "): " + *f};
+    }
+    return {};
+}
+
+void ScriptRunner::runFrames(int count) {
+    ensureScene();
+    for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
+        pacer_.beforeFrame();
+        engine_.step();
+    }
+}
+
+int ScriptRunner::framesFor(double seconds) const {
+    // The tolerance keeps 1 s at 1/60 s a frame at 60 frames despite rounding.
+    return int(std::ceil(seconds / frameSeconds_ - 1e-6));
+}
+
+void ScriptRunner::ensureScene() {
+    if (sceneStarted_) return;
+    sceneStarted_ = true;
+    engine_.startWith(sceneName_);
+}
+
+int ScriptRunner::freeFinger() const {
+    int finger = 0;
+    while (held_.count(finger)) ++finger;
+    return finger;
+}
+
+}  // namespace zorvik::app

@@ -1,0 +1,63 @@
+#pragma once
+// Plays a parsed script on a headless engine, line by line, and stops at the first failed line.
+//
+// Lines run in order between frames. Input lines queue events for the next frame; `frames`,
+// `wait`, `tap`, `tap-object` and `hold-object` run frames. The scene is built just before the
+// first line that needs it, so `set` lines at the top reach even the scene's creation calls, and
+// every line before the first one that runs frames acts before the first frame.
+//
+// `tap` and `tap-object` press in one frame and release in the next; `hold-object` releases after
+// at least its seconds. They use the lowest finger id that no `touch` line holds.
+// `expect exists` and the object lines see active objects only, as the game's own look-ups do.
+// `expect setting` compares the stored number or text as text; an absent key reads as "".
+// Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/FramePacer.hpp"
+#include "app/Script.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class Engine;
+class HeadlessPlatform;
+}  // namespace engine
+
+namespace zorvik::app {
+
+struct RunOutcome {
+    int status = 0;       // 0 every line held, 1 a line failed
+    std::string message;  // for a failure: "line N (source): what was found instead"
+};
+
+class ScriptRunner {
+public:
+    // `log` must have been recording since the run began, for `expect log`.
+    ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& platform, const engine::Log::Capture& log,
+                 std::string sceneName, double frameSeconds, FramePacer pacer);
+
+    RunOutcome run(const Script& script);
+    // Runs frames (building the scene first if needed) until `count` ran or the game quit.
+    void runFrames(int count);
+
+    // The whole number of frames that covers `seconds` of game time.
+    int framesFor(double seconds) const;
+
+private:
+    struct Executor;
+    void ensureScene();
+    int freeFinger() const;
+
+    engine::Engine& engine_;
+    engine::HeadlessPlatform& platform_;
+    const engine::Log::Capture& log_;
+    std::string sceneName_;
+    double frameSeconds_;
+    FramePacer pacer_;
+    bool sceneStarted_ = false;
+    std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
+};
+
+}  // namespace zorvik::app

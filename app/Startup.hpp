@@ -1,0 +1,33 @@
+#pragma once
+// What every run prepares before a platform exists: the data folder, the log file in it, the
+// build settings, the store and the seed of chance.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "app/CommandLine.hpp"
+#include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/settings/StoredSettings.hpp"
+
+namespace zorvik::app {
+
+// The store's file in the data folder.
+inline constexpr const char* kStoreFileName = "settings.json";
+inline constexpr const char* kLogFileName = "zorvik.log";
+
+struct Startup {
+    std::string dataDir;
+    std::unique_ptr<engine::PosixFileSystem> files;
+    std::unique_ptr<engine::StoredSettings> settings;
+    std::uint64_t seed = 0;
+};
+
+struct StartupError {
+    std::string message;
+};
+
+// Without --seed the seed is drawn at random; it is logged either way, so any run can be repeated.
+std::variant<Startup, StartupError> startUp(const CommandLine& line);
+
+}  // namespace zorvik::app

@@ -1,0 +1,51 @@
+#include "app/WindowRun.hpp"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "app/GameHost.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/platform/sdl/SdlWindowPlatform.hpp"
+#include "engine/render/ui/UiEvents.hpp"
+
+namespace zorvik::app {
+namespace {
+
+engine::WindowOptions windowOptions(const CommandLine& line) {
+    engine::WindowOptions options;
+    if (line.screen) options.size = {line.screen->width, line.screen->height};
+    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    return options;
+}
+
+int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
+          const GameDefinition& game) {
+    GameHost host(platform, *startup.settings, game);
+    auto scene = host.startScene(line);
+    if (auto* error = std::get_if<SceneError>(&scene)) {
+        std::cerr << "zorvik: " << error->message << "\n";
+        return 2;
+    }
+    engine::Engine& engine = host.engine();
+    platform.setTextInput({[&](const std::string& text) { engine.ui().typeText(text); },
+                           [&] { engine.ui().keyBackspace(); }});
+    engine.startWith(std::get<std::string>(scene));
+    while (!engine.quitRequested()) engine.step();
+    startup.settings->save();
+    return 0;
+}
+
+}  // namespace
+
+int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& game) {
+    std::unique_ptr<engine::SdlWindowPlatform> platform;
+    try {
+        platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line));
+    } catch (const std::runtime_error& e) {
+        engine::Log::error(std::string("No window could be opened: ") + e.what() + " (try --headless)");
+        return 1;
+    }
+    return runOn(*platform, line, startup, game);
+}
+
+}  // namespace zorvik::app

@@ -1,0 +1,12 @@
+# Runs one scenario script: cmake -DZORVIK=... -DSCRIPT=... -DSCENE=... -DARGS=... -DSTATUS=... -DWORK=...
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+separate_arguments(extra UNIX_COMMAND "${ARGS}")
+set(command ${ZORVIK} --headless --data-dir ${WORK}/data --script ${SCRIPT})
+if(NOT SCENE STREQUAL "")
+  list(APPEND command --scene ${SCENE})
+endif()
+execute_process(COMMAND ${command} ${extra} WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
+if(NOT result STREQUAL STATUS)
+  message(FATAL_ERROR "${SCRIPT} ended with ${result}, expected ${STATUS}")
+endif()

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/round/ZakopywanieDolka.hpp"
+#include "game/storage/ArrayRecords.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "tests/game/round/RoundWorld.hpp"
+
+namespace roundtest {
+namespace {
+
+using namespace zorvik;
+
+// A saved round with three holes, of which hole 1 was filled, and two kinds of finds.
+void storeSavedRound(engine::StoredSettings& s, engine::Quaternion detector, engine::Quaternion head) {
+    s.setString(kWczytaj, "T");
+    s.setString(kZapisano, "T");
+    s.setString(kMinimapka, "ON");
+    ZapiszTablice(s, kEkwipunek, std::vector<std::string>{"Przedmiot4", "Przedmiot60"});
+    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunku, std::vector<int>{2, 1});
+    ZapiszTablice(s, kWykopaneZiemieX, std::vector<float>{10, 20, 30});
+    ZapiszTablice(s, kWykopaneZiemieY, std::vector<float>{-5, -6, -7});
+    ZapiszTablice(s, kPozycjeWykopaneX, std::vector<float>{10, 111111, 30});
+    ZapiszTablice(s, kPozycjeWykopaneY, std::vector<float>{-5, 111111, -7});
+    ZapiszTablice(s, kDaneFloat, std::vector<float>{125.5f, 160, 40, 60, detector.z, detector.w, head.z, head.w,
+                                                    detector.y, detector.x, head.y, head.x});
+}
+
+std::vector<engine::GameObject*> holes(RoundWorld& w) {
+    std::vector<engine::GameObject*> out;
+    for (const auto& o : w.scene().objects())
+        if (o->getComponent<ZakopywanieDolka>() && !o->destroyed()) out.push_back(o.get());
+    return out;
+}
+
+TEST(RoundSave, ARestoredRoundBringsBackTimePointsFindsHolesAndMarks) {
+    RoundWorld w;
+    engine::Quaternion heading = engine::Quaternion::euler(0, 0, 30);
+    engine::Quaternion headTurn = engine::Quaternion::euler(0, 0, 50);
+    storeSavedRound(w.settings, heading, headTurn);
+    w.load();
+    w.frames(1);
+    Wykopywanie& r = w.round();
+    EXPECT_NEAR(r.LicznikCzasu, 125.5f - 0.1f, 1e-3);
+    EXPECT_EQ(r.Punkty, 160);
+    EXPECT_EQ(r.Ekwipunek, (std::vector<std::string>{"Przedmiot4", "Przedmiot60"}));
+    EXPECT_EQ(r.IlosciPrzedmiotowWEkwipunku, (std::vector<int>{2, 1}));
+    engine::Transform& detector = w.object("Zorvik STEROWANIE").transform();
+    EXPECT_EQ(detector.position(), (engine::Vector3{40, 60, 0}));
+    EXPECT_NEAR(detector.rotation().z, heading.z, 1e-5);
+    EXPECT_NEAR(w.object("Zorvik").transform().rotation().z, headTurn.z, 1e-5);
+    EXPECT_EQ(w.text("Punkty"), "160");
+
+    std::vector<engine::GameObject*> h = holes(w);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0]->name(), "0");
+    EXPECT_EQ(h[0]->transform().position(), (engine::Vector3{10, -5, 7}));
+    EXPECT_EQ(h[1]->name(), "2");
+    EXPECT_EQ(h[1]->transform().position(), (engine::Vector3{30, -7, 7}));
+    // Filled holes keep their marks.
+    EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 3u);
+}
+
+TEST(RoundSave, SavingWhileTheExitQuestionIsUpKeepsTheFieldPose) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 2);
+    w.load();
+    w.frames(1);
+    engine::Transform& detector = w.object("Zorvik STEROWANIE").transform();
+    detector.setPosition({150, 80, 0});
+    detector.setEulerAngles({0, 0, 45});
+    w.round().WyjdzDoMenuZapytanie();
+    ASSERT_EQ(w.mode(), mode::kExitQuestion);
+    w.round().ZapiszStanGry();
+    EXPECT_EQ(w.mode(), mode::kExitQuestion);
+    EXPECT_EQ(detector.position(), (engine::Vector3{0, 500, 0}));
+    std::vector<float> n;
+    WczytajTabliceFloat(w.settings, kDaneFloat, n, EmptyRecordWarning::Silent);
+    ASSERT_EQ(n.size(), 12u);
+    EXPECT_EQ(n[2], 150);
+    EXPECT_EQ(n[3], 80);
+    EXPECT_NEAR(n[4], engine::Quaternion::euler(0, 0, 45).z, 1e-5);
+    EXPECT_EQ(w.settings.getString(kZapisano), "T");
+}
+
+TEST(RoundSave, SavingWithTheInventoryScreenUpStoresAnUprightDetector) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 2);
+    w.load();
+    w.frames(1);
+    w.object("Zorvik STEROWANIE").transform().setEulerAngles({0, 0, 45});
+    w.round().WYSWIETL();
+    w.frames(3);
+    ASSERT_EQ(w.mode(), mode::kInventory);
+    w.round().ZapiszStanGry();
+    std::vector<float> n;
+    WczytajTabliceFloat(w.settings, kDaneFloat, n, EmptyRecordWarning::Silent);
+    EXPECT_EQ(n[4], 0);
+    EXPECT_EQ(n[5], 1);
+}
+
+// Presses a hole through a touch at its place on the screen: down, then up in the next frame.
+void pressHole(RoundWorld& w, engine::GameObject& hole) {
+    w.tap(w.screenPoint(hole.transform().position()));
+}
+
+TEST(RoundHoles, NinePressesFillAHoleForTwentyPoints) {
+    RoundWorld w;
+    engine::Quaternion none;
+    storeSavedRound(w.settings, none, none);
+    w.load();
+    w.frames(1);
+    engine::GameObject& hole = w.object("2");
+    w.object("Zorvik STEROWANIE").transform().setPosition({30, -7, 0});
+    w.frames(1);
+    auto* sprite = hole.getComponent<engine::SpriteRenderer>();
+    for (int i = 0; i < 8; ++i) pressHole(w, hole);
+    EXPECT_NEAR(sprite->color.a, 1 - 8 * 11.0f / 255, 1e-5);
+    EXPECT_NEAR(hole.transform().localScale().x, 1 - 8 * 0.031f, 1e-5);
+    EXPECT_EQ(w.round().Punkty, 160);
+    pressHole(w, hole);
+    EXPECT_EQ(w.scene().find("2"), nullptr);
+    EXPECT_EQ(w.round().Punkty, 180);
+    EXPECT_EQ(w.text("Punkty"), "180");
+    EXPECT_EQ(w.round().PozycjeWykopaneX[2], 111111);
+    EXPECT_EQ(w.round().PozycjeWykopaneY[2], 111111);
+    EXPECT_EQ(w.round().WykopaneZiemieX[2], 30);
+    EXPECT_EQ(w.mode(), mode::kSearching);
+}
+
+TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
+    RoundWorld first;
+    first.settings.setInt(kCzasTrwania, 3);
+    first.load();
+    first.frames(1);
+    // Three holes, dug in order at different places.
+    for (float x : {100.0f, 104.0f, 108.0f}) {
+        first.object("Zorvik STEROWANIE").transform().setPosition({x, 50, 0});
+        first.frames(1);
+        first.digFind(int(x) - 90);
+        first.finishDig();
+    }
+    engine::GameObject& hole = first.object("1");
+    first.object("Zorvik STEROWANIE").transform().setPosition(hole.transform().position());
+    first.frames(1);
+    for (int i = 0; i < 9; ++i) pressHole(first, hole);
+    ASSERT_EQ(first.scene().find("1"), nullptr);
+    first.round().AkcjaDlaHomeButtonPauza();
+
+    RoundWorld second;
+    second.useStoreOf(first);
+    second.settings.setString(kWczytaj, "T");
+    second.load();
+    second.frames(1);
+    std::vector<engine::GameObject*> h = holes(second);
+    ASSERT_EQ(h.size(), 2u);
+    EXPECT_EQ(h[0]->name(), "0");
+    EXPECT_EQ(h[1]->name(), "2");
+    EXPECT_EQ(second.round().Ekwipunek.size(), 3u);
+    EXPECT_EQ(second.round().Punkty, first.round().Punkty);
+}
+
+TEST(RoundHoles, PressesWithAScreenUpAreNotCounted) {
+    RoundWorld w;
+    engine::Quaternion none;
+    storeSavedRound(w.settings, none, none);
+    w.load();
+    w.frames(1);
+    auto* hole = w.object("0").getComponent<ZakopywanieDolka>();
+    for (float m : {mode::kInventory, mode::kPassing, mode::kExitQuestion, mode::kRoundOver, mode::kDigging}) {
+        w.setMode(m);
+        hole->onPressDown();
+        EXPECT_EQ(hole->postep, 0) << m;
+    }
+}
+
+TEST(RoundHoles, AHeldPressKeepsTheHoleModeAQuarterOfASecond) {
+    RoundWorld w;
+    engine::Quaternion none;
+    storeSavedRound(w.settings, none, none);
+    w.load();
+    w.frames(1);
+    engine::GameObject& hole = w.object("0");
+    w.object("Zorvik STEROWANIE").transform().setPosition({10, -5, 0});
+    w.frames(1);
+    engine::Vector2 at = w.screenPoint(hole.transform().position());
+    w.platform.down(0, at.x, at.y);
+    w.frames(2);
+    EXPECT_EQ(w.mode(), mode::kHolePressed);
+    EXPECT_TRUE(w.object("Minimapka").activeSelf());
+    float time = w.round().LicznikCzasu;
+    w.frames(5);
+    EXPECT_EQ(w.mode(), mode::kSearching);
+    EXPECT_LT(w.round().LicznikCzasu, time);
+    w.platform.up(0, at.x, at.y);
+    w.frames(1);
+    EXPECT_EQ(w.mode(), mode::kSearching);
+}
+
+}  // namespace
+}  // namespace roundtest

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/round/ObslugaPrzedmiotow.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "tests/game/round/RoundWorld.hpp"
+
+namespace roundtest {
+namespace {
+
+using namespace zorvik;
+
+TEST(RoundStart, AFreshRoundShowsItsFullTimeInTheFirstFrame) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 5);
+    w.load();
+    w.frames(1);
+    EXPECT_EQ(w.mode(), mode::kSearching);
+    EXPECT_EQ(w.text("Czas"), "5:00");
+    EXPECT_EQ(w.settings.getInt(kOstatnioUstawionyCzasTrwaniaRundy), 5);
+    EXPECT_NEAR(w.round().LicznikCzasu, 300.2f - 0.1f, 1e-3);
+}
+
+TEST(RoundStart, CaptionsComeFromTheLanguageMessages) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 1);
+    w.load();
+    w.scene().sendMessage(w.shovel(), "UstawJezykMessage1", std::string("Punkty:"));
+    w.scene().sendMessage(w.shovel(), "UstawJezykMessage2", std::string("Czas:"));
+    w.frames(1);
+    EXPECT_EQ(w.text("Punkty"), "Punkty: 0");
+    EXPECT_EQ(w.text("Czas"), "Czas: 1:00");
+}
+
+TEST(RoundStart, TheChosenDetectorGivesItsHeadShapeAndReading) {
+    RoundWorld w;
+    w.settings.setInt(kWybranyWykrywacz, 2);
+    w.load();
+    w.frames(1);
+    engine::GameObject& head = w.object("Zorvik");
+    EXPECT_EQ(head.getComponent<engine::Collider>()->offset.y, w.round().WykrywaczeColliderOffsets[2]);
+    EXPECT_EQ(head.getComponent<engine::SpriteRenderer>()->sprite->name, "Zorvik3");
+    EXPECT_EQ(w.object("VID").transform().localPosition().y, w.round().VIDTextPozycjeY[2]);
+}
+
+TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {
+    RoundWorld w;
+    w.settings.setInt(kWykrywanie, 3);
+    w.load();
+    w.frames(1);
+    EXPECT_NE(w.scene().find("Dodatkowy09"), nullptr);
+    EXPECT_EQ(w.scene().find("Dodatkowy10"), nullptr);
+    w.frames(1);
+    EXPECT_NE(w.scene().find("Dodatkowy19"), nullptr);
+    EXPECT_EQ(w.scene().find("Dodatkowy20"), nullptr);
+    w.frames(40);
+    EXPECT_NE(w.scene().find("Dodatkowy299"), nullptr);
+    int extra = 0;
+    for (const auto& o : w.scene().objects())
+        if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
+    EXPECT_EQ(extra, 300);
+}
+
+TEST(RoundStart, BuriedFindsLieSomewhereOnTheField) {
+    RoundWorld w;
+    w.settings.setInt(kWykrywanie, 1);
+    w.load();
+    w.frames(12);
+    for (const auto& o : w.scene().objects()) {
+        if (!o->getComponent<ObslugaPrzedmiotow>()) continue;
+        engine::Vector3 p = o->transform().position();
+        EXPECT_GE(p.x, -255);
+        EXPECT_LE(p.x, 455);
+        EXPECT_GE(p.y, -325);
+        EXPECT_LE(p.y, 425);
+        EXPECT_EQ(p.z, 9);
+    }
+}
+
+TEST(RoundStart, MinimapFollowsTheDetectorOnlyWhenSwitchedOn) {
+    for (bool on : {false, true}) {
+        RoundWorld w;
+        if (on) w.settings.setString(kMinimapka, "ON");
+        w.load();
+        w.frames(1);
+        engine::GameObject& detector = w.object("Zorvik STEROWANIE");
+        detector.transform().setPosition({275, 235, 0});
+        w.frames(1);
+        engine::GameObject* mark = nullptr;
+        for (const auto& o : w.scene().objects())
+            if (o->name() == "JaNaMinimapce") mark = o.get();
+        ASSERT_NE(mark, nullptr);
+        engine::Vector3 at = mark->transform().localPosition();
+        EXPECT_EQ(at.x == 100 && at.y == 100, on) << on;
+        if (!on) EXPECT_EQ(at.x, 0);
+    }
+}
+
+TEST(RoundStart, WithoutAMinimapTheVisibilityUpdateLogsItsError) {
+    RoundWorld w;
+    w.load();
+    w.frames(1);
+    w.round().Minimapka = {};
+    engine::Log::Capture log;
+    w.round().AktualizujWidocznoscMinimapki();
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Nie ustawiono Objektu Minimapka"));
+}
+
+}  // namespace
+}  // namespace roundtest

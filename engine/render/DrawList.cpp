@@ -41,8 +41,9 @@ DrawList collectDrawList(const Scene& scene, ScreenSize screen, RenderDevice& de
     std::vector<DrawItem> overlay;
     for (const auto& object : scene.objects()) {
         for (const auto& component : object->components()) {
+            if (!component->isActiveAndEnabled()) continue;  // cheap, before the cast
             auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (!drawable || !drawable->isActiveAndEnabled()) continue;
+            if (!drawable) continue;
             Drawable::Placement placement = drawable->placement();
             if (!placement.drawn) continue;
             if (placement.screenCanvas) {

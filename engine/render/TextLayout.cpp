@@ -45,7 +45,7 @@ PlacedText layoutText(RenderDevice& device, const View& view, const Transform& t
     style.align = box.horizontal;
     // The rounded pixel size sets the scale, so the text's size in the world does not jitter.
     float rasterScale = float(style.pixelSize) / look.fontSize;
-    if (box.wrap) style.wrapWidth = std::max(1, int(std::lround(box.size.x * rasterScale)));
+    if (box.wrap && box.size.x > 0) style.wrapWidth = std::max(1, int(std::lround(box.size.x * rasterScale)));
 
     TextureId texture = device.textTexture(text, style);
     TextureSize pixels = device.textureSize(texture);

@@ -17,7 +17,7 @@ public:
     bool italic = false;
     TextAlign alignment = TextAlign::Left;
     VerticalAlign verticalAlignment = VerticalAlign::Top;
-    // Lines break at the width; without wrapping a long line runs past the rectangle.
+    // Lines break at the width (when it is above 0); without wrapping a long line runs past the rectangle.
     bool wrap = true;
 
     float boundsRadius(RenderDevice& device, const View& view) const override;

@@ -7,7 +7,7 @@
 
 namespace zorvik::app {
 
-// Returns what went wrong, or nothing.
-std::optional<std::string> writeJson(const nlohmann::json& json, const std::optional<std::string>& file);
+// Keys keep their order. Returns what went wrong, or nothing.
+std::optional<std::string> writeJson(const nlohmann::ordered_json& json, const std::optional<std::string>& file);
 
 }  // namespace zorvik::app

@@ -10,18 +10,20 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiDropdown.hpp"
 #include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
 
 namespace zorvik::app {
 namespace {
 
-nlohmann::json spriteName(const engine::Sprite* sprite) {
-    return sprite ? nlohmann::json(sprite->name) : nlohmann::json(nullptr);
+nlohmann::ordered_json spriteName(const engine::Sprite* sprite) {
+    return sprite ? nlohmann::ordered_json(sprite->name) : nlohmann::ordered_json(nullptr);
 }
 
 // The picture and its alpha, from the first part that draws the object.
-void addLook(const engine::GameObject& o, nlohmann::json& record) {
+void addLook(const engine::GameObject& o, nlohmann::ordered_json& record) {
     if (const auto* s = o.getComponent<engine::SpriteRenderer>()) {
         record["sprite"] = spriteName(s->sprite);
         record["alpha"] = tidyNumber(s->color.a);
@@ -35,11 +37,19 @@ void addLook(const engine::GameObject& o, nlohmann::json& record) {
     }
 }
 
-nlohmann::json recordOf(const engine::GameObject& o) {
+// Controls that can be switched off: buttons, drop-down lists, input fields.
+std::optional<bool> interactable(const engine::GameObject& o) {
+    if (const auto* b = o.getComponent<engine::UiButton>()) return b->interactable;
+    if (const auto* d = o.getComponent<engine::UiDropdown>()) return d->interactable;
+    if (const auto* f = o.getComponent<engine::UiInputField>()) return f->interactable;
+    return std::nullopt;
+}
+
+nlohmann::ordered_json recordOf(const engine::GameObject& o) {
     const engine::Transform& t = o.transform();
     engine::Vector3 p = t.position();
     engine::Vector3 s = t.lossyScale();
-    nlohmann::json record = {
+    nlohmann::ordered_json record = {
         {"name", o.name()},
         {"tag", o.tag()},
         {"active", o.activeInHierarchy()},
@@ -51,15 +61,15 @@ nlohmann::json recordOf(const engine::GameObject& o) {
     };
     if (std::optional<std::string> text = objectText(o)) record["text"] = *text;
     addLook(o, record);
-    if (const auto* b = o.getComponent<engine::UiButton>()) record["interactable"] = b->interactable;
+    if (std::optional<bool> on = interactable(o)) record["interactable"] = *on;
     if (const auto* c = o.getComponent<engine::Camera>()) record["cameraSize"] = tidyNumber(c->size);
     return record;
 }
 
 }  // namespace
 
-nlohmann::json dumpScene(const engine::Scene& scene) {
-    nlohmann::json objects = nlohmann::json::array();
+nlohmann::ordered_json dumpScene(const engine::Scene& scene) {
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const auto& o : scene.objects())
         if (!o->destroyed()) objects.push_back(recordOf(*o));
     return {{"scene", scene.name()}, {"objects", objects}};

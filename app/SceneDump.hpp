@@ -3,7 +3,7 @@
 // creation order (inactive ones too) with name, tag, active (in the scene: its own flag and its
 // parents'), world x, y, z, rotation (about z, degrees), world scale [x, y, z], and where the
 // object has the part: text, sprite (its resource name, null when none is set), alpha (of the
-// sprite, image or text colour), interactable (button), cameraSize (camera).
+// sprite, image or text colour), interactable (button, drop-down list, input field), cameraSize (camera).
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
@@ -12,6 +12,6 @@ class Scene;
 
 namespace zorvik::app {
 
-nlohmann::json dumpScene(const engine::Scene& scene);
+nlohmann::ordered_json dumpScene(const engine::Scene& scene);
 
 }  // namespace zorvik::app

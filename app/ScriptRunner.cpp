@@ -47,10 +47,22 @@ struct ScriptRunner::Executor {
         return press(std::get<engine::Vector2>(point), frames);
     }
 
-    Failure operator()(const cmd::SetInt& c) const { return (settings().setInt(c.key, c.value), Failure{}); }
-    Failure operator()(const cmd::SetStr& c) const { return (settings().setString(c.key, c.text), Failure{}); }
-    Failure operator()(const cmd::Frames& c) const { return (r.runFrames(c.count), Failure{}); }
-    Failure operator()(const cmd::Wait& c) const { return (r.runFrames(r.framesFor(c.seconds)), Failure{}); }
+    Failure operator()(const cmd::SetInt& c) const {
+        settings().setInt(c.key, c.value);
+        return {};
+    }
+    Failure operator()(const cmd::SetStr& c) const {
+        settings().setString(c.key, c.text);
+        return {};
+    }
+    Failure operator()(const cmd::Frames& c) const {
+        r.runFrames(c.count);
+        return {};
+    }
+    Failure operator()(const cmd::Wait& c) const {
+        r.runFrames(r.framesFor(c.seconds));
+        return {};
+    }
 
     Failure operator()(const cmd::TouchDown& c) const {
         if (r.held_.count(c.id)) return "touch " + std::to_string(c.id) + " is already down";
@@ -76,10 +88,22 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::TapObject& c) const { return pressObject(c.object, 1); }
     Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, r.framesFor(c.seconds)); }
 
-    Failure operator()(const cmd::KeyBack&) const { return (r.platform_.backKey(), Failure{}); }
-    Failure operator()(const cmd::AppPause&) const { return (r.platform_.pause(), Failure{}); }
-    Failure operator()(const cmd::AppResume&) const { return (r.platform_.resume(), Failure{}); }
-    Failure operator()(const cmd::AppQuit&) const { return (r.platform_.quit(), Failure{}); }
+    Failure operator()(const cmd::KeyBack&) const {
+        r.platform_.backKey();
+        return {};
+    }
+    Failure operator()(const cmd::AppPause&) const {
+        r.platform_.pause();
+        return {};
+    }
+    Failure operator()(const cmd::AppResume&) const {
+        r.platform_.resume();
+        return {};
+    }
+    Failure operator()(const cmd::AppQuit&) const {
+        r.platform_.quit();
+        return {};
+    }
 
     Failure operator()(const cmd::Send& c) const {
         engine::GameObject* o = nullptr;
@@ -92,7 +116,9 @@ struct ScriptRunner::Executor {
         if (r.platform_.renderDevice().capturePng(c.file)) return {};
         return "could not write " + c.file + " (has a frame run yet? does its folder exist?)";
     }
-    Failure operator()(const cmd::DumpSettings& c) const { return writeJson(settings().toJson(), c.file); }
+    Failure operator()(const cmd::DumpSettings& c) const {
+        return writeJson(nlohmann::ordered_json(settings().toJson()), c.file);
+    }
     Failure operator()(const cmd::DumpScene& c) const { return writeJson(dumpScene(scene()), c.file); }
 
     Failure operator()(const cmd::ExpectSetting& c) const { return checkSetting(settings(), c.key, c.value); }

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.hpp"
+#include "game/config/BuildSettings.hpp"
+#include "game/menu/Przycisk1.hpp"
+#include "game/scenes/KoniecGryScene.hpp"
+#include "game/storage/BestScoreCheck.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "tests/game/round/RoundWorld.hpp"
+
+namespace roundtest {
+namespace {
+
+using namespace zorvik;
+
+// Stands in for the language element on a label: records what it was asked to show.
+class RecordedText : public engine::BehaviourOf<RecordedText> {
+public:
+    const engine::MessageTable& messages() const override {
+        static const engine::MessageTable table = engine::MessageTable{}.on("ZmienJezykMessage", &RecordedText::show);
+        return table;
+    }
+    void show(std::string text) { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// The game-over scene with its two score labels recording their texts.
+void buildRecordedKoniecGry(engine::Scene& s) {
+    buildKoniecGry(s);
+    s.find("TwojWynik")->addComponent<RecordedText>();
+    s.find("NajlepszyWynik")->addComponent<RecordedText>();
+}
+
+struct GameOver : ::testing::Test {
+    void load() {
+        w.engine.registerScene("Koniec gry (z napisami)", buildRecordedKoniecGry);
+        w.load("Koniec gry (z napisami)");
+    }
+    RecordedText& recorded(const std::string& name) { return *w.object(name).getComponent<RecordedText>(); }
+    RoundWorld w;
+};
+
+TEST_F(GameOver, ABeatenBestScoreIsRaisedWithItsCheckValue) {
+    w.settings.setInt(kPunkty, 120);
+    w.settings.setInt(kNajlepszyWynik, 100);
+    load();
+    w.frames(1);
+    EXPECT_EQ(w.settings.getInt(kNajlepszyWynik), 120);
+    EXPECT_EQ(w.settings.getInt(kTest), checkValue(120, buildSettings().checkDivisor));
+    EXPECT_EQ(recorded("TwojWynik").shown, (std::vector<std::string>{" 120"}));
+    EXPECT_EQ(recorded("NajlepszyWynik").shown, (std::vector<std::string>{" 120"}));
+    EXPECT_EQ(w.platform.recorded.vibrations, (std::vector<int>{700}));
+    EXPECT_TRUE(w.platform.fileSystem.files.count("settings.json"));
+}
+
+TEST_F(GameOver, EqualPointsChangeNothing) {
+    w.settings.setInt(kPunkty, 100);
+    w.settings.setInt(kNajlepszyWynik, 100);
+    load();
+    w.frames(1);
+    EXPECT_FALSE(w.settings.hasKey(kTest));
+    EXPECT_EQ(recorded("NajlepszyWynik").shown, (std::vector<std::string>{" 100"}));
+}
+
+TEST_F(GameOver, ItVibratesEvenWithTheDetectorVibrationOff) {
+    w.settings.setString(kWibracjeWykrywacza, "OFF");
+    load();
+    w.frames(1);
+    EXPECT_EQ(w.platform.recorded.vibrations, (std::vector<int>{700}));
+}
+
+TEST_F(GameOver, RatingOpensTheStorePageAndTheOfferGoesForGood) {
+    load();
+    w.frames(1);
+    ASSERT_NE(w.scene().find("OcenGre"), nullptr);
+    engine::Vector3 at = w.object("OcenGre").transform().position();
+    w.tap({at.x, at.y});
+    EXPECT_EQ(w.settings.getString(kOcenione), "TAK");
+    EXPECT_EQ(w.platform.recorded.links, (std::vector<std::string>{buildSettings().gameStorePage}));
+    EXPECT_NE(w.scene().find("OcenGre"), nullptr);
+    w.frames(11);
+    EXPECT_EQ(w.scene().find("OcenGre"), nullptr);
+    EXPECT_EQ(w.scene().find("OcenGre Zacheta"), nullptr);
+
+    RoundWorld later;
+    later.settings.setString(kOcenione, "TAK");
+    later.load(kGameOverScene);
+    later.frames(1);
+    EXPECT_EQ(later.scene().find("OcenGre"), nullptr);
+    EXPECT_EQ(later.scene().find("OcenGre Zacheta"), nullptr);
+}
+
+TEST_F(GameOver, BackToTheMenuAsksForTheMenuScene) {
+    load();
+    w.frames(1);
+    engine::Log::Capture log;
+    engine::Vector3 at = w.object("WrocDoMenu").transform().position();
+    w.tap({at.x, at.y});
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Scene \"Menu Startowe\" does not exist; not loaded"));
+}
+
+}  // namespace
+}  // namespace roundtest

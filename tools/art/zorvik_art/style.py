@@ -1,0 +1,18 @@
+"""The look shared by every interface picture: warm amber controls with a dark
+brown edge on deep green-brown panels, bold shapes that read on a phone."""
+
+AMBER_LIGHT = "#ffd976"
+AMBER = "#f2a93b"
+AMBER_DARK = "#c0701a"
+EDGE = "#4a2a0c"
+PANEL = "#1f2a1c"
+PANEL_LIGHT = "#34452e"
+INK = "#fff7e6"
+GOOD = "#3fae49"
+GOOD_DARK = "#1f6b2a"
+BAD = "#d9432f"
+BAD_DARK = "#7e1d12"
+WAIT = "#f2a93b"
+MUTED = "#8d8f88"
+MUTED_DARK = "#45473f"
+FONT = "DejaVu Sans"

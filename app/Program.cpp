@@ -20,7 +20,9 @@ constexpr int kBadInput = 2;
 void printHelp() {
     std::cout << usageLine() << "\n\nA script (--script FILE, with --headless) has one command a line:\n"
               << scriptCommandList()
-              << "\"Double quotes\" hold texts with spaces; a word starting with # begins a comment.\n";
+              << "\"Double quotes\" hold texts with spaces; a word starting with # begins a comment.\n"
+              << "send's ARG: 5 is an int, 2.5 a float, true a bool, \"5\" a text; or say it with\n"
+              << "int:5 short:5 long:5 float:5 bool:true str:TEXT vec:X,Y,Z\n";
 }
 
 // The script, or nothing after its problems were printed.

@@ -159,10 +159,13 @@ TEST_F(ScriptRun, ABadScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_NE(err.find("cannot read script"), std::string::npos) << why();
 }
 
-TEST_F(ScriptRun, AnUnknownSceneOrOptionIsRefused) {
+TEST_F(ScriptRun, AnUnknownSceneABadConfigOrABadOptionIsRefused) {
     EXPECT_EQ(run("frames 1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(err.find("no scene named \"Nowhere\" (--scene)"), std::string::npos) << why();
     EXPECT_FALSE(logged("Scene \"Nowhere\""));
+    folder.write("bad.toml", "no_such_setting = 1\n");
+    EXPECT_EQ(run("frames 1\n", {"--config", folder.file("bad.toml")}), 2);
+    EXPECT_NE(err.find("bad.toml"), std::string::npos) << err;
     EXPECT_EQ(runArgs({"--seed", "x"}), 2);
     EXPECT_NE(err.find("usage: zorvik [--headless]"), std::string::npos) << why();
     EXPECT_EQ(runArgs({"--help"}), 0);

@@ -5,6 +5,7 @@
 
 #include "app/GameHost.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/VirtualStick.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 #include "engine/render/ui/UiEvents.hpp"
 
@@ -18,6 +19,13 @@ engine::WindowOptions windowOptions(const CommandLine& line) {
     return options;
 }
 
+// A gamepad's left stick drives the on-screen sticks, as a finger dragging them would.
+void feedGamepad(const engine::GamepadState& pad, engine::Engine& engine) {
+    if (!pad.connected || !engine.hasScene()) return;
+    for (const auto& object : engine.scene().objects())
+        if (auto* stick = object->getComponent<engine::VirtualStick>()) stick->setExternal(pad.leftStick);
+}
+
 int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
           const GameDefinition& game) {
     GameHost host(platform, *startup.settings, game);
@@ -29,8 +37,12 @@ int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup&
     engine::Engine& engine = host.engine();
     platform.setTextInput({[&](const std::string& text) { engine.ui().typeText(text); },
                            [&] { engine.ui().keyBackspace(); }});
+    if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
     engine.startWith(std::get<std::string>(scene));
-    while (!engine.quitRequested()) engine.step();
+    while (!engine.quitRequested()) {
+        feedGamepad(platform.gamepad(), engine);
+        engine.step();
+    }
     startup.settings->save();
     return 0;
 }

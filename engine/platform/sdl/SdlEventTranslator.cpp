@@ -21,7 +21,10 @@ SdlEventTranslator::Request SdlEventTranslator::translate(const SDL_Event& event
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: finger(event, out); break;
-        case SDL_KEYDOWN: return key(event.key, out);
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) held_.insert(SDL_GetKeyName(event.key.keysym.sym));
+            return key(event.key, out);
+        case SDL_KEYUP: held_.erase(SDL_GetKeyName(event.key.keysym.sym)); break;
         case SDL_TEXTINPUT:
             if (text_.typed) text_.typed(event.text.text);
             break;
@@ -97,7 +100,10 @@ SdlEventTranslator::Request SdlEventTranslator::key(const SDL_KeyboardEvent& key
 void SdlEventTranslator::window(const SDL_WindowEvent& window, PlatformEvents& out) {
     switch (window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: setPaused(true, out); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            held_.clear();  // the key-up events go to another window
+            setPaused(true, out);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: setPaused(false, out); break;
         default: break;

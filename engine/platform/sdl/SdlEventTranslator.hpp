@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "engine/core/Platform.hpp"
 #include "engine/platform/sdl/TextInputHooks.hpp"
@@ -21,6 +23,8 @@ public:
 
     // Adds what the event means to `out`.
     Request translate(const SDL_Event& event, PlatformEvents& out);
+    // Names of the keys held now ("Up", "W", "Space"); losing focus lets go of them all.
+    const std::set<std::string>& heldKeys() const { return held_; }
 
 private:
     void mouse(const SDL_Event& event, PlatformEvents& out);
@@ -36,6 +40,7 @@ private:
     bool mouseHeld_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger → touch id
     bool paused_ = false;
+    std::set<std::string> held_;
 };
 
 }  // namespace engine

@@ -91,6 +91,7 @@ struct SdlWindowPlatform::Parts {
     Gamepad gamepad;
     DesktopServices services;
     SdlEventTranslator events;
+    KeyTouches keys{{}};
     Uint64 lastFrame = 0;
 };
 
@@ -110,8 +111,11 @@ PlatformEvents SdlWindowPlatform::poll() {
         parts_->events.setSizes(points, screenSize());
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
+    for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
     return out;
 }
+
+void SdlWindowPlatform::setKeyTouches(KeyTouches keys) { parts_->keys = std::move(keys); }
 
 ScreenSize SdlWindowPlatform::screenSize() const {
     ScreenSize size;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Platform.hpp"
+#include "engine/input/KeyTouches.hpp"
 #include "engine/platform/sdl/GamepadState.hpp"
 #include "engine/platform/sdl/TextInputHooks.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
@@ -39,6 +40,8 @@ public:
 
     GamepadState gamepad() const;
     void setTextInput(TextInputHooks hooks);
+    // Keys that hold touches, on top of the mouse and real fingers.
+    void setKeyTouches(KeyTouches keys);
 
 private:
     struct Parts;

@@ -1,0 +1,40 @@
+// Keys hold touches in the regions the touch rules read, and E presses the shovel button.
+#include <gtest/gtest.h>
+
+#include "game/movement/DesktopKeys.hpp"
+#include "game/movement/ScreenRegions.hpp"
+#include "tests/support/TestWorld.hpp"
+
+using namespace zorvik;
+using enginetest::TestWorld;
+
+TEST(DesktopKeys, EachKeyHoldsATouchInsideItsRegionOnAnyScreen) {
+    TestWorld world;
+    auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject&) { return std::nullopt; });
+    for (engine::ScreenSize screen : {engine::ScreenSize{540, 960}, engine::ScreenSize{1920, 1080}, engine::ScreenSize{801, 601}}) {
+        ScreenRegions r{screen.width, screen.height};
+        auto point = [&](const char* key) {
+            for (const auto& k : keys)
+                if (std::find(k.keys.begin(), k.keys.end(), key) != k.keys.end()) return *k.point(screen);
+            ADD_FAILURE() << key;
+            return engine::Vector2{};
+        };
+        EXPECT_TRUE(r.walkForward(point("W")));
+        EXPECT_TRUE(r.walkBack(point("Down")));
+        EXPECT_TRUE(r.turnLeft(point("A")));
+        EXPECT_TRUE(r.turnRight(point("Right")));
+        EXPECT_TRUE(r.searchArea(point("Space")));
+    }
+}
+
+TEST(DesktopKeys, TheShovelKeyPressesTheButtonWhereverItIs) {
+    TestWorld world;
+    auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject& o) {
+        return std::optional(o.transform().position().xy());
+    });
+    const engine::KeyTouch& shovel = keys.back();
+    ASSERT_EQ(shovel.keys, std::vector<std::string>{"E"});
+    EXPECT_FALSE(shovel.point({800, 600}));  // no button in this scene
+    world.scene().createObject("LopataP").transform().setPosition({30, 40, 0});
+    EXPECT_EQ(shovel.point({800, 600}), (engine::Vector2{30, 40}));
+}

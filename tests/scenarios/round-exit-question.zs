@@ -1,0 +1,26 @@
+# A fresh round of one minute: the clock starts at 1:00, the back key opens the exit question
+# (mode 12, the detector parked at the exit panel) and closes it again (mode 9, the detector back
+# in the field); leaving for the menu writes no points.
+# scene: POZIOM1
+# args: --screen 640x360 --dt 0.05 --seed 5
+set int CzasTrwania 1
+frames 1
+expect text Czas 1:00
+expect z Lopata 9
+expect setting OstatnioUstawionyCzasTrwaniaRundy 1
+key back
+frames 1
+expect z Lopata 12
+expect missing LopataP
+key back
+frames 1
+expect z Lopata 9
+expect exists LopataP
+wait 2
+expect text Czas 0:58
+key back
+frames 1
+tap-object Wyjdz
+frames 2
+expect log "Scene \"Menu Startowe\" does not exist; not loaded"
+expect setting Punkty 0

@@ -23,4 +23,4 @@ frames 1
 tap-object Wyjdz
 frames 2
 expect log "Scene \"Menu Startowe\" does not exist; not loaded"
-expect setting Punkty 0
+expect setting Punkty ""

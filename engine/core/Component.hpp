@@ -37,6 +37,11 @@ protected:
     virtual void onLiveChanged(bool live) { (void)live; }
     // About to be destroyed with its object or removed.
     virtual void onDestroyed() {}
+    // The object survives a scene change and moves from one scene to the next; both still exist.
+    virtual void onSceneMoved(Scene& from, Scene& to) {
+        (void)from;
+        (void)to;
+    }
 
 private:
     friend class GameObject;

@@ -16,7 +16,7 @@ Engine::Engine(Platform& platform, StoredSettings& settings, Resources& resource
       resources_(resources),
       options_(options),
       input_(std::make_unique<Input>()),
-      renderer_(std::make_unique<Renderer>(platform.renderDevice(), resources)),
+      renderer_(std::make_unique<Renderer>(platform.renderDevice())),
       ui_(std::make_unique<UiEvents>()),
       presses_(std::make_unique<PressDispatcher>()) {
     Time::reset();
@@ -64,14 +64,12 @@ void Engine::keepAcrossScenes(GameObject& object) {
 }
 
 void Engine::replaceScene(const std::string& name) {
-    std::vector<std::shared_ptr<GameObject>> kept;
-    if (scene_) kept = scene_->release(survivors_);
-    scene_.reset();
     auto next = std::make_unique<Scene>(name, *this);
     Scene& s = *next;
-    scene_ = std::move(next);
     s.beginBuild();
-    s.adopt(std::move(kept));
+    // Survivors move while both scenes exist, so their parts can leave the old one.
+    if (scene_) s.adopt(scene_->release(survivors_), *scene_);
+    scene_ = std::move(next);
     builders_.at(name)(s);
     s.endBuild();
     Log::info("Scene \"" + name + "\" loaded");

@@ -190,8 +190,11 @@ void Scene::runLateUpdates() {
     });
 }
 
-void Scene::adopt(std::vector<std::shared_ptr<GameObject>> objects) {
-    for (auto& o : objects) addObject(std::move(o));
+void Scene::adopt(std::vector<std::shared_ptr<GameObject>> objects, Scene& from) {
+    for (auto& o : objects) {
+        GameObject& adopted = addObject(std::move(o));
+        for (const auto& c : adopted.components()) c->onSceneMoved(from, *this);
+    }
 }
 
 std::vector<std::shared_ptr<GameObject>> Scene::release(const std::vector<std::uint64_t>& rootIds) {

@@ -59,7 +59,7 @@ public:
     void forEachLiveBehaviour(F&& f) const;
 
     // Objects that survive a scene change move from one scene to the next, children included.
-    void adopt(std::vector<std::shared_ptr<GameObject>> objects);
+    void adopt(std::vector<std::shared_ptr<GameObject>> objects, Scene& from);
     std::vector<std::shared_ptr<GameObject>> release(const std::vector<std::uint64_t>& rootIds);
 
 private:

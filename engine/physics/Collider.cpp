@@ -34,6 +34,12 @@ void Collider::onLiveChanged(bool live) {
         s->physics().remove(*this);
 }
 
+void Collider::onSceneMoved(Scene& from, Scene& to) {
+    if (!isActiveAndEnabled()) return;
+    from.physics().remove(*this);
+    to.physics().add(*this);
+}
+
 ShapeOutline BoxCollider::outlineAt(Vector2 scale) const {
     return {{}, {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f}, 0};
 }

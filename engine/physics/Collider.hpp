@@ -47,6 +47,7 @@ protected:
 private:
     // A live shape takes part in its scene's physics world; any other leaves it.
     void onLiveChanged(bool live) override;
+    void onSceneMoved(Scene& from, Scene& to) override;
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Renderer::Renderer(RenderDevice& device, Resources&) : device_(device) {}
+Renderer::Renderer(RenderDevice& device) : device_(device) {}
 
 void Renderer::draw(const Scene& scene, ScreenSize screen) {
     DrawList list = collectDrawList(scene, screen, device_);

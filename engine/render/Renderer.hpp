@@ -4,14 +4,13 @@
 namespace engine {
 
 class RenderDevice;
-class Resources;
 class Scene;
 struct ScreenSize;
 
 class Renderer {
 public:
     // Sprites come resolved on their renderers, so drawing needs no resources.
-    Renderer(RenderDevice& device, Resources& resources);
+    explicit Renderer(RenderDevice& device);
     void draw(const Scene& scene, ScreenSize screen);
 
 private:

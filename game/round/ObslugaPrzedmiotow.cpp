@@ -19,13 +19,9 @@ ObslugaPrzedmiotow::ObslugaPrzedmiotow(const ObslugaPrzedmiotow& other)
     : engine::BehaviourOf<ObslugaPrzedmiotow>(other), WartoscPrzedmiotu(other.WartoscPrzedmiotu), Wykryte(other.Wykryte), Audio(other.Audio),
       VID(other.VID) {}
 
-// The field is a 710 x 750 rectangle; objects may overlap.
 void ObslugaPrzedmiotow::start() {
-    engine::Vector3 p = transform().position();
-    float x = engine::Random::range(-255.0f, 455.0f);
-    transform().setPosition({x, p.y, p.z});
-    float y = engine::Random::range(-325.0f, 425.0f);
-    transform().setPosition({x, y, p.z});
+    engine::Vector2 at = randomFieldPoint();
+    transform().setPosition({at.x, at.y, transform().position().z});
     if (!Wykopywanie::DzwiekWlaczony) return;
     A = gameObject().getComponent<engine::AudioSource>();
     int detector = settings().getInt(kWybranyWykrywacz);

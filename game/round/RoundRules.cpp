@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Random.hpp"
+
 namespace zorvik {
 
 std::string extraObjectName(int batch, int clone) {
@@ -24,6 +26,12 @@ std::string clockText(float seconds) {
 
 std::string pointsAddedText(int points) {
     return points < 0 ? std::to_string(points) : "+" + std::to_string(points);
+}
+
+engine::Vector2 randomFieldPoint() {
+    float x = engine::Random::range(-255.0f, 455.0f);
+    float y = engine::Random::range(-325.0f, 425.0f);
+    return {x, y};
 }
 
 engine::Vector2 minimapPoint(float x, float y) { return {(x - 100.0f) / 1.75f, (y - 50.0f) / 1.85f}; }

@@ -23,6 +23,10 @@ std::string clockText(float seconds);
 // "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.
 std::string pointsAddedText(int points);
 
+// A random place on the field, x drawn first: buried finds lie anywhere in x -255..455 and
+// y -325..425, ends included, overlaps allowed.
+engine::Vector2 randomFieldPoint();
+
 // Where the minimap shows a field point (the minimap is the field shrunk round (100, 50)).
 engine::Vector2 minimapPoint(float x, float y);
 

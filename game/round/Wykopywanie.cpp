@@ -340,6 +340,7 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
     PokazywanieZajete = true;
 
     const std::string name = found->tag();
+    const int value = lowSixteenBits(buried->WartoscPrzedmiotu);
     setMode(mode::kDigging);
     Quaternion turned = found->transform().rotation();
     turned.z = 0.001f;
@@ -366,7 +367,6 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
             }
         }
     }
-    const int value = lowSixteenBits(buried->WartoscPrzedmiotu);
     Punkty += value;
     if (GameObject* dug = o.get()) setDepth(*dug, 1);
     co_await engine::Wait{0.8f};

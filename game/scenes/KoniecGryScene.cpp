@@ -11,6 +11,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/Przycisk1.hpp"
+#include "game/scenes/SceneParts.hpp"
 
 namespace zorvik {
 
@@ -23,12 +24,11 @@ struct Layout {
     float w, h, unit;
 };
 
-GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, const std::string& text, float y,
-                  const Layout& l) {
+GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, int row, float y, const Layout& l) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({l.w / 2, y, 0});
     auto& t = o.addComponent<engine::UiText>();
-    t.text = text;
+    addLanguageRow(o, row);
     t.width = l.w * 0.9f;
     t.height = l.unit * 3;
     t.fontSize = l.unit * 1.6f;
@@ -38,8 +38,8 @@ GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, con
     return o;
 }
 
-GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name,
-                   const std::string& caption, float y, const Layout& l, std::function<void()> action) {
+GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name, int row, float y,
+                   const Layout& l, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({l.w / 2, y, 0});
     auto& image = o.addComponent<engine::UiImage>();
@@ -50,7 +50,7 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const
     b.width = image.width;
     b.height = image.height;
     b.onClick = std::move(action);
-    GameObject& text = label(scene, o, name + " Napis", caption, 0, l);
+    GameObject& text = label(scene, o, name + " Napis", row, 0, l);
     text.transform().setLocalPosition({0, 0, 0});
     text.getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
     return o;
@@ -76,16 +76,19 @@ void buildKoniecGry(Scene& scene) {
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
+    label(scene, canvas, "Koniec gry Napis", rows::kGameOver, l.h - l.unit * 5, l);
+    GameObject& yourScore = label(scene, canvas, "TwojWynik", rows::kYourScore, l.h - l.unit * 11, l);
+    GameObject& bestScore = label(scene, canvas, "NajlepszyWynik", rows::kBestScore, l.h - l.unit * 15, l);
+    // The controller comes after its labels: they show their own rows first, then its results.
     GameObject& controller = scene.createObject("Przycisk1");
     auto& results = controller.addComponent<Przycisk1>();
-    label(scene, canvas, "Koniec gry Napis", "Koniec gry", l.h - l.unit * 5, l);
-    results.TwojWynik = label(scene, canvas, "TwojWynik", "Twój wynik:", l.h - l.unit * 11, l);
-    results.NajlepszyWynikWyswietlenie =
-        label(scene, canvas, "NajlepszyWynik", "Najlepszy wynik:", l.h - l.unit * 15, l);
-    button(scene, r, canvas, "WrocDoMenu", "Menu", l.unit * 14, l, onGameOver(controller, &Przycisk1::WrocDoMenu));
-    results.O1 = button(scene, r, canvas, "OcenGre", "Oceń grę", l.unit * 7, l,
+    results.TwojWynik = yourScore;
+    results.NajlepszyWynikWyswietlenie = bestScore;
+    button(scene, r, canvas, "WrocDoMenu", rows::kReturnToMenu, l.unit * 14, l,
+           onGameOver(controller, &Przycisk1::WrocDoMenu));
+    results.O1 = button(scene, r, canvas, "OcenGre", rows::kRateTheGame, l.unit * 7, l,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));
-    results.O2 = label(scene, canvas, "OcenGre Zacheta", "Podoba ci się gra?", l.unit * 10.5f, l);
+    results.O2 = label(scene, canvas, "OcenGre Zacheta", rows::kRatingPlea, l.unit * 10.5f, l);
 }
 
 }  // namespace zorvik

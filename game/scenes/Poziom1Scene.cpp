@@ -15,6 +15,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
+#include "game/languages/ObslugaJezykow.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
 #include "game/round/Wykopywanie.hpp"
@@ -126,8 +127,8 @@ void buildBuriedFinds(Scene& scene, engine::Resources& r) {
 }
 
 // A control on a world canvas: a picture with a caption that calls `action` when clicked.
-GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name,
-                        const std::string& text, Vector3 at, std::function<void()> action) {
+GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row,
+                        Vector3 at, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
     auto& image = o.addComponent<engine::UiImage>();
@@ -140,7 +141,8 @@ GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, 
     button.onClick = std::move(action);
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, text, 0.5f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.32f, {0.1f, 0.1f, 0.1f, 1});
+    addLanguageRow(label, row);
     return o;
 }
 
@@ -162,9 +164,11 @@ void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
     addSprite(back, r, "Panel");
     GameObject& question = scene.createObject("PanelWyjscia Pytanie", &panel);
     question.transform().setLocalPosition({0, 1.6f, -0.1f});
-    addText(question, "Wyjść do menu?", 0.7f, {0.1f, 0.1f, 0.1f, 1});
-    worldButton(scene, r, panel, "Wyjdz", "Tak", {-1.9f, -1.2f, -0.1f}, onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
-    worldButton(scene, r, panel, "Zostan", "Nie", {1.9f, -1.2f, -0.1f},
+    addText(question, "", 0.7f, {0.1f, 0.1f, 0.1f, 1});
+    addLanguageRow(question, rows::kAreYouSure);
+    worldButton(scene, r, panel, "Wyjdz", rows::kSaveAndReturn, {-1.9f, -1.2f, -0.1f},
+                onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
+    worldButton(scene, r, panel, "Zostan", rows::kCancel, {1.9f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
 }
 
@@ -219,8 +223,8 @@ GameObject& hudText(Scene& scene, GameObject& canvas, const std::string& name, e
     return o;
 }
 
-GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name,
-                      const std::string& caption, engine::Vector2 at, float unit, std::function<void()> action) {
+GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name, int row,
+                      engine::Vector2 at, float unit, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({at.x, at.y, 0});
     auto& image = o.addComponent<engine::UiImage>();
@@ -233,7 +237,7 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, co
     button.onClick = std::move(action);
     GameObject& label = scene.createObject(name + " Napis", &o);
     auto& text = label.addComponent<engine::UiText>();
-    text.text = caption;
+    addLanguageRow(label, row);
     text.width = image.width;
     text.height = image.height;
     text.fontSize = unit * 1.3f;
@@ -254,11 +258,15 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize s
                             engine::TextAlign::Center);
     b.timeLabel->setTag("UkrywaneWEkwipunku");
     b.pointsLabel->setTag("UkrywaneWEkwipunku");
-    hudButton(scene, r, canvas, "Ekwipunek / Pauza", "Ekwipunek", {unit * 5, unit * 2.5f}, unit,
+    hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 5, unit * 2.5f}, unit,
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
-    hudButton(scene, r, canvas, "LopataP", "Łopata", {w - unit * 5, unit * 2.5f}, unit,
-              onRound(b.shovel, &Wykopywanie::PrzelaczLopate))
-        .setTag("UkrywaneWEkwipunku");
+    GameObject& shovelButton = hudButton(scene, r, canvas, "LopataP", rows::kShovel, {w - unit * 5, unit * 2.5f}, unit,
+                                         onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
+    shovelButton.setTag("UkrywaneWEkwipunku");
+    // This caption also hands the round its points and time captions in the stored language.
+    auto* captions = shovelButton.transform().findChild("LopataP Napis")->gameObject().getComponent<ObslugaJezykow>();
+    captions->ElementPunkty = rows::kScore;
+    captions->ElementCzas = rows::kTime;
 }
 
 void wireRound(engine::Resources& r, const Built& b) {

@@ -45,7 +45,10 @@ void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& 
     addSprite(t.root(), resources, picture);
 }
 
-void caption(ObjectTemplate& t, const std::string& text, float size) { addText(t.root(), text, size); }
+void caption(ObjectTemplate& t, float size, int row) {
+    addText(t.root(), "", size);
+    addLanguageRow(t.root(), row);
+}
 
 // The end-of-round control: it finishes the round held by the shovel of the running scene.
 void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engine& engine) {
@@ -64,7 +67,8 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     };
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "Dalej", 0.5f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.5f, {0.1f, 0.1f, 0.1f, 1});
+    addLanguageRow(label, rows::kFinishTheGame);
 }
 
 }  // namespace
@@ -80,10 +84,11 @@ void registerRoundTemplates(engine::Engine& engine) {
     // The veil covers any view the screen fit may choose.
     r.registerTemplate("TLO", [&r](ObjectTemplate& t) { sprite(t, r, "Ekran", 400); });
     r.registerTemplate("TloOpisuPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
-    r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, "Pauza", 1.0f); });
-    r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, "Koniec gry", 1.0f); });
-    r.registerTemplate("Opis", [](ObjectTemplate& t) { caption(t, "", 0.45f); });
-    r.registerTemplate("NapisIloscPrzedmiotu", [](ObjectTemplate& t) { caption(t, "", 0.45f); });
+    r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kPaused); });
+    r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kGameOver); });
+    // The description of the picture pressed; until then, the row that says none is chosen.
+    r.registerTemplate("Opis", [](ObjectTemplate& t) { caption(t, 0.45f, rows::kMissingDescription); });
+    r.registerTemplate("NapisIloscPrzedmiotu", [](ObjectTemplate& t) { addText(t.root(), "", 0.45f); });
     r.registerTemplate("PrzyciskKoniecGry", [&r, &engine](ObjectTemplate& t) { finishButton(t, r, engine); });
 }
 

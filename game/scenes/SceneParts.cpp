@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "game/languages/ObslugaJezykow.hpp"
 
 namespace zorvik {
 
@@ -27,5 +28,7 @@ void place(engine::GameObject& object, engine::Vector3 localPosition, float scal
     object.transform().setLocalPosition(localPosition);
     object.transform().setLocalScale({scale, scale, scale});
 }
+
+void addLanguageRow(engine::GameObject& object, int row) { object.addComponent<ObslugaJezykow>().Element = row; }
 
 }  // namespace zorvik

@@ -21,5 +21,15 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, engine::Resources&
 engine::TextMesh& addText(engine::GameObject& object, const std::string& text, float size,
                           engine::Color color = {1, 1, 1, 1});
 void place(engine::GameObject& object, engine::Vector3 localPosition, float scale = 1);
+// The text shows row `row` of the language table in the stored language.
+void addLanguageRow(engine::GameObject& object, int row);
+
+// Rows of the language table the scenes show.
+namespace rows {
+inline constexpr int kShovel = 8, kYourItems = 9, kScore = 10, kTime = 11, kGameOver = 13, kReturnToMenu = 14,
+                     kYourScore = 15, kBestScore = 16, kCancel = 17, kPaused = 31, kSaveAndReturn = 34,
+                     kAreYouSure = 36, kMissingDescription = 50, kFinishTheGame = 51, kRatingPlea = 59,
+                     kRateTheGame = 60;
+}  // namespace rows
 
 }  // namespace zorvik

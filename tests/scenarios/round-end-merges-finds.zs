@@ -12,7 +12,7 @@ set str IlosciPrzedmiotowWEkwipunkuT 3*1*
 set str DaneFloatT 2*140*100*50*0*1*
 set int NajlepszyWynik 100
 frames 1
-expect text Punkty 140
+expect text Punkty "Punkty: 140"
 wait 2.5
 expect z Lopata 13
 expect setting Punkty 140
@@ -27,3 +27,5 @@ tap-object "PrzyciskKoniecGry(Clone)"
 frames 2
 expect exists TwojWynik
 expect setting NajlepszyWynik 140
+expect text TwojWynik "Twój wynik: 140"
+expect text NajlepszyWynik "Najlepszy wynik: 140"

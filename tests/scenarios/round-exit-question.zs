@@ -5,7 +5,7 @@
 # args: --screen 640x360 --dt 0.05 --seed 5
 set int CzasTrwania 1
 frames 1
-expect text Czas 1:00
+expect text Czas "Czas: 1:00"
 expect z Lopata 9
 expect setting OstatnioUstawionyCzasTrwaniaRundy 1
 key back
@@ -17,7 +17,7 @@ frames 1
 expect z Lopata 9
 expect exists LopataP
 wait 2
-expect text Czas 0:58
+expect text Czas "Czas: 0:58"
 key back
 frames 1
 tap-object Wyjdz

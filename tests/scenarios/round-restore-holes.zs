@@ -17,7 +17,7 @@ expect exists 0
 expect missing 1
 expect exists 2
 expect z 2 7
-expect text Punkty 50
+expect text Punkty "Punkty: 50"
 tap-object 2
 tap-object 2
 tap-object 2
@@ -30,7 +30,7 @@ expect exists 2
 tap-object 2
 frames 1
 expect missing 2
-expect text Punkty 70
+expect text Punkty "Punkty: 70"
 expect z Lopata 9
 app pause
 frames 3

@@ -49,7 +49,7 @@ TEST(RoundSave, ARestoredRoundBringsBackTimePointsFindsHolesAndMarks) {
     EXPECT_EQ(detector.position(), (engine::Vector3{40, 60, 0}));
     EXPECT_NEAR(detector.rotation().z, heading.z, 1e-5);
     EXPECT_NEAR(w.object("Zorvik").transform().rotation().z, headTurn.z, 1e-5);
-    EXPECT_EQ(w.text("Punkty"), "160");
+    EXPECT_EQ(w.text("Punkty"), "Punkty: 160");
 
     std::vector<engine::GameObject*> h = holes(w);
     ASSERT_EQ(h.size(), 2u);
@@ -121,7 +121,7 @@ TEST(RoundHoles, NinePressesFillAHoleForTwentyPoints) {
     pressHole(w, hole);
     EXPECT_EQ(w.scene().find("2"), nullptr);
     EXPECT_EQ(w.round().Punkty, 180);
-    EXPECT_EQ(w.text("Punkty"), "180");
+    EXPECT_EQ(w.text("Punkty"), "Punkty: 180");
     EXPECT_EQ(w.round().PozycjeWykopaneX[2], 111111);
     EXPECT_EQ(w.round().PozycjeWykopaneY[2], 111111);
     EXPECT_EQ(w.round().WykopaneZiemieX[2], 30);

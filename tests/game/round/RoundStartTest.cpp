@@ -18,7 +18,7 @@ TEST(RoundStart, AFreshRoundShowsItsFullTimeInTheFirstFrame) {
     w.load();
     w.frames(1);
     EXPECT_EQ(w.mode(), mode::kSearching);
-    EXPECT_EQ(w.text("Czas"), "5:00");
+    EXPECT_EQ(w.text("Czas"), "Czas: 5:00");
     EXPECT_EQ(w.settings.getInt(kOstatnioUstawionyCzasTrwaniaRundy), 5);
     EXPECT_NEAR(w.round().LicznikCzasu, 300.2f - 0.1f, 1e-3);
 }

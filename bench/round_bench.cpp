@@ -1,0 +1,76 @@
+// One frame of a round at detection level 10: the scene's 80 finds and 1,000 extra ones, the
+// detector walking and swinging over the field, drawn off-screen. Detections (a reading, a
+// beep) happen as the head meets finds.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/scenes/Scenes.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace {
+
+std::string benchDataDir() {
+    auto dir = std::filesystem::temp_directory_path() / "zorvik-round-bench";
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// The generated pictures, when the bench runs from its build folder; without them nothing is
+// drawn and the frame measures the game alone.
+std::string assetDir() {
+    for (const char* dir : {"assets", "../assets"})
+        if (std::filesystem::exists(std::filesystem::path(dir) / "sprites")) return dir;
+    return "assets";
+}
+
+struct Round {
+    explicit Round(int detectionLevel) {
+        std::filesystem::remove(std::filesystem::path(benchDataDir()) / "round-bench-settings.json");
+        engine::Random::seed(1684);
+        settings.setInt(zorvik::kWykrywanie, detectionLevel);
+        settings.setInt(zorvik::kCzasTrwania, 60);
+        settings.setString(zorvik::kDzwiekWykrywacza, "ON");
+        settings.setString(zorvik::kMinimapka, "ON");
+        zorvik::registerScenes(engine);
+        engine.startWith("POZIOM1");
+        // Every batch of extra finds is in: one batch a frame.
+        for (int i = 0; i < detectionLevel * 10 + 2; ++i) engine.step();
+        detector = engine.scene().find("Zorvik STEROWANIE");
+    }
+
+    // Walks up the field at 3 units a second, swinging 6 units to either side.
+    void moveDetector(int frame) {
+        float t = float(frame) / 60;
+        detector->transform().setPosition({100 + 6 * std::sin(t * 4), std::fmod(t * 3, 700.0f) - 300, 0});
+    }
+
+    engine::PosixFileSystem files{benchDataDir()};
+    engine::HeadlessPlatform platform{files, {.screen = {320, 180}}};
+    engine::StoredSettings settings{files, "round-bench-settings.json"};
+    engine::Resources resources{platform.renderDevice(), platform.audioDevice(), assetDir()};
+    engine::Engine engine{platform, settings, resources};
+    engine::GameObject* detector = nullptr;
+};
+
+void roundFrame(benchmark::State& state) {
+    Round round(int(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        round.moveDetector(frame++);
+        round.engine.step();
+    }
+    state.counters["objects"] = double(round.engine.scene().objects().size());
+}
+// The scene's own finds only, and detection level 10 (1,000 extra finds).
+BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

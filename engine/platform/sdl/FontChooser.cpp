@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/Utf8.hpp"
@@ -85,22 +86,22 @@ const FontFace& fontFor(Script script, bool bold, bool italic) {
 }
 
 std::vector<FontRun> chooseFonts(std::string_view line, bool bold, bool italic) {
+    // Neither font has a glyph for a tab, so SDL_ttf would draw a box: it is drawn as spaces.
+    constexpr std::string_view tabAsSpaces = "    ";
     std::vector<FontRun> runs;
     std::optional<Script> current;
-    std::size_t runStart = 0;
+    std::string text;
     for (std::size_t at = 0; at < line.size();) {
         const auto [c, length] = decodeUtf8(line, at);
-        // A plain space stays with the run around it: both fonts have one.
-        const bool neutral = c == U' ';
-        if (!neutral && current && scriptOf(c) != *current) {
-            runs.push_back({fontFor(*current, bold, italic), std::string(line.substr(runStart, at - runStart))});
-            runStart = at;
-        }
+        // Spaces stay with the run around them: both fonts have one.
+        const bool neutral = c == U' ' || c == U'\t';
+        if (!neutral && current && scriptOf(c) != *current)
+            runs.push_back({fontFor(*current, bold, italic), std::exchange(text, {})});
         if (!neutral) current = scriptOf(c);
+        text += c == U'\t' ? tabAsSpaces : line.substr(at, length);
         at += length;
     }
-    if (runStart < line.size())
-        runs.push_back({fontFor(current.value_or(Script::Latin), bold, italic), std::string(line.substr(runStart))});
+    if (!text.empty()) runs.push_back({fontFor(current.value_or(Script::Latin), bold, italic), std::move(text)});
     return runs;
 }
 

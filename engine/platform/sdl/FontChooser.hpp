@@ -26,7 +26,8 @@ struct FontRun {
 // The script a code point needs a font for; spaces and unknown code points count as Latin.
 Script scriptOf(char32_t codePoint);
 
-// One line of text cut into runs of one font each; an empty line gives no runs.
+// One line of text cut into runs of one font each, tabs turned into spaces; an empty line gives no
+// runs.
 std::vector<FontRun> chooseFonts(std::string_view line, bool bold, bool italic);
 
 // The font file for a script and style, looked up once and remembered; empty path if none exists.

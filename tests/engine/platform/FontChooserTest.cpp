@@ -43,6 +43,8 @@ TEST(FontChooser, EachRunGetsTheFontOfItsScript) {
         {"8000のお金", false, false, {{dejavu, "8000"}, {droid, "のお金"}}},
         {"スコア: 120", false, false, {{droid, "スコア"}, {dejavu, ": 120"}}},
         {"（お礼に8000）", false, false, {{droid, "（お礼に"}, {dejavu, "8000"}, {droid, "）"}}},
+        {"gry\t\t-Parametry", false, false, {{dejavu, "gry        -Parametry"}}},
+        {"ショット\t-アプリ", false, false, {{droid, "ショット    "}, {dejavu, "-"}, {droid, "アプリ"}}},
         {"Wynik", true, false, {{"DejaVuSans-Bold.ttf", "Wynik"}}},
         {"Счёт", false, true, {{"DejaVuSans-Oblique.ttf", "Счёт"}}},
         {"Zorvik", true, true, {{"DejaVuSans-BoldOblique.ttf", "Zorvik"}}},

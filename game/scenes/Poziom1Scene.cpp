@@ -39,6 +39,8 @@ constexpr float kBuriedScale = 0.35f;
 // Ground tiles: 512-pixel pictures shown 8 times larger, over the field and a margin.
 constexpr float kTileScale = 8.0f, kTileSize = 5.12f * kTileScale;
 constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
+// Screen labels are this many times as wide as they are high.
+constexpr float kLabelWidth = 10;
 
 struct Built {
     GameObject* camera = nullptr;
@@ -61,7 +63,7 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     place(body, {0, -1.3f, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
     GameObject& head = scene.createObject("Zorvik", &detector);
-    place(head, {0, 2.0f, 0}, 0.5f);
+    place(head, {0, 1.25f, 0}, 0.5f);
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
     coil.radius = 1.0f;
@@ -133,15 +135,15 @@ GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, 
     o.transform().setLocalPosition(at);
     auto& image = o.addComponent<engine::UiImage>();
     image.sprite = r.sprite("Przycisk");
-    image.width = 3.2f;
-    image.height = 1.2f;
+    image.width = 3.7f;
+    image.height = 1.3f;
     auto& button = o.addComponent<engine::UiButton>();
-    button.width = 3.2f;
-    button.height = 1.2f;
+    button.width = image.width;
+    button.height = image.height;
     button.onClick = std::move(action);
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.32f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1});
     addLanguageRow(label, row);
     return o;
 }
@@ -154,21 +156,22 @@ std::function<void()> onRound(GameObject* shovel, void (Wykopywanie::*operation)
     };
 }
 
-// The exit question waits far above the field; the detector (and the camera) go there.
+// The exit question waits far above the field; the detector (and the camera) go there, and the
+// panel covers the detector.
 void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& panel = scene.createObject("PanelWyjscia");
-    panel.transform().setPosition({0, 500, 5});
+    panel.transform().setPosition({0, 500, -1});
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
     GameObject& back = scene.createObject("PanelWyjscia Tlo", &panel);
     place(back, {0, 0, 0.1f}, 1.6f);
     addSprite(back, r, "Panel");
     GameObject& question = scene.createObject("PanelWyjscia Pytanie", &panel);
     question.transform().setLocalPosition({0, 1.6f, -0.1f});
-    addText(question, "", 0.7f, {0.1f, 0.1f, 0.1f, 1});
+    addText(question, "", 0.7f, {0.95f, 0.9f, 0.75f, 1});
     addLanguageRow(question, rows::kAreYouSure);
-    worldButton(scene, r, panel, "Wyjdz", rows::kSaveAndReturn, {-1.9f, -1.2f, -0.1f},
+    worldButton(scene, r, panel, "Wyjdz", rows::kSaveAndReturn, {-1.95f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
-    worldButton(scene, r, panel, "Zostan", rows::kCancel, {1.9f, -1.2f, -0.1f},
+    worldButton(scene, r, panel, "Zostan", rows::kCancel, {1.95f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
 }
 
@@ -210,12 +213,13 @@ void buildMinimap(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSi
     b.myMark = &me;
 }
 
+// A label `size` pixels high whose rectangle is centred at `at`.
 GameObject& hudText(Scene& scene, GameObject& canvas, const std::string& name, engine::Vector2 at, float size,
                     engine::TextAlign align) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({at.x, at.y, 0});
     auto& text = o.addComponent<engine::UiText>();
-    text.width = size * 12;
+    text.width = size * kLabelWidth;
     text.height = size * 1.5f;
     text.fontSize = size;
     text.color = {1, 1, 1, 1};
@@ -229,7 +233,7 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, co
     o.transform().setLocalPosition({at.x, at.y, 0});
     auto& image = o.addComponent<engine::UiImage>();
     image.sprite = r.sprite("Przycisk");
-    image.width = unit * 8;
+    image.width = unit * 11;
     image.height = unit * 3;
     auto& button = o.addComponent<engine::UiButton>();
     button.width = image.width;
@@ -240,7 +244,7 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, co
     addLanguageRow(label, row);
     text.width = image.width;
     text.height = image.height;
-    text.fontSize = unit * 1.3f;
+    text.fontSize = unit * 1.2f;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     return o;
@@ -251,16 +255,16 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize s
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
     float w = float(screen.width), h = float(screen.height);
     float unit = h / 40;  // text and controls scale with the screen's height
-    b.timeLabel = &hudText(scene, canvas, "Czas", {w - unit * 7, h - unit * 1.5f}, unit * 1.4f, engine::TextAlign::Right);
-    b.pointsLabel = &hudText(scene, canvas, "Punkty", {w - unit * 7, h - unit * 3.5f}, unit * 1.4f,
-                             engine::TextAlign::Right);
+    float size = unit * 1.4f, right = w - unit - size * kLabelWidth / 2;
+    b.timeLabel = &hudText(scene, canvas, "Czas", {right, h - unit * 1.5f}, size, engine::TextAlign::Right);
+    b.pointsLabel = &hudText(scene, canvas, "Punkty", {right, h - unit * 3.5f}, size, engine::TextAlign::Right);
     b.addedLabel = &hudText(scene, canvas, "IlePunktowDodano", {w / 2, h / 2 + unit * 6}, unit * 2,
                             engine::TextAlign::Center);
     b.timeLabel->setTag("UkrywaneWEkwipunku");
     b.pointsLabel->setTag("UkrywaneWEkwipunku");
-    hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 5, unit * 2.5f}, unit,
+    hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 6.5f, unit * 2.5f}, unit,
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
-    GameObject& shovelButton = hudButton(scene, r, canvas, "LopataP", rows::kShovel, {w - unit * 5, unit * 2.5f}, unit,
+    GameObject& shovelButton = hudButton(scene, r, canvas, "LopataP", rows::kShovel, {w - unit * 6.5f, unit * 2.5f}, unit,
                                          onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
     shovelButton.setTag("UkrywaneWEkwipunku");
     // This caption also hands the round its points and time captions in the stored language.

@@ -40,9 +40,10 @@ void hole(ObjectTemplate& t, engine::Resources& resources) {
     root.addComponent<ZakopywanieDolka>();
 }
 
-void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& picture, float scale) {
+void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& picture, float scale,
+            engine::Color tint = {}) {
     t.root().transform().setLocalScale({scale, scale, 1});
-    addSprite(t.root(), resources, picture);
+    addSprite(t.root(), resources, picture, tint);
 }
 
 void caption(ObjectTemplate& t, float size, int row) {
@@ -55,11 +56,11 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     engine::GameObject& root = t.root();
     auto& image = root.addComponent<engine::UiImage>();
     image.sprite = resources.sprite("Przycisk");
-    image.width = 3.2f;
-    image.height = 1.2f;
+    image.width = 4.4f;
+    image.height = 1.3f;
     auto& button = root.addComponent<engine::UiButton>();
-    button.width = 3.2f;
-    button.height = 1.2f;
+    button.width = image.width;
+    button.height = image.height;
     button.onClick = [&engine] {
         if (!engine.hasScene()) return;
         if (engine::GameObject* shovel = engine.scene().find("Lopata"))
@@ -67,7 +68,7 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     };
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.5f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1});
     addLanguageRow(label, rows::kFinishTheGame);
 }
 
@@ -81,8 +82,9 @@ void registerRoundTemplates(engine::Engine& engine) {
     r.registerTemplate("ZnaczekWykopanegoPrzedmiotu",
                        [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", 12); });
     r.registerTemplate("TloPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
-    // The veil covers any view the screen fit may choose.
-    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { sprite(t, r, "Ekran", 400); });
+    // The veil covers any view the screen fit may choose; it lies in front of the captions and
+    // the finishing control, so it only dims them.
+    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { sprite(t, r, "Ekran", 400, {1, 1, 1, 0.8f}); });
     r.registerTemplate("TloOpisuPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
     r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kPaused); });
     r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kGameOver); });

@@ -97,8 +97,9 @@ void buildGround(Scene& scene, engine::Resources& r) {
 }
 
 void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
+    // Hidden, it rests below the detector's starting place, clear of the head.
     GameObject& shovel = scene.createObject("Lopata");
-    shovel.transform().setPosition({kFieldCentre.x, kFieldCentre.y, 9});
+    shovel.transform().setPosition({kFieldCentre.x, kFieldCentre.y - 6, 9});
     shovel.transform().setLocalScale({0.4f, 0.4f, 1});
     addSprite(shovel, r, "Lopata");
     // The blade, at the top of the picture.

@@ -11,7 +11,7 @@ set str WykopaneZiemieXT 101*100*99*
 set str WykopaneZiemieYT 49*48*47*
 set str PozycjeWykopaneXT 101*111111*99*
 set str PozycjeWykopaneYT 49*111111*47*
-set str DaneFloatT 100*50*99*46*0*1*
+set str DaneFloatT 100*50*99*44*0*1*
 frames 1
 expect exists 0
 expect missing 1

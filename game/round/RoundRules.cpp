@@ -50,16 +50,16 @@ std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver) {
     return out;
 }
 
-void addFind(Finds& finds, const std::string& name) {
+void addFind(std::vector<std::string>& names, std::vector<int>& counts, const std::string& name) {
     bool found = false;
-    for (std::size_t i = 0; i < finds.names.size(); ++i)
-        if (finds.names[i] == name) {
-            ++finds.counts[i];
+    for (std::size_t i = 0; i < names.size() && i < counts.size(); ++i)
+        if (names[i] == name) {
+            ++counts[i];
             found = true;
         }
     if (!found) {
-        finds.names.push_back(name);
-        finds.counts.push_back(1);
+        names.push_back(name);
+        counts.push_back(1);
     }
 }
 

@@ -41,8 +41,8 @@ struct Finds {
     std::vector<int> counts;
 };
 
-// One more of `name`: its count goes up, or it joins the list with 1.
-void addFind(Finds& finds, const std::string& name);
+// One more of `name`: its count goes up, or it joins the lists with 1.
+void addFind(std::vector<std::string>& names, std::vector<int>& counts, const std::string& name);
 
 // Adds the round's finds into the menu's: matching names add their counts, new names append.
 void mergeFinds(Finds& menu, const Finds& round);

@@ -325,7 +325,6 @@ void Wykopywanie::KoniecGry() {
 
 void Wykopywanie::ZakonczKoniecGry() { engine().loadScene("Koniec gry"); }
 
-
 // ---- digging ----
 
 void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(Kopanie(other.gameObject())); }
@@ -348,26 +347,9 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
     if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->play();
     co_await engine::Wait{0.15f};
 
-    if (GameObject* dug = o.get()) {
-        Vector3 at = dug->transform().position();
-        float dx = engine::Random::range(-1.5f, 1.5f);
-        float dy = engine::Random::range(-1.5f, 1.5f);
-        GameObject& hole = instantiate(*WykopanaZiemia, {at.x + dx, at.y + dy, 7}, Quaternion::identity());
-        Vector3 h = hole.transform().position();
-        WykopaneZiemieX.push_back(h.x);
-        WykopaneZiemieY.push_back(h.y);
-        hole.setName(std::to_string(WykopaneZiemieX.size() - 1));
-        PozycjeWykopaneX.push_back(h.x);
-        PozycjeWykopaneY.push_back(h.y);
-        if (mm) {
-            if (GameObject* map = Minimapka.get()) {
-                map->setActive(true);
-                markOnMinimap(h.x, h.y);
-                map->setActive(false);
-            }
-        }
-    }
+    if (GameObject* dug = o.get()) digHole(dug->transform().position());
     Punkty += value;
+    // The find lies over its hole for a moment.
     if (GameObject* dug = o.get()) setDepth(*dug, 1);
     co_await engine::Wait{0.8f};
 
@@ -378,32 +360,77 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
     Quaternion kept = detector ? detector->transform().rotation() : Quaternion::identity();
     setHeadShape(false);
     if (detector) detector->transform().setRotation(Quaternion::identity());
-    Vector3 d = detector ? detector->transform().position() : Vector3{};
+    Shown shown = showFind(name);
+    showPoints();
+    setLabel(IlePunktowDodano.get(), pointsAddedText(value));
+    co_await growPicture(shown);
+    co_await waitForDismissal();
+
+    setLabel(IlePunktowDodano.get(), "");
+    if (GameObject* p = shown.picture.get()) destroy(*p);
+    if (GameObject* d = Wykrywacz.get()) d->transform().setRotation(kept);
+    setHeadShape(true);
+    setMode(mode::kSearching);
+    if (GameObject* backdrop = find("TloPrzedmiotu(Clone)")) destroy(*backdrop);
+    addFind(Ekwipunek, IlosciPrzedmiotowWEkwipunku, name);
+    ZapiszStanGry();
+    PokazywanieZajete = false;
+    AktualizujWidocznoscWykrywacza();
+    AktualizujWidocznoscMinimapki();
+}
+
+// A hole near the find, named by its index in the round's hole lists, with its minimap mark.
+void Wykopywanie::digHole(Vector3 at) {
+    float dx = engine::Random::range(-1.5f, 1.5f);
+    float dy = engine::Random::range(-1.5f, 1.5f);
+    if (!WykopanaZiemia) return;
+    GameObject& hole = instantiate(*WykopanaZiemia, {at.x + dx, at.y + dy, 7}, Quaternion::identity());
+    Vector3 h = hole.transform().position();
+    WykopaneZiemieX.push_back(h.x);
+    WykopaneZiemieY.push_back(h.y);
+    hole.setName(std::to_string(WykopaneZiemieX.size() - 1));
+    PozycjeWykopaneX.push_back(h.x);
+    PozycjeWykopaneY.push_back(h.y);
+    GameObject* map = Minimapka.get();
+    if (!mm || !map) return;
+    map->setActive(true);
+    markOnMinimap(h.x, h.y);
+    map->setActive(false);
+}
+
+// The backdrop over the detector and the find's picture in front of the camera, still unseen:
+// it grows from nothing to the size its picture behaviour tells, and cannot be pressed.
+Wykopywanie::Shown Wykopywanie::showFind(const std::string& name) {
+    Vector3 d = Wykrywacz ? Wykrywacz->transform().position() : Vector3{};
     if (TloPrzedmiotu) {
         GameObject& backdrop = instantiate(*TloPrzedmiotu, {d.x, d.y, -2}, Quaternion::identity());
         if (GameObject* canvas = CanvasS.get()) backdrop.transform().setParent(&canvas->transform(), true);
     }
-    engine::ObjectRef picture;
-    float target = 0;
-    if (const GameObject* art = resources().templateObject(name)) {
-        Vector3 c = Kamera ? Kamera->transform().position() : Vector3{};
-        GameObject& shown = instantiate(*art, {c.x, c.y, -5.2f}, Quaternion::identity());
-        if (auto* scaling = shown.getComponent<SkalowaniePrzedmiotowWEkwipunku>()) {
-            target = scaling->WezSkale();
-            shown.removeComponent(*scaling);
-        }
-        shown.transform().setLocalScale({0, 0, 0});
-        picture = shown;
+    const GameObject* art = resources().templateObject(name);
+    if (!art) return {};
+    Vector3 c = Kamera ? Kamera->transform().position() : Vector3{};
+    GameObject& picture = instantiate(*art, {c.x, c.y, -5.2f}, Quaternion::identity());
+    Shown shown{picture, 0};
+    if (auto* scaling = picture.getComponent<SkalowaniePrzedmiotowWEkwipunku>()) {
+        shown.targetScale = scaling->WezSkale();
+        picture.removeComponent(*scaling);
     }
-    showPoints();
-    setLabel(IlePunktowDodano.get(), pointsAddedText(value));
-    while (picture && picture->transform().localScale().x < target) {
-        Vector3 s = picture->transform().localScale();
-        picture->transform().setLocalScale({s.x + 0.018f, s.y + 0.018f, s.z});
+    picture.transform().setLocalScale({0, 0, 0});
+    return shown;
+}
+
+engine::Routine Wykopywanie::growPicture(Shown shown) {
+    while (shown.picture && shown.picture->transform().localScale().x < shown.targetScale) {
+        Vector3 s = shown.picture->transform().localScale();
+        shown.picture->transform().setLocalScale({s.x + 0.018f, s.y + 0.018f, s.z});
         co_await engine::Wait{0.01f};
     }
     co_await engine::Wait{0.05f};
+}
 
+// Until the player taps (a tap while the picture grew does not count); the points just added
+// go away after 0.7 s.
+engine::Routine Wykopywanie::waitForDismissal() {
     zniknijPrzedmiot = false;
     float waited = 0;
     while (!zniknijPrzedmiot) {
@@ -411,20 +438,6 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
         waited += 0.1f;
         if (waited > 0.7f) setLabel(IlePunktowDodano.get(), "");
     }
-    setLabel(IlePunktowDodano.get(), "");
-    if (GameObject* p = picture.get()) destroy(*p);
-    if (detector = Wykrywacz.get(); detector) detector->transform().setRotation(kept);
-    setHeadShape(true);
-    setMode(mode::kSearching);
-    if (GameObject* backdrop = find("TloPrzedmiotu(Clone)")) destroy(*backdrop);
-    Finds finds{std::move(Ekwipunek), std::move(IlosciPrzedmiotowWEkwipunku)};
-    addFind(finds, name);
-    Ekwipunek = std::move(finds.names);
-    IlosciPrzedmiotowWEkwipunku = std::move(finds.counts);
-    ZapiszStanGry();
-    PokazywanieZajete = false;
-    AktualizujWidocznoscWykrywacza();
-    AktualizujWidocznoscMinimapki();
 }
 
 // ---- holes ----

@@ -103,6 +103,15 @@ private:
     void setHeadShape(bool on);
     void setHiddenObjects(bool active);
     void markOnMinimap(float x, float y);
+    // A dug find on show: its picture and the scale it grows to.
+    struct Shown {
+        engine::ObjectRef picture;
+        float targetScale = 0;
+    };
+    void digHole(engine::Vector3 at);
+    Shown showFind(const std::string& name);
+    engine::Routine growPicture(Shown shown);
+    engine::Routine waitForDismissal();
     engine::Routine spawnExtraObjects();
     engine::Routine openInventory(bool koniec, engine::Vector3 camera);
     engine::Routine closeInventory();

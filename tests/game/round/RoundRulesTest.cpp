@@ -81,12 +81,13 @@ TEST(InventoryGrid, EndOfRoundFormFillsTwoColumnsOfEightWithSixteen) {
 TEST(InventoryGrid, NoKindsNoPictures) { EXPECT_TRUE(inventoryGrid(0, false).empty()); }
 
 TEST(Finds, TheSameKindTwiceIsOneEntryWithCountTwo) {
-    Finds f;
-    addFind(f, "Przedmiot7");
-    addFind(f, "Przedmiot3");
-    addFind(f, "Przedmiot7");
-    EXPECT_EQ(f.names, (std::vector<std::string>{"Przedmiot7", "Przedmiot3"}));
-    EXPECT_EQ(f.counts, (std::vector<int>{2, 1}));
+    std::vector<std::string> names;
+    std::vector<int> counts;
+    addFind(names, counts, "Przedmiot7");
+    addFind(names, counts, "Przedmiot3");
+    addFind(names, counts, "Przedmiot7");
+    EXPECT_EQ(names, (std::vector<std::string>{"Przedmiot7", "Przedmiot3"}));
+    EXPECT_EQ(counts, (std::vector<int>{2, 1}));
 }
 
 TEST(Finds, RoundFindsMergeIntoTheMenuInOrder) {

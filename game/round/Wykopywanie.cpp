@@ -119,21 +119,28 @@ void Wykopywanie::applyDetectorChoice(int n) {
     }
 }
 
-// Every batch clones ten of the scene's buried objects; one batch a frame at most. A kind that
-// was dug out before its batch is gone: another kind stands in, so every batch adds ten.
+// Every batch clones ten of the scene's buried objects; one batch a frame at most.
 engine::Routine Wykopywanie::spawnExtraObjects() {
     for (int b = 0; b < settings().getInt(kWykrywanie) * 10; ++b) {
         for (int k = 0; k < 10; ++k) {
-            GameObject* original = nullptr;
-            for (int tries = 0; !original && tries < int(iloscDobrychRzeczy); ++tries) {
-                int r = engine::Random::range(1, int(iloscDobrychRzeczy));
-                original = find("Przedmiot" + std::to_string(r) + " (1)");
-            }
-            if (!original) break;
+            GameObject* original = extraOriginal();
+            if (!original) co_return;
             instantiate(*original, {0, 0, 9}, Quaternion::identity()).setName(extraObjectName(b, k));
         }
         co_await engine::Wait{0.01f};
     }
+}
+
+// A random kind of the scene's buried objects. A kind dug out already is gone: one of the kinds
+// still there stands in, so that every batch adds ten.
+GameObject* Wykopywanie::extraOriginal() const {
+    auto named = [this](int r) { return find("Przedmiot" + std::to_string(r) + " (1)"); };
+    if (GameObject* o = named(engine::Random::range(1, int(iloscDobrychRzeczy)))) return o;
+    std::vector<GameObject*> left;
+    for (int r = 1; r < int(iloscDobrychRzeczy); ++r)
+        if (GameObject* o = named(r)) left.push_back(o);
+    if (left.empty()) return nullptr;
+    return left[std::size_t(engine::Random::range(0, int(left.size())))];
 }
 
 void Wykopywanie::update() {

@@ -113,6 +113,7 @@ private:
     engine::Routine growPicture(Shown shown);
     engine::Routine waitForDismissal();
     engine::Routine spawnExtraObjects();
+    engine::GameObject* extraOriginal() const;
     engine::Routine openInventory(bool koniec, engine::Vector3 camera);
     engine::Routine closeInventory();
 };

@@ -63,6 +63,21 @@ TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {
     EXPECT_EQ(extra, 300);
 }
 
+TEST(RoundStart, AKindAlreadyGoneIsReplacedSoEveryBatchAddsTen) {
+    RoundWorld w;
+    w.settings.setInt(kWykrywanie, 1);
+    w.load();
+    for (int n = 2; n <= 80; ++n) w.scene().destroy(w.object("Przedmiot" + std::to_string(n) + " (1)"));
+    w.frames(12);
+    int extra = 0;
+    for (const auto& o : w.scene().objects())
+        if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) {
+            ++extra;
+            EXPECT_EQ(o->tag(), "Przedmiot1");
+        }
+    EXPECT_EQ(extra, 100);
+}
+
 TEST(RoundStart, BuriedFindsLieSomewhereOnTheField) {
     RoundWorld w;
     w.settings.setInt(kWykrywanie, 1);

@@ -96,16 +96,19 @@ void buildGround(Scene& scene, engine::Resources& r) {
         }
 }
 
+// In hand the shovel turns with the view less a quarter turn, so its picture and blade are
+// drawn a quarter turn the other way: upright under the finger.
 void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     // Hidden, it rests below the detector's starting place, clear of the head.
     GameObject& shovel = scene.createObject("Lopata");
     shovel.transform().setPosition({kFieldCentre.x, kFieldCentre.y - 6, 9});
     shovel.transform().setLocalScale({0.4f, 0.4f, 1});
-    addSprite(shovel, r, "Lopata");
-    // The blade, at the top of the picture.
+    GameObject& picture = scene.createObject("Lopata Obraz", &shovel);
+    picture.transform().setLocalEulerAngles({0, 0, 90});
+    addSprite(picture, r, "Lopata");
     auto& blade = shovel.addComponent<engine::BoxCollider>();
-    blade.size = {1.4f, 1.6f};
-    blade.offset = {0, 1.6f};
+    blade.size = {1.6f, 1.4f};
+    blade.offset = {-1.6f, 0};
     blade.movingBody = true;
     auto& sound = shovel.addComponent<engine::AudioSource>();
     if (auto clip = r.clip("Kopanie")) sound.clip = *clip;

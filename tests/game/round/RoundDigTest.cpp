@@ -50,8 +50,7 @@ TEST_F(RoundDig, PassingTheHeadOverAFindSignalsAndMarksItDetected) {
 TEST_F(RoundDig, AFindNeverPassedOverIsNotDug) {
     engine::GameObject& find = w.object("Przedmiot3 (1)");
     w.round().PrzelaczLopate();
-    engine::Vector3 at = find.transform().position();
-    w.shovel().transform().setPosition({at.x, at.y - 0.64f, mode::kShovel});
+    w.bringShovelOver(find.transform().position());
     w.frames(3);
     EXPECT_EQ(w.mode(), mode::kShovel);
     EXPECT_FALSE(w.round().PokazywanieZajete);
@@ -109,7 +108,7 @@ TEST_F(RoundDig, TheSameKindTwiceIsCountedTwiceUnderOneName) {
     second.getComponent<engine::Collider>()->setEnabled(true);
     w.frames(1);
     w.round().PrzelaczLopate();
-    w.shovel().transform().setPosition({head.x, head.y - 0.64f, mode::kShovel});
+    w.bringShovelOver(head);
     w.frames(1);
     w.finishDig();
     EXPECT_EQ(w.round().Ekwipunek, (std::vector<std::string>{"Przedmiot12"}));
@@ -148,8 +147,7 @@ TEST_F(RoundDig, ObjectsTaggedNieWykopujStayInTheGround) {
     find.setTag("NieWykopuj");
     w.frames(1);
     w.round().PrzelaczLopate();
-    engine::Vector3 at = find.transform().position();
-    w.shovel().transform().setPosition({at.x, at.y - 0.64f, mode::kShovel});
+    w.bringShovelOver(find.transform().position());
     w.frames(2);
     EXPECT_FALSE(w.round().PokazywanieZajete);
     EXPECT_EQ(w.mode(), mode::kShovel);

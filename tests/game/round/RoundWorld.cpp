@@ -70,10 +70,15 @@ void RoundWorld::digFind(int number) {
     engine::GameObject& find = buryUnderHead(number);
     frames(1);
     round().PrzelaczLopate();
-    engine::Vector3 at = find.transform().position();
-    // The shovel's blade sits above its centre; bring the blade over the find.
-    shovel().transform().setPosition({at.x, at.y - 0.64f, mode()});
+    bringShovelOver(find.transform().position());
     frames(1);
+}
+
+void RoundWorld::bringShovelOver(engine::Vector3 at) {
+    // In hand, as a finger holds it: turned a quarter turn less than the upright view, its blade
+    // 0.64 above its centre.
+    shovel().transform().setEulerAngles({0, 0, -90});
+    shovel().transform().setPosition({at.x, at.y - 0.64f, mode()});
 }
 
 void RoundWorld::finishDig() {

@@ -59,6 +59,8 @@ struct RoundWorld {
     engine::GameObject& buryUnderHead(int number);
     // Detects find `number`, switches to the shovel and brings it over the find: a dig starts.
     void digFind(int number);
+    // Puts the shovel, as held in hand, with its blade over a point.
+    void bringShovelOver(engine::Vector3 at);
     // Taps until the find on show is dismissed and the dig has ended.
     void finishDig();
 

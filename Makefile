@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps build build-asan bench screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -24,6 +24,10 @@ test: build build-asan
 
 bench: build
 	./build/release/bench/zorvik-bench
+
+# Screenshots of a round and the game-over scene, into build/screenshots/.
+screenshots: build
+	./build/release/tools/screenshots/zorvik-screenshots build/screenshots
 
 clean:
 	rm -rf build

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/ClipToScreen.hpp"
 
 namespace engine {
 
@@ -90,11 +92,14 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                                    const std::array<SDL_FPoint, 4>& uvs, Color color) {
     const SDL_Color tint = toSdl(color);
-    std::array<SDL_Vertex, 4> vertices;
-    for (std::size_t i = 0; i < 4; ++i)
-        vertices[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, indices, 6);
+    std::vector<SDL_Vertex> quad(4);
+    for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
+    std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
+    // A fan of triangles over the convex part that is inside.
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < int(shown.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    if (!indices.empty())
+        SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data(), int(indices.size()));
 }
 
 void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,

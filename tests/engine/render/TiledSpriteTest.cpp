@@ -1,0 +1,65 @@
+// A tiled ground draws only the tiles in view, mirrored against their neighbours when asked.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/TiledSpriteRenderer.hpp"
+#include "tests/engine/render/DeviceWorld.hpp"
+
+using namespace engine;
+using rendertest::DeviceWorld;
+
+namespace {
+
+// A 100-pixel picture is one unit; the camera of size 5 on 800x600 sees 13.3 x 10 units.
+void buildGround(DeviceWorld& world, Vector3 camera, float turn, bool mirror) {
+    world.start([=, &world](Scene& s) {
+        GameObject& cam = s.createObject("Camera");
+        cam.transform().setPosition(camera);
+        cam.transform().setRotation(Quaternion::euler(0, 0, turn));
+        cam.addComponent<Camera>().size = 5;
+        GameObject& ground = s.createObject("Ground");
+        ground.transform().setPosition({0, 0, 8});
+        auto& tiles = ground.addComponent<TiledSpriteRenderer>();
+        tiles.sprite = world.resources.sprite("Grass");
+        tiles.area = {1000, 1000};  // a million tiles
+        tiles.mirrorNeighbours = mirror;
+    });
+    world.frames(1);
+}
+
+}  // namespace
+
+TEST(TiledSprite, DrawsOnlyWhatTheCameraSees) {
+    DeviceWorld world;
+    buildGround(world, {0.5f, 0.5f, -10}, 0, false);
+    // 13.3 x 10 units in view over tile borders at whole numbers: 15 columns by 11 rows.
+    EXPECT_EQ(world.drawn().quads.size(), 15u * 11u);
+    for (const auto& q : world.drawn().quads) {
+        EXPECT_GT(q.centre().x, -100);
+        EXPECT_LT(q.centre().x, 900);
+    }
+}
+
+TEST(TiledSprite, ATurnedViewStillCoversTheScreenAndTheEdgeOfTheAreaEndsIt) {
+    DeviceWorld turned;
+    buildGround(turned, {0, 0, -10}, 45, false);
+    // The turned view's bounding box is larger than the screen: more tiles, none missing.
+    EXPECT_GT(turned.drawn().quads.size(), 15u * 11u);
+    DeviceWorld edge;
+    buildGround(edge, {500, 0, -10}, 0, false);  // half the view lies past the area's right edge
+    EXPECT_EQ(edge.drawn().quads.size(), 7u * 11u);
+}
+
+TEST(TiledSprite, NeighboursAreMirrored) {
+    DeviceWorld world;
+    buildGround(world, {0.5f, 0.5f, -10}, 0, true);
+    int mirroredX = 0, mirroredY = 0;
+    for (const auto& q : world.drawn().quads) {
+        mirroredX += q.flipX;
+        mirroredY += q.flipY;
+    }
+    // Every second column and row: 7 of 15 columns and 5 or 6 of 11 rows.
+    EXPECT_NEAR(mirroredX, 165 / 2, 11);
+    EXPECT_NEAR(mirroredY, 165 / 2, 15);
+    EXPECT_GT(mirroredX, 0);
+}

@@ -108,8 +108,8 @@ TEST(RoundStart, MinimapFollowsTheDetectorOnlyWhenSwitchedOn) {
             if (o->name() == "JaNaMinimapce") mark = o.get();
         ASSERT_NE(mark, nullptr);
         engine::Vector3 at = mark->transform().localPosition();
-        EXPECT_EQ(at.x == 100 && at.y == 100, on) << on;
-        if (!on) EXPECT_EQ(at.x, 0);
+        engine::Vector3 expected = on ? engine::Vector3{100, 100, at.z} : engine::Vector3{0, 0, at.z};
+        EXPECT_EQ(at, expected) << on;
     }
 }
 

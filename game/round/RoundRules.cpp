@@ -17,6 +17,8 @@ std::int16_t lowSixteenBits(int value) { return static_cast<std::int16_t>(static
 int limitReading(int reading) { return std::clamp(reading, 1, 150); }
 
 std::string clockText(float seconds) {
+    // The last frame of a round may take the time a little below zero.
+    seconds = std::max(seconds, 0.0f);
     int minutes = int(std::floor(seconds / 60.0f));
     int rest = int(std::floor(seconds - float(minutes) * 60.0f));
     char text[32];

@@ -17,7 +17,7 @@ std::int16_t lowSixteenBits(int value);
 // The reading shown for a draw around the target: kept within 1..150.
 int limitReading(int reading);
 
-// "9:05" for 545 s: whole minutes and seconds of the remaining time.
+// "9:05" for 545 s: whole minutes and seconds of the remaining time; "0:00" below zero.
 std::string clockText(float seconds);
 
 // "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.

@@ -37,7 +37,8 @@ TEST(Readings, StayWithinOneToOneHundredFifty) {
 TEST(Clock, ShowsMinutesAndTwoDigitSeconds) {
     struct Case { float seconds; const char* text; };
     for (Case c : {Case{300.2f, "5:00"}, Case{299.9f, "4:59"}, Case{65, "1:05"}, Case{545, "9:05"},
-                   Case{59.99f, "0:59"}, Case{0.05f, "0:00"}, Case{600, "10:00"}})
+                   Case{59.99f, "0:59"}, Case{0.05f, "0:00"}, Case{600, "10:00"},
+                   Case{-0.01f, "0:00"}})
         EXPECT_EQ(clockText(c.seconds), c.text) << c.seconds;
 }
 

@@ -34,6 +34,7 @@ void Przycisk1::start() {
     if (NajlepszyWynikWyswietlenie)
         sendMessage(*NajlepszyWynikWyswietlenie.get(), "ZmienJezykMessage", " " + std::to_string(s.getInt(kNajlepszyWynik)));
     s.save();
+    // Off the field the screen may dim again after the device's own time-out.
     services.keepScreenOn(false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
@@ -76,6 +77,27 @@ TEST(RoundStart, AKindAlreadyGoneIsReplacedSoEveryBatchAddsTen) {
             EXPECT_EQ(o->tag(), "Przedmiot1");
         }
     EXPECT_EQ(extra, 100);
+}
+
+// The same seed lays out the same field, so a scripted round repeats exactly.
+TEST(RoundStart, OneSeedOneField) {
+    auto field = [] {
+        engine::Random::seed(1684);
+        RoundWorld w;
+        w.settings.setInt(kWykrywanie, 1);
+        w.load();
+        w.frames(12);
+        std::vector<float> places;
+        for (const auto& o : w.scene().objects())
+            if (o->getComponent<ObslugaPrzedmiotow>()) {
+                places.push_back(o->transform().position().x);
+                places.push_back(o->transform().position().y);
+            }
+        return places;
+    };
+    std::vector<float> first = field();
+    EXPECT_EQ(first.size(), 2u * 180);
+    EXPECT_EQ(field(), first);
 }
 
 TEST(RoundStart, BuriedFindsLieSomewhereOnTheField) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
 #include "game/storage/ArrayRecords.hpp"
@@ -126,6 +127,11 @@ TEST(RoundHoles, NinePressesFillAHoleForTwentyPoints) {
     EXPECT_EQ(w.round().PozycjeWykopaneY[2], 111111);
     EXPECT_EQ(w.round().WykopaneZiemieX[2], 30);
     EXPECT_EQ(w.mode(), mode::kSearching);
+    // The digging sound, quieter, for 0.4 s.
+    auto* sound = w.shovel().getComponent<engine::AudioSource>();
+    EXPECT_FLOAT_EQ(sound->volume(), 0.4f);
+    w.frames(4);
+    EXPECT_FLOAT_EQ(sound->volume(), 1.0f);
 }
 
 TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {

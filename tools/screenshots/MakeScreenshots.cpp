@@ -41,11 +41,16 @@ public:
         for (int i = 0; i < n; ++i) engine().step();
     }
     void seconds(double s) { frames(int(s * 60 + 0.5)); }
-    void tapAt(engine::Vector2 p) {
+    void tapAt(engine::Vector2 p, int heldFrames = 1) {
         platform_.pointerDown(0, p.x, p.y);
-        frames(1);
+        frames(heldFrames);
         platform_.pointerUp(0, p.x, p.y);
         frames(1);
+    }
+    // The shovel stands a little right of and above the finger that holds it.
+    engine::Vector2 fingerForShovelAt(engine::Vector2 p) const {
+        engine::ScreenSize size = platform_.screenSize();
+        return {p.x - float(size.width / 30), p.y - float(size.height / 8)};
     }
     engine::Vector2 screenPointOf(const std::string& name) {
         return std::get<engine::Vector2>(zorvik::app::screenPoint(object(name), platform_.screenSize()));
@@ -90,7 +95,7 @@ void roundShots(Session& s, const fs::path& out) {
         standOver(s, find);
         if (std::string(find) == "Przedmiot4 (1)") s.shot(out / "02-reading.png");
         s.round().PrzelaczLopate();
-        s.tapAt(s.screenPointOf(find));
+        s.tapAt(s.fingerForShovelAt(s.screenPointOf(find)), 20);
         s.seconds(2.5);
         if (std::string(find) == "Przedmiot4 (1)") s.shot(out / "03-dug-find.png");
         s.tapAt(s.centre());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/audio/AudioSource.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -45,6 +47,42 @@ TEST_F(RoundDig, PassingTheHeadOverAFindSignalsAndMarksItDetected) {
     EXPECT_NE(w.text("VID"), "");
     w.frames(20);
     EXPECT_EQ(w.text("VID"), "");
+}
+
+TEST(RoundDetection, ReadingsAreDrawnAroundTheTargetWithinTheirLimits) {
+    struct Case { int vid, low, high; };
+    for (Case c : {Case{1, 1, 4}, Case{150, 149, 150}, Case{60, 59, 63}}) {
+        RoundWorld w;
+        w.settings.setInt(kCzasTrwania, 5);
+        w.load();
+        w.frames(1);
+        engine::GameObject& find = w.buryUnderHead(20);
+        find.getComponent<ObslugaPrzedmiotow>()->VID = c.vid;
+        std::set<int> seen;
+        for (int pass = 0; pass < 60; ++pass) {
+            auto* shape = find.getComponent<engine::Collider>();
+            shape->setEnabled(false);
+            shape->setEnabled(true);
+            w.frames(1);
+            seen.insert(std::stoi(w.text("VID")));
+        }
+        EXPECT_EQ(*seen.begin(), c.low) << c.vid;
+        EXPECT_EQ(*seen.rbegin(), c.high) << c.vid;
+    }
+}
+
+TEST(RoundDetection, WithSoundAndVibrationOffADetectionStillCounts) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 5);
+    w.load();
+    w.frames(1);
+    engine::GameObject& find = w.buryUnderHead(5);
+    w.frames(1);
+    auto* buried = find.getComponent<ObslugaPrzedmiotow>();
+    EXPECT_TRUE(buried->Wykryte);
+    EXPECT_EQ(buried->A, nullptr);
+    EXPECT_NE(w.text("VID"), "");
+    EXPECT_TRUE(w.platform.recorded.vibrations.empty());
 }
 
 TEST_F(RoundDig, AFindNeverPassedOverIsNotDug) {

@@ -62,6 +62,20 @@ TEST(RoundSave, ARestoredRoundBringsBackTimePointsFindsHolesAndMarks) {
     EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 3u);
 }
 
+TEST(RoundSave, HoleNumbersGoOnFromTheRestoredList) {
+    RoundWorld w;
+    engine::Quaternion none;
+    storeSavedRound(w.settings, none, none);
+    w.load();
+    w.frames(1);
+    w.digFind(33);
+    w.finishDig();
+    EXPECT_NE(w.scene().find("3"), nullptr);
+    EXPECT_EQ(w.round().PozycjeWykopaneX.size(), 4u);
+    EXPECT_EQ(w.round().Ekwipunek, (std::vector<std::string>{"Przedmiot4", "Przedmiot60", "Przedmiot33"}));
+    EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 4u);
+}
+
 TEST(RoundSave, SavingWhileTheExitQuestionIsUpKeepsTheFieldPose) {
     RoundWorld w;
     w.settings.setInt(kCzasTrwania, 2);

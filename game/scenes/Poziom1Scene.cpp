@@ -10,6 +10,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "engine/render/TiledSpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
@@ -36,8 +37,8 @@ constexpr Vector3 kFieldCentre{100, 50, 0};
 constexpr float kCameraSize = 7.0f;
 constexpr float kGroundDepth = 8.0f;
 constexpr float kBuriedScale = 0.35f;
-// Ground tiles: 512-pixel pictures shown 8 times larger, over the field and a margin.
-constexpr float kTileScale = 8.0f, kTileSize = 5.12f * kTileScale;
+// Ground tiles: 512-pixel pictures shown twice as large, over the field and a margin.
+constexpr float kTileScale = 2.0f;
 constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
 // Screen labels are this many times as wide as they are high.
 constexpr float kLabelWidth = 10;
@@ -84,16 +85,14 @@ void buildCamera(Scene& scene, Built& b) {
     b.camera = &camera;
 }
 
+// One ground over the field and a margin; only the tiles in view are drawn.
 void buildGround(Scene& scene, engine::Resources& r) {
     GameObject& ground = scene.createObject("Tlo");
-    ground.transform().setPosition({0, 0, kGroundDepth});
-    int n = 0;
-    for (float y = kGroundBottom; y < kGroundTop; y += kTileSize)
-        for (float x = kGroundLeft; x < kGroundRight; x += kTileSize) {
-            GameObject& tile = scene.createObject("Tlo" + std::to_string(n++), &ground);
-            place(tile, {x + kTileSize / 2, y + kTileSize / 2, 0}, kTileScale);
-            addSprite(tile, r, "Tlo1");
-        }
+    ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
+    ground.transform().setLocalScale({kTileScale, kTileScale, 1});
+    auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
+    tiles.sprite = r.sprite("Tlo1");
+    tiles.area = {(kGroundRight - kGroundLeft) / kTileScale, (kGroundTop - kGroundBottom) / kTileScale};
 }
 
 // In hand the shovel turns with the view less a quarter turn, so its picture and blade are

@@ -24,14 +24,16 @@ struct Layout {
     float w, h, unit;
 };
 
-GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, int row, float y, const Layout& l) {
+// A line of text across the screen, `size` units high.
+GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, int row, float y, const Layout& l,
+                  float size = 1.6f) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({l.w / 2, y, 0});
     auto& t = o.addComponent<engine::UiText>();
     addLanguageRow(o, row);
     t.width = l.w * 0.9f;
-    t.height = l.unit * 3;
-    t.fontSize = l.unit * 1.6f;
+    t.height = l.unit * size * 2;
+    t.fontSize = l.unit * size;
     t.color = {1, 1, 1, 1};
     t.alignment = engine::TextAlign::Center;
     t.verticalAlignment = engine::VerticalAlign::Middle;
@@ -44,15 +46,17 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const
     o.transform().setLocalPosition({l.w / 2, y, 0});
     auto& image = o.addComponent<engine::UiImage>();
     image.sprite = r.sprite("Przycisk");
-    image.width = l.unit * 12;
+    image.width = l.unit * 16;
     image.height = l.unit * 4;
     auto& b = o.addComponent<engine::UiButton>();
     b.width = image.width;
     b.height = image.height;
     b.onClick = std::move(action);
-    GameObject& text = label(scene, o, name + " Napis", row, 0, l);
+    GameObject& text = label(scene, o, name + " Napis", row, 0, l, 1.3f);
     text.transform().setLocalPosition({0, 0, 0});
-    text.getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
+    auto* caption = text.getComponent<engine::UiText>();
+    caption->color = {0.1f, 0.1f, 0.1f, 1};
+    caption->width = image.width;
     return o;
 }
 
@@ -76,7 +80,7 @@ void buildKoniecGry(Scene& scene) {
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
-    label(scene, canvas, "Koniec gry Napis", rows::kGameOver, l.h - l.unit * 5, l);
+    label(scene, canvas, "Koniec gry Napis", rows::kGameOver, l.h - l.unit * 5, l, 2.6f);
     GameObject& yourScore = label(scene, canvas, "TwojWynik", rows::kYourScore, l.h - l.unit * 11, l);
     GameObject& bestScore = label(scene, canvas, "NajlepszyWynik", rows::kBestScore, l.h - l.unit * 15, l);
     // The controller comes after its labels: they show their own rows first, then its results.
@@ -88,7 +92,7 @@ void buildKoniecGry(Scene& scene) {
            onGameOver(controller, &Przycisk1::WrocDoMenu));
     results.O1 = button(scene, r, canvas, "OcenGre", rows::kRateTheGame, l.unit * 7, l,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));
-    results.O2 = label(scene, canvas, "OcenGre Zacheta", rows::kRatingPlea, l.unit * 10.5f, l);
+    results.O2 = label(scene, canvas, "OcenGre Zacheta", rows::kRatingPlea, l.unit * 10.5f, l, 1.1f);
 }
 
 }  // namespace zorvik

@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zorvik-screenshots OUTPUT_DIR [WxH]\n";
         return 2;
     }
-    engine::ScreenSize screen{720, 1280};
+    engine::ScreenSize screen{1280, 720};
     if (argc > 2 && std::sscanf(argv[2], "%dx%d", &screen.width, &screen.height) != 2) {
-        std::cerr << "zorvik-screenshots: the size is WxH, e.g. 720x1280\n";
+        std::cerr << "zorvik-screenshots: the size is WxH, e.g. 1280x720\n";
         return 2;
     }
     fs::path out = argv[1];

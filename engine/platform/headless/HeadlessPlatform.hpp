@@ -13,7 +13,7 @@ class HeadlessServices;
 
 struct HeadlessOptions {
     // Pixels of the off-screen frame (--screen WxH).
-    ScreenSize screen{720, 1280};
+    ScreenSize screen{1280, 720};
     // Seconds every frame lasts (--dt); usually 1/60.
     double frameDelta = 1.0 / 60;
     DeviceOverrides device;

@@ -15,8 +15,8 @@ namespace engine {
 
 struct WindowOptions {
     std::string title = "Zorvik";
-    // Phone-shaped; shrunk to fit the desktop, keeping its shape.
-    ScreenSize size{540, 960};
+    // A phone held sideways, as the game is played; shrunk to fit the desktop, keeping its shape.
+    ScreenSize size{960, 540};
     // Longest frame the game is told about, in seconds: after a stall (a dragged window, a
     // debugger) the game steps on instead of jumping.
     double maxFrameDelta = 0.1;

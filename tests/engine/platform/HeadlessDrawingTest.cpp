@@ -146,3 +146,21 @@ TEST_F(HeadlessDrawing, MissingPictureAndEarlyCaptureAreRefusedWithALogLine) {
 }
 
 }  // namespace
+
+// A small see-through picture stretched far past the frame (a veil over the screen) still darkens
+// every pixel: the part inside the frame keeps its colour and alpha.
+TEST_F(HeadlessDrawing, ASeeThroughPictureStretchedFarPastTheFrameDarkensIt) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 128));
+    IMG_SavePNG(s, folder.file("veil.png").c_str());
+    SDL_FreeSurface(s);
+    TextureId veil = device().loadTexture(folder.file("veil.png")).value();
+    device().beginFrame(platform.screenSize(), {1, 1, 1, 1});
+    device().drawQuad(veil, {{{-3000, -3000}, {3200, -3000}, {3200, 3100}, {-3000, 3100}}}, {1, 1, 1, 1}, false, false);
+    Picture shot = capture();
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{100, 50}, std::pair{199, 99}}) {
+        Rgba p = shot.at(x, y);
+        EXPECT_NEAR(p.r, 127, 3) << x << "," << y;
+        EXPECT_NEAR(p.g, 127, 3) << x << "," << y;
+    }
+}

@@ -54,7 +54,7 @@ TEST(HeadlessPlatform, QueuedEventsArriveInOrderAtTheNextPollOnly) {
 TEST(HeadlessPlatform, ScreenFrameTimeAndDeviceComeFromTheOptions) {
     platform_testing::MemoryFileSystem files;
     HeadlessPlatform defaults(files);
-    EXPECT_EQ(defaults.screenSize(), (ScreenSize{720, 1280}));
+    EXPECT_EQ(defaults.screenSize(), (ScreenSize{1280, 720}));
     EXPECT_DOUBLE_EQ(defaults.frameDelta(), 1.0 / 60);
 
     HeadlessPlatform platform(files, {{1080, 1920}, 0.02, {"Japanese", "abc"}});

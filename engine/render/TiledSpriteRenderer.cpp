@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// Tiles are drawn a little larger than their step, so that rounding never opens a seam between them.
+constexpr float kOverlap = 1.003f;
+
 struct LocalBox {
     Vector2 min, max;
 };
@@ -50,7 +53,7 @@ void TiledSpriteRenderer::draw(RenderDevice& device, const View& view) const {
             Vector2 centre{origin.x + (float(column) + 0.5f) * tile.x, origin.y + (float(row) + 0.5f) * tile.y};
             bool mx = flipX != (mirrorNeighbours && column % 2 == 1);
             bool my = flipY != (mirrorNeighbours && row % 2 == 1);
-            device.drawQuad(sprite->texture, screenCorners(transform(), view, centre, tile), color, mx, my);
+            device.drawQuad(sprite->texture, screenCorners(transform(), view, centre, tile * kOverlap), color, mx, my);
         }
 }
 

@@ -21,7 +21,7 @@
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
-#include "game/scenes/KameraZaWykrywaczem.hpp"
+#include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/SceneParts.hpp"
 
 namespace zorvik {
@@ -35,6 +35,8 @@ using engine::Vector3;
 // The field: buried finds lie in x -255..455, y -325..425; the detector starts in its middle.
 constexpr Vector3 kFieldCentre{100, 50, 0};
 constexpr float kCameraSize = 7.0f;
+// Where the hand holds the detector, local to it: the swing's pivot.
+constexpr float kHandY = -2.6f;
 constexpr float kGroundDepth = 8.0f;
 constexpr float kBuriedScale = 0.35f;
 // Ground tiles: 512-pixel pictures shown twice as large, over the field and a margin.
@@ -46,6 +48,10 @@ constexpr float kLabelWidth = 10;
 struct Built {
     GameObject* camera = nullptr;
     GameObject* detector = nullptr;
+    GameObject* swingArm = nullptr;
+    GameObject* ground = nullptr;
+    GameObject* hud = nullptr;
+    GameObject* shovelButton = nullptr;
     GameObject* head = nullptr;
     GameObject* vid = nullptr;
     GameObject* shovel = nullptr;
@@ -60,11 +66,14 @@ struct Built {
 void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& detector = scene.createObject("Zorvik STEROWANIE");
     detector.transform().setPosition(kFieldCentre);
-    GameObject& body = scene.createObject("Korpus", &detector);
-    place(body, {0, -1.3f, 0.01f}, 0.5f);
+    // The detector swings about the hand that holds it, at the bottom of its body.
+    GameObject& arm = scene.createObject("Ramie", &detector);
+    place(arm, {0, kHandY, 0});
+    GameObject& body = scene.createObject("Korpus", &arm);
+    place(body, {0, -1.3f - kHandY, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
-    GameObject& head = scene.createObject("Zorvik", &detector);
-    place(head, {0, 1.25f, 0}, 0.5f);
+    GameObject& head = scene.createObject("Zorvik", &arm);
+    place(head, {0, 1.25f - kHandY, 0}, 0.5f);
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
     coil.radius = 1.0f;
@@ -73,6 +82,7 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     vid.transform().setLocalPosition({1.6f, detectorKinds()[0].vidTextY, -0.5f});
     addText(vid, "", 0.6f, {1.0f, 0.85f, 0.2f, 1});
     b.detector = &detector;
+    b.swingArm = &arm;
     b.head = &head;
     b.vid = &vid;
 }
@@ -81,13 +91,13 @@ void buildCamera(Scene& scene, Built& b) {
     GameObject& camera = scene.createObject("Main Camera");
     camera.transform().setPosition({kFieldCentre.x, kFieldCentre.y, -10});
     camera.addComponent<engine::Camera>().size = kCameraSize;
-    camera.addComponent<KameraZaWykrywaczem>().wykrywacz = b.detector;
     b.camera = &camera;
 }
 
 // One ground over the field and a margin; only the tiles in view are drawn.
-void buildGround(Scene& scene, engine::Resources& r) {
+void buildGround(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& ground = scene.createObject("Tlo");
+    b.ground = &ground;
     ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
     ground.transform().setLocalScale({kTileScale, kTileScale, 1});
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
@@ -265,10 +275,20 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize s
                             engine::TextAlign::Center);
     b.timeLabel->setTag("UkrywaneWEkwipunku");
     b.pointsLabel->setTag("UkrywaneWEkwipunku");
+    // Both controls sit in the bottom-left corner, where a touch neither walks nor turns.
     hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 6.5f, unit * 2.5f}, unit,
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
-    GameObject& shovelButton = hudButton(scene, r, canvas, "LopataP", rows::kShovel, {w - unit * 6.5f, unit * 2.5f}, unit,
+    // The shovel button hangs from an anchor in the middle of the screen: with joystick steering
+    // its local x is negated and it goes to the other side, away from the stick.
+    GameObject& anchor = scene.createObject("LopataP Kotwica", &canvas);
+    float reach = w / 2 - unit * 6.5f;
+    anchor.transform().setLocalPosition({w / 2, unit * 6.5f, 0});
+    anchor.transform().setLocalScale({reach, unit * 3, 1});
+    GameObject& shovelButton = hudButton(scene, r, anchor, "LopataP", rows::kShovel, {-1, 0}, unit,
                                          onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
+    shovelButton.transform().setLocalScale({1 / reach, 1 / (unit * 3), 1});
+    b.hud = &canvas;
+    b.shovelButton = &shovelButton;
     shovelButton.setTag("UkrywaneWEkwipunku");
     // This caption also hands the round its points and time captions in the stored language.
     auto* captions = shovelButton.transform().findChild("LopataP Napis")->gameObject().getComponent<ObslugaJezykow>();
@@ -306,7 +326,7 @@ void buildPoziom1(Scene& scene) {
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);
-    buildGround(scene, r);
+    buildGround(scene, r, b);
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);
     buildExitPanel(scene, r, b);
@@ -314,6 +334,8 @@ void buildPoziom1(Scene& scene) {
     buildMinimap(scene, r, b, screen);
     buildHud(scene, r, b, screen);
     wireRound(r, b);
+    addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
+                kCameraSize);
 }
 
 }  // namespace zorvik

@@ -1,0 +1,124 @@
+#include "game/scenes/Poziom1Movement.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/VirtualStick.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/movement/DopasujKamereDoEkranu.hpp"
+#include "game/movement/JoyStickKontroler.hpp"
+#include "game/movement/ObslugaKamery.hpp"
+#include "game/movement/SterowanieAndroid.hpp"
+#include "game/movement/SterowanieAndroidANIMACJA.hpp"
+#include "game/movement/TLO.hpp"
+#include "game/scenes/SceneParts.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+namespace {
+
+using engine::GameObject;
+
+// The field the detector walks in: the buried finds lie inside it.
+constexpr int kTop = 425, kBottom = -325, kLeft = -255, kRight = 455;
+constexpr float kWalkSpeed = 3.5f;        // world units per second
+constexpr float kTurnSpeed = 75;          // degrees per second
+constexpr float kSwingSpeed = 70;         // degrees per second before upgrades
+constexpr int kLookForRow = 7;            // "Look for"
+constexpr float kKnobTravel = 0.9f;       // world units of knob travel for full deflection
+
+SterowanieAndroidANIMACJA& addSwing(const MovementParts& p) {
+    auto& swing = p.swingArm->addComponent<SterowanieAndroidANIMACJA>();
+    swing.RotateSpeed = kSwingSpeed;
+    swing.Lopata = p.shovel;
+    return swing;
+}
+
+void addCamera(const MovementParts& p) {
+    p.camera->addComponent<ObslugaKamery>().wykrywacz = p.detector;
+    p.camera->addComponent<DopasujKamereDoEkranu>();
+}
+
+void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->addComponent<TLO>().TLO2 = r.sprite("Tlo2"); }
+
+// The search area's pad in the bottom-right corner: a picture only, so the touch stays free for
+// the swing, which reads the touches themselves.
+void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementParts& p, engine::ScreenSize screen) {
+    float w = float(screen.width), h = float(screen.height), unit = h / 40;
+    GameObject& pad = scene.createObject("Szukaj", p.hud);
+    pad.setTag("UkrywaneWEkwipunku");
+    pad.transform().setLocalPosition({w - unit * 6.5f, unit * 7.5f, 0});
+    auto& image = pad.addComponent<engine::UiImage>();
+    image.sprite = r.sprite("PrzyciskOkragly");
+    image.width = image.height = unit * 7;
+    GameObject& caption = scene.createObject("Szukaj Napis", &pad);
+    auto& text = caption.addComponent<engine::UiText>();
+    text.width = unit * 7;
+    text.height = unit * 2;
+    text.fontSize = unit * 1.2f;
+    text.alignment = engine::TextAlign::Center;
+    text.verticalAlignment = engine::VerticalAlign::Middle;
+    addLanguageRow(caption, kLookForRow);
+}
+
+// The game's own knob, bottom left of the view, riding on the camera so it turns with the view.
+JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float halfWidth,
+                           float cameraSize) {
+    GameObject& base = scene.createObject("JoystickPodstawa", p.camera);
+    base.setTag("UkrywaneWEkwipunku");
+    place(base, {-halfWidth + 2.2f, -cameraSize + 2.2f, 9.6f}, 1);
+    // The knob goes by itself without joystick steering; its ring is drawn only with it.
+    if (scene.engine().settings().getString(kJoyStick) == "ON") {
+        GameObject& picture = scene.createObject("JoystickPodstawa Obraz", &base);
+        place(picture, {0, 0, 0.05f}, 1.1f);
+        addSprite(picture, r, "Joystick", {1, 1, 1, 0.8f});
+    }
+    GameObject& knob = scene.createObject("JoystickGalka", &base);
+    place(knob, {0, 0, -0.1f}, 1);
+    addSprite(knob, r, "JoystickGalka");
+    auto& shape = knob.addComponent<engine::CircleCollider>();
+    shape.radius = 0.9f;
+    shape.movingBody = true;  // it rides on the camera
+    GameObject& marker = scene.createObject("MYSZ", &base);
+    auto& k = knob.addComponent<JoyStickKontroler>();
+    k.MYSZ = marker;
+    k.ZakresRuchu = {kKnobTravel, kKnobTravel};
+    k.Lopata = p.shovel;
+    return k;
+}
+
+// The platform's stick takes no touches here (the knob does); a gamepad's stick drives it.
+GameObject& addGamepadStick(engine::Scene& scene, const MovementParts& p) {
+    GameObject& stick = scene.createObject("Joystick", p.hud);
+    stick.addComponent<engine::VirtualStick>().captureRadius = 0;
+    return stick;
+}
+
+}  // namespace
+
+void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts& p, engine::ScreenSize screen,
+                 float cameraSize) {
+    float halfWidth = screen.height > 0 ? cameraSize * float(screen.width) / float(screen.height) : cameraSize;
+    SterowanieAndroidANIMACJA& swing = addSwing(p);
+    addCamera(p);
+    addGroundChoice(r, p);
+    addSearchPad(scene, r, p, screen);
+    JoyStickKontroler& knob = addKnob(scene, r, p, halfWidth, cameraSize);
+    GameObject& stick = addGamepadStick(scene, p);
+
+    auto& walk = p.detector->addComponent<SterowanieAndroid>();
+    walk.Speed = kWalkSpeed;
+    walk.RotateSpeedKAMERA = kTurnSpeed;
+    walk.GranicaGorna = kTop, walk.GranicaDolna = kBottom, walk.GranicaLewa = kLeft, walk.GranicaPrawa = kRight;
+    walk.Lopata = p.shovel;
+    walk.SkryptAnimacji = &swing;
+    walk.ObjektJoystick = stick;
+    walk.PrzyciskLopata = p.shovelButton;
+    knob.Sterowanie = &walk;
+    knob.SkryptAnimacji = &swing;
+}
+
+}  // namespace zorvik

@@ -70,7 +70,17 @@ void roundFrame(benchmark::State& state) {
     }
     state.counters["objects"] = double(round.engine.scene().objects().size());
 }
+// The frame without its drawing: input, starts, contacts, presses, updates, routines.
+void roundUpdate(benchmark::State& state) {
+    Round round(int(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        round.moveDetector(frame++);
+        round.engine.update();
+    }
+}
 // The scene's own finds only, and detection level 10 (1,000 extra finds).
 BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roundUpdate)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,8 +34,9 @@ StoredSettings& Behaviour::settings() const { return engine().settings(); }
 Resources& Behaviour::resources() const { return engine().resources(); }
 
 RoutineId Behaviour::startRoutine(Routine routine) {
-    // A behaviour that is not live cannot run routines, as in a deactivated object.
-    if (!isActiveAndEnabled()) return {};
+    // Only a behaviour that is live, or becoming live (its creation call), runs routines.
+    GameObject& o = gameObject();
+    if (!enabled() || removed() || !scene() || o.destroyed() || !o.activeInHierarchy()) return {};
     return engine().routines().start(*this, std::move(routine));
 }
 

@@ -91,6 +91,11 @@ void Engine::applySceneChange() {
 }
 
 void Engine::step() {
+    update();
+    draw();
+}
+
+void Engine::update() {
     if (!scene_) return;
     Time::advance(platform_.frameDelta());
     routines_.setClock(Time::time(), Time::frameCount());
@@ -109,7 +114,10 @@ void Engine::step() {
     s.runLateUpdates();
     s.flushDestroyed();
     applySceneChange();
+}
 
+void Engine::draw() {
+    if (!scene_) return;
     renderer_->draw(*scene_, platform_.screenSize());
     platform_.present();
     routines_.resumeEndOfFrame();

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/movement/KnobTravel.hpp"
-#include "game/movement/RoundMode.hpp"
+#include "game/round/RoundMode.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -25,7 +25,7 @@ void JoyStickKontroler::start() {
 }
 
 void JoyStickKontroler::onPressHold() {
-    if (!detectorInHand(Lopata)) {
+    if (!mode::detectorInHand(Lopata)) {
         recentre(transform());
         return;
     }

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/movement/KnobTravel.hpp"
-#include "game/movement/RoundMode.hpp"
+#include "game/round/RoundMode.hpp"
 #include "game/movement/ScreenRegions.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -25,7 +25,7 @@ void JoyStickKontrolerProbaUlepszenia::start() {
 
 void JoyStickKontrolerProbaUlepszenia::update() {
     const engine::Input& in = input();
-    if (!detectorInHand(Lopata) || !JoystickWlaczony || in.touchCount() == 0) return;
+    if (!mode::detectorInHand(Lopata) || !JoystickWlaczony || in.touchCount() == 0) return;
     ScreenRegions regions{Screenwidth, Screenheight};
     bool inCorner = false;
     for (const engine::Touch& t : in.touches())

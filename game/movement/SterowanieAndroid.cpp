@@ -10,7 +10,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/movement/RoundMode.hpp"
+#include "game/round/RoundMode.hpp"
 #include "game/movement/ScreenRegions.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -61,7 +61,7 @@ void SterowanieAndroid::start() {
 }
 
 void SterowanieAndroid::update() {
-    if (!detectorInHand(Lopata)) return;
+    if (!mode::detectorInHand(Lopata)) return;
     if (JoystickWlaczony) steerWithStick();
     else steerWithTouches();
 }

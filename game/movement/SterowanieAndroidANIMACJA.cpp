@@ -3,7 +3,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/movement/RoundMode.hpp"
+#include "game/round/RoundMode.hpp"
 #include "game/movement/ScreenRegions.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -31,7 +31,7 @@ void SterowanieAndroidANIMACJA::update() {
     if (wykonuj) animacja();
     for (const engine::Touch& t : input().touches())
         if (ended(t.phase)) wykonuj = false;
-    if (!detectorInHand(Lopata)) return;
+    if (!mode::detectorInHand(Lopata)) return;
     ScreenRegions regions{Screenwidth, Screenheight};
     for (const engine::Touch& t : input().touches()) {
         if (held(t.phase) && regions.searchArea(t.position)) {

@@ -25,4 +25,10 @@ inline void set(engine::GameObject& shovel, float mode) {
 inline bool timeRuns(float m) { return m == kSearching || m == kShovel || m == kDigging; }
 inline bool shovelInHand(float m) { return m == kShovel || m == kDigging; }
 
+// Walking, turning and swinging act only with the detector in hand.
+inline bool detectorInHand(const engine::ObjectRef& shovel) {
+    const engine::GameObject* o = shovel.get();
+    return o && of(*o) == kSearching;
+}
+
 }  // namespace zorvik::mode

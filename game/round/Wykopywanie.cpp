@@ -76,13 +76,10 @@ void Wykopywanie::setMode(float m) { mode::set(gameObject(), m); }
 
 void Wykopywanie::awake() {
     VIDText = find("VID");
+    startRoutine(PetlaLiczCzasVID());
     DzwiekWlaczony = settings().getString(kDzwiekWykrywacza) == "ON";
     WibracjeWlaczone = settings().getString(kWibracjeWykrywacza) == "ON";
 }
-
-// The reading loop starts as the controller goes live, right after its creation call (routines
-// run only on live behaviours), and runs as long as it stays live.
-void Wykopywanie::onEnable() { startRoutine(PetlaLiczCzasVID()); }
 
 void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
 

@@ -60,7 +60,6 @@ public:
     static inline float czasWyswVID = 0;      // seconds the reading stays on
 
     void awake() override;
-    void onEnable() override;
     void start() override;
     void update() override;
     void lateUpdate() override;

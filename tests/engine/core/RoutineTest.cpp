@@ -144,3 +144,25 @@ TEST(Routine, ARoutineThatStopsItselfEndsAtItsNextWait) {
     world.frames(3);
     EXPECT_EQ(s->after, 1);
 }
+
+TEST(Routine, ARoutineStartedByTheCreationCallRunsButNotOneOfAnInactiveObject) {
+    struct EarlyStarter : BehaviourOf<EarlyStarter> {
+        int steps = 0;
+        void awake() override { startRoutine(Count()); }
+        Routine Count() {
+            for (;;) {
+                ++steps;
+                co_await NextFrame();
+            }
+        }
+    };
+    EarlyStarter* live = nullptr;
+    TestWorld world([&](Scene& s) { live = &s.createObject("Live").addComponent<EarlyStarter>(); });
+    world.frames(2);
+    EXPECT_EQ(live->steps, 3);  // at creation, then in each of the two frames
+    GameObject& hidden = world.scene().createObject("Hidden");
+    hidden.setActive(false);
+    auto& idle = hidden.addComponent<EarlyStarter>();
+    world.frames(1);
+    EXPECT_EQ(idle.steps, 0);  // no creation call yet, no routine
+}

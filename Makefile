@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run test deps build build-asan bench screenshots clean
+.PHONY: run round test deps build build-asan bench screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -17,6 +17,11 @@ build-asan: deps
 
 run: build
 	./build/release/app/zorvik $(ZORVIK_ARGS)
+
+# A five-minute round in a window, with the settings the menu would give it.
+round: build
+	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
+	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
 
 test: build build-asan
 	ctest --preset release -j $(JOBS)

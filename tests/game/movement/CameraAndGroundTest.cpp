@@ -7,6 +7,7 @@
 #include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/movement/ObslugaKamery.hpp"
 #include "game/movement/ObslugaKameryIInformacjiNaEkranie.hpp"
+#include "game/movement/PozycjaStartowa.hpp"
 #include "game/movement/TLO.hpp"
 #include "game/movement/TworzTlo.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -119,4 +120,19 @@ TEST(Ground, TilesAreNamedInOrderAndMirroredAgainstTheirNeighbours) {
     std::size_t before = s.objects().size();
     tiler.B();
     EXPECT_EQ(s.objects().size(), before);
+}
+
+TEST(CameraFollow, AnObjectKeptAtAnOffsetFromItsReferenceKeepsItsDepth) {
+    TestWorld world;
+    engine::Scene& s = world.scene();
+    engine::GameObject& reference = s.createObject("Ref");
+    engine::GameObject& carried = s.createObject("Carried");
+    carried.transform().setPosition({0, 0, -3});
+    auto& keep = carried.addComponent<PozycjaStartowa>();
+    keep.ObjektOdniesienia = reference;
+    keep.PozycjonowanieX = 2;
+    keep.PozycjonowanieY = -1;
+    reference.transform().setPosition({10, 20, 5});
+    world.frames(1);
+    EXPECT_EQ(carried.transform().position(), (engine::Vector3{12, 19, -3}));
 }

@@ -85,8 +85,8 @@ const std::vector<OptionSpec>& optionTable() {
 
 const OptionSpec* findOption(std::string_view name) {
     if (name == "-h") name = "--help";
-    for (const OptionSpec& spec : optionTable())
-        if (spec.name == name) return &spec;
+    for (const OptionSpec& option : optionTable())
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -114,23 +114,23 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
             inlineValue = arg.substr(eq + 1);
             arg = arg.substr(0, eq);
         }
-        const OptionSpec* spec = findOption(arg);
-        if (!spec) return CommandLineError{arg.starts_with("-") ? "unknown option " + std::string(arg)
+        const OptionSpec* option = findOption(arg);
+        if (!option) return CommandLineError{arg.starts_with("-") ? "unknown option " + std::string(arg)
                                                                  : "unexpected argument \"" + std::string(arg) + "\""};
-        if (!seen.insert(spec->name).second) return CommandLineError{std::string(spec->name) + " is given twice"};
+        if (!seen.insert(option->name).second) return CommandLineError{std::string(option->name) + " is given twice"};
         std::string_view value;
-        if (spec->valueName.empty()) {
-            if (inlineValue) return CommandLineError{std::string(spec->name) + " takes no value"};
+        if (option->valueName.empty()) {
+            if (inlineValue) return CommandLineError{std::string(option->name) + " takes no value"};
         } else if (inlineValue) {
             value = *inlineValue;
         } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
             value = args[++i];
         } else {
-            return CommandLineError{std::string(spec->name) + " needs a value: " + std::string(spec->name) + " " +
-                                    std::string(spec->valueName)};
+            return CommandLineError{std::string(option->name) + " needs a value: " + std::string(option->name) + " " +
+                                    std::string(option->valueName)};
         }
-        if (std::string problem = spec->read(value, line); !problem.empty())
-            return CommandLineError{std::string(spec->name) + " " + std::string(value) + ": " + problem};
+        if (std::string problem = option->read(value, line); !problem.empty())
+            return CommandLineError{std::string(option->name) + " " + std::string(value) + ": " + problem};
     }
     if (std::string problem = checkCombination(line); !problem.empty()) return CommandLineError{problem};
     return line;

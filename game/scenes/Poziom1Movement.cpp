@@ -50,7 +50,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     float w = float(screen.width), h = float(screen.height), unit = h / 40;
     GameObject& pad = scene.createObject("Szukaj", p.hud);
     pad.setTag("UkrywaneWEkwipunku");
-    pad.transform().setLocalPosition({w - unit * 6.5f, unit * 7.5f, 0});
+    pad.transform().setLocalPosition({w - unit * 6.5f, unit * 8.8f, 0});  // clear of the shovel button below
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
     image.width = image.height = unit * 7;
@@ -69,7 +69,7 @@ JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const Mov
                            float cameraSize) {
     GameObject& base = scene.createObject("JoystickPodstawa", p.camera);
     base.setTag("UkrywaneWEkwipunku");
-    place(base, {-halfWidth + 2.2f, -cameraSize + 2.2f, 9.6f}, 1);
+    place(base, {-halfWidth + 2.2f, -cameraSize + 3.4f, 9.6f}, 1);  // above the inventory button
     // The knob goes by itself without joystick steering; its ring is drawn only with it.
     if (scene.engine().settings().getString(kJoyStick) == "ON") {
         GameObject& picture = scene.createObject("JoystickPodstawa Obraz", &base);

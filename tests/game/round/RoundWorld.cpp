@@ -11,7 +11,9 @@
 
 namespace roundtest {
 
-RoundWorld::RoundWorld() {
+RoundWorld::RoundWorld(Sounds sounds)
+    : platform(sounds),
+      resources(platform.render, platform.audioDevice(), sounds == Sounds::Generated ? ZORVIK_ASSET_DIR : "assets") {
     platform.screen = {1280, 720};
     zorvik::registerScenes(engine);
 }
@@ -92,6 +94,23 @@ void RoundWorld::finishDig() {
             return false;
         },
         50));
+}
+
+void RoundWorld::walkHeadOver(engine::Vector3 at) {
+    engine::Transform& detector = object("Zorvik STEROWANIE").transform();
+    engine::Vector3 head = object("Zorvik").transform().position() - detector.position();
+    detector.setPosition({at.x - head.x, at.y - head.y, detector.position().z});
+}
+
+void RoundWorld::tapControl(const std::string& name) {
+    engine::Vector3 at = object(name).transform().position();
+    tap({at.x, at.y});
+}
+
+engine::Vector2 RoundWorld::fingerForShovelOver(engine::Vector3 at) {
+    engine::Vector3 up = object("Main Camera").transform().rotation().rotate({0, 0.64f, 0});
+    engine::Vector2 pixel = screenPoint(at - up);
+    return {pixel.x - float(platform.screen.width / 30), pixel.y - float(platform.screen.height / 8)};
 }
 
 }  // namespace roundtest

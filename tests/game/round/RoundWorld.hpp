@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.hpp"
+#include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "game/round/RoundMode.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -19,14 +20,24 @@ public:
     std::vector<std::string> links;
 };
 
+// Silent: any sound "loads" and nothing is kept. Generated: the built sound files on the headless
+// device, which records every sound started, with the game time.
+enum class Sounds { Silent, Generated };
+
 class RoundPlatform : public enginetest::FakePlatform {
 public:
+    explicit RoundPlatform(Sounds s) : sounds(s) {}
     engine::Services& services() override { return recorded; }
+    engine::AudioDevice& audioDevice() override {
+        return sounds == Sounds::Generated ? static_cast<engine::AudioDevice&>(headlessAudio) : audio;
+    }
+    Sounds sounds;
     RecordingServices recorded;
+    engine::HeadlessAudioDevice headlessAudio;
 };
 
 struct RoundWorld {
-    RoundWorld();
+    explicit RoundWorld(Sounds sounds = Sounds::Silent);
     // Loads a scene by name (the round by default) before the first frame.
     void load(const std::string& scene = "POZIOM1");
     // Starts from what another world saved to disk, as a later run of the game would.
@@ -64,9 +75,18 @@ struct RoundWorld {
     // Taps until the find on show is dismissed and the dig has ended.
     void finishDig();
 
+    // Real input, as a player gives it.
+    // Walks the detector (it is a moving body) so that its head stands over a point.
+    void walkHeadOver(engine::Vector3 at);
+    // Taps a control of the screen overlay by its name.
+    void tapControl(const std::string& name);
+    // The finger's pixel at which the shovel in hand has its blade over a point: the shovel
+    // stands at the finger + (width / 30, height / 8) pixels, its blade 0.64 up the view.
+    engine::Vector2 fingerForShovelOver(engine::Vector3 at);
+
     RoundPlatform platform;
     engine::StoredSettings settings{platform.fileSystem, "settings.json"};
-    engine::Resources resources{platform.render, platform.audio, "assets"};
+    engine::Resources resources;
     engine::Engine engine{platform, settings, resources};
 };
 

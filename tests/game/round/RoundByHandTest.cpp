@@ -1,0 +1,91 @@
+// A dig as the player makes it: the detector walked over a find, the shovel button, a finger held
+// where the shovel meets the find, a tap to put the find away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Time.hpp"
+#include "game/round/ObslugaPrzedmiotow.hpp"
+#include "game/scenes/Catalogue.hpp"
+#include "game/storage/ArrayRecords.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "tests/game/round/RoundWorld.hpp"
+
+namespace roundtest {
+namespace {
+
+using namespace zorvik;
+
+constexpr int kFind = 7;
+
+// Walks over find `kFind`, takes the shovel and holds a finger where the shovel meets it, until the
+// dig has begun; returns the find's place.
+engine::Vector3 digByHand(RoundWorld& w) {
+    engine::Vector3 at = w.object("Przedmiot7 (1)").transform().position();
+    w.walkHeadOver(at);
+    w.frames(1);
+    EXPECT_TRUE(w.object("Przedmiot7 (1)").getComponent<ObslugaPrzedmiotow>()->Wykryte);
+    w.tapControl("LopataP");
+    EXPECT_EQ(w.mode(), mode::kShovel);
+    engine::Vector2 finger = w.fingerForShovelOver(at);
+    w.platform.down(0, finger.x, finger.y);
+    EXPECT_TRUE(w.framesUntil([&] { return w.mode() == mode::kDigging; }, 3));
+    w.platform.up(0, finger.x, finger.y);
+    w.frames(1);
+    return at;
+}
+
+TEST(RoundByHand, ADigFromDetectionToTheSavedStore) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 5);
+    w.settings.setString(kMinimapka, "ON");
+    w.load();
+    w.frames(1);
+    engine::Vector3 at = digByHand(w);
+    w.finishDig();
+
+    EXPECT_EQ(w.mode(), mode::kSearching);
+    EXPECT_EQ(w.scene().find("Przedmiot7 (1)"), nullptr);
+    engine::Vector3 hole = w.object("0").transform().position();
+    EXPECT_LE(std::abs(hole.x - at.x), 1.5f);
+    EXPECT_LE(std::abs(hole.y - at.y), 1.5f);
+    EXPECT_EQ(w.settings.getString(kZapisano), "T");
+    EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
+    EXPECT_EQ(w.settings.getString("IlosciPrzedmiotowWEkwipunkuT"), "1*");
+    std::vector<float> x, numbers;
+    WczytajTabliceFloat(w.settings, kWykopaneZiemieX, x, EmptyRecordWarning::Silent);
+    ASSERT_EQ(x.size(), 1u);
+    EXPECT_NEAR(x[0], hole.x, 1e-3);
+    WczytajTabliceFloat(w.settings, kDaneFloat, numbers, EmptyRecordWarning::Silent);
+    ASSERT_EQ(numbers.size(), 12u);
+    EXPECT_EQ(numbers[1], float(findKind(kFind).value));
+    EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 1u);
+    // The store reached the disk.
+    engine::StoredSettings onDisk(w.platform.fileSystem, "settings.json");
+    EXPECT_EQ(onDisk.getString("EkwipunekT"), "Przedmiot7*");
+}
+
+TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
+    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.wav"))
+        GTEST_SKIP() << "the sounds have not been generated";
+    RoundWorld w(Sounds::Generated);
+    w.settings.setInt(kCzasTrwania, 5);
+    w.settings.setInt(kWybranyWykrywacz, 2);
+    w.settings.setString(kDzwiekWykrywacza, "ON");
+    w.load();
+    w.frames(1);
+    double begun = engine::Time::time();
+    digByHand(w);
+    const std::vector<engine::PlayedSound>& played = w.platform.headlessAudio.played();
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].clip, beepClip(2, findKind(kFind).metal));
+    EXPECT_EQ(played[1].clip, "Kopanie");
+    // The beep as the head meets the find; the dig once the shovel meets it, after the switch.
+    EXPECT_GT(played[0].time, begun);
+    EXPECT_GT(played[1].time, played[0].time);
+    w.finishDig();
+    EXPECT_EQ(played.size(), 2u);
+}
+
+}  // namespace
+}  // namespace roundtest

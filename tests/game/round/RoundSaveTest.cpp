@@ -151,6 +151,7 @@ TEST(RoundHoles, NinePressesFillAHoleForTwentyPoints) {
 TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
     RoundWorld first;
     first.settings.setInt(kCzasTrwania, 3);
+    first.settings.setString(kMinimapka, "ON");
     first.load();
     first.frames(1);
     // Three holes, dug in order at different places.
@@ -174,10 +175,34 @@ TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
     second.frames(1);
     std::vector<engine::GameObject*> h = holes(second);
     ASSERT_EQ(h.size(), 2u);
+    // Places come back as their stored text gives them, to a thousandth here.
+    auto expectSamePlace = [](engine::GameObject& a, engine::GameObject& b) {
+        EXPECT_NEAR(a.transform().position().x, b.transform().position().x, 1e-3);
+        EXPECT_NEAR(a.transform().position().y, b.transform().position().y, 1e-3);
+        EXPECT_EQ(a.transform().position().z, 7);
+    };
     EXPECT_EQ(h[0]->name(), "0");
+    expectSamePlace(*h[0], first.object("0"));
     EXPECT_EQ(h[1]->name(), "2");
+    expectSamePlace(*h[1], first.object("2"));
+    ASSERT_EQ(second.round().PozycjeWykopaneX.size(), 3u);
+    EXPECT_EQ(second.round().PozycjeWykopaneX[1], 111111);
+    EXPECT_EQ(second.round().PozycjeWykopaneY[1], 111111);
+    EXPECT_EQ(second.round().WykopaneZiemieX.size(), 3u);
+    // Every hole keeps its minimap mark, the filled one too.
+    EXPECT_EQ(second.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 3u);
     EXPECT_EQ(second.round().Ekwipunek.size(), 3u);
     EXPECT_EQ(second.round().Punkty, first.round().Punkty);
+
+    // Filling hole "2" of the restored round marks index 2.
+    engine::GameObject& last = second.object("2");
+    second.object("Zorvik STEROWANIE").transform().setPosition(last.transform().position());
+    second.frames(1);
+    for (int i = 0; i < 9; ++i) pressHole(second, last);
+    EXPECT_EQ(second.scene().find("2"), nullptr);
+    EXPECT_NE(second.round().PozycjeWykopaneX[0], 111111);
+    EXPECT_EQ(second.round().PozycjeWykopaneX[2], 111111);
+    EXPECT_EQ(second.round().PozycjeWykopaneY[2], 111111);
 }
 
 TEST(RoundHoles, PressesWithAScreenUpAreNotCounted) {

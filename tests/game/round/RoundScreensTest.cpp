@@ -138,6 +138,20 @@ TEST_F(RoundScreens, PauseDuringADigSavesWithoutTheFindUntilTheDigEnds) {
     EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
 }
 
+TEST_F(RoundScreens, PauseWhileAFindIsOnShowSavesButOpensNoScreen) {
+    w.digFind(7);
+    ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kPassing; }));
+    pause();
+    EXPECT_EQ(w.settings.getString(kZapisano), "T");
+    EXPECT_EQ(w.settings.getString("EkwipunekT"), "");
+    w.finishDig();
+    w.frames(3);
+    EXPECT_EQ(w.mode(), mode::kSearching);
+    EXPECT_FALSE(w.round().zmiana);
+    EXPECT_EQ(w.scene().find("TLO(Clone)"), nullptr);
+    EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
+}
+
 TEST_F(RoundScreens, TheInventoryScreenLaysOutItsGridAndClearsItAgain) {
     for (int i = 1; i <= 8; ++i) {
         w.round().Ekwipunek.push_back("Przedmiot" + std::to_string(i));

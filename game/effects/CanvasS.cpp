@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/UiText.hpp"
 
 namespace zorvik {
 
@@ -11,7 +13,16 @@ using engine::Vector3;
 // picture moves the detector, and the camera with it, there.
 namespace {
 constexpr float kDescriptionOffset = 50.0f;
+constexpr int kFadeSteps = 25;
+constexpr float kFadePerStep = 10.0f / 255.0f, kFadeStepWait = 0.005f;
+constexpr float kVideoNoticeHold = 0.5f, kConsentNoticeHold = 1.5f, kNoticeLinger = 0.05f;
+
+// Notices are texts, on a world or a screen canvas.
+void addToTextAlpha(engine::GameObject& o, float change) {
+    if (auto* mesh = o.getComponent<engine::TextMesh>()) mesh->color.a += change;
+    if (auto* widget = o.getComponent<engine::UiText>()) widget->color.a += change;
 }
+}  // namespace
 
 const engine::MessageTable& CanvasS::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
@@ -22,7 +33,9 @@ const engine::MessageTable& CanvasS::messages() const {
         .on("WklejNapisPauza", &CanvasS::WklejNapisPauza)
         .on("WklejOpisPrzedmiotu", &CanvasS::WklejOpisPrzedmiotu)
         .on("WklejPrzyciskKoniecGry", &CanvasS::WklejPrzyciskKoniecGry)
-        .on("WklejNapisIloscPrzedmiotu", &CanvasS::WklejNapisIloscPrzedmiotu);
+        .on("WklejNapisIloscPrzedmiotu", &CanvasS::WklejNapisIloscPrzedmiotu)
+        .on("WyswietlInfoOVideoBlad", &CanvasS::startVideoNotice)
+        .on("WyswietlInfoOBledzieOkienkaZgody", &CanvasS::startConsentNotice);
     return table;
 }
 
@@ -63,6 +76,41 @@ void CanvasS::WklejNapisIloscPrzedmiotu(std::string nazwa) {
     engine::GameObject& label = instantiate(*NapisIloscPrzedmiotu, {0, 0, -10}, engine::Quaternion::identity());
     label.transform().setParent(&transform(), false);
     label.setName(std::move(nazwa));
+}
+
+void CanvasS::startVideoNotice() { startRoutine(WyswietlInfoOVideoBlad()); }
+
+void CanvasS::startConsentNotice() { startRoutine(WyswietlInfoOBledzieOkienkaZgody()); }
+
+engine::Routine CanvasS::WyswietlInfoOVideoBlad() {
+    return fadingNotice(InfoOWideoBlad, InfoOWideoZajete, kVideoNoticeHold);
+}
+
+engine::Routine CanvasS::WyswietlInfoOBledzieOkienkaZgody() {
+    return fadingNotice(InfoOBledzieOkienkaBlad, InfoOBledzieOkienkaZajete, kConsentNoticeHold);
+}
+
+engine::Routine CanvasS::fadingNotice(const engine::GameObject* original, bool& busy, float hold) {
+    if (busy || !original) co_return;
+    busy = true;
+    engine::ObjectRef notice = instantiate(*original, {camera().x, camera().y, 0}, engine::Quaternion::identity());
+    sendMessage(*notice.get(), "ZmienJezykMessage", std::string());
+    notice->transform().setParent(&transform(), true);
+    // It rides with the camera while it fades in.
+    for (int i = 0; i < kFadeSteps && notice; ++i) {
+        Vector3 p = notice->transform().position();
+        notice->transform().setPosition({camera().x, camera().y, p.z});
+        addToTextAlpha(*notice.get(), kFadePerStep);
+        co_await engine::Wait{kFadeStepWait};
+    }
+    co_await engine::Wait{hold};
+    for (int i = 0; i < kFadeSteps && notice; ++i) {
+        addToTextAlpha(*notice.get(), -kFadePerStep);
+        co_await engine::Wait{kFadeStepWait};
+    }
+    busy = false;
+    co_await engine::Wait{kNoticeLinger};
+    if (engine::GameObject* o = notice.get()) destroy(*o);
 }
 
 }  // namespace zorvik

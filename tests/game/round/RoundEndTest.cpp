@@ -81,6 +81,24 @@ TEST(RoundEnd, TimeWithAScreenUpIsNotCounted) {
     EXPECT_TRUE(w.round().liczenieWykonane);
 }
 
+// The time also runs with the shovel in hand, and a held finger does not keep the round going.
+TEST(RoundEnd, TheRoundEndsWithTheShovelInHand) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 1);
+    w.load();
+    w.frames(1);
+    w.round().LicznikCzasu = 0.3f;
+    w.tapControl("LopataP");
+    ASSERT_EQ(w.mode(), mode::kShovel);
+    w.platform.down(0, 600, 300);
+    ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 30));
+    EXPECT_EQ(w.object("Zorvik STEROWANIE").transform().position().z, 0);
+    EXPECT_EQ(w.scene().find("LopataP"), nullptr);
+    w.platform.up(0, 600, 300);
+    w.frames(3);
+    EXPECT_EQ(w.mode(), mode::kRoundOver);
+}
+
 TEST(RoundEnd, TheFinishingControlLoadsTheGameOverScene) {
     RoundWorld w;
     w.load();

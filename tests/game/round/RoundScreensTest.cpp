@@ -120,6 +120,22 @@ TEST_F(RoundScreens, PauseWithTheScreenUpOrBeingLaidOutSavesButOpensNoSecondScre
     }
 }
 
+TEST_F(RoundScreens, PauseWithTheExitQuestionUpSavesAndLeavesItUp) {
+    detector().setPosition({140, 20, 0});
+    w.tapControl("LopataP");
+    backKey();
+    ASSERT_EQ(w.mode(), mode::kExitQuestion);
+    pause();
+    EXPECT_EQ(w.settings.getString(kZapisano), "T");
+    EXPECT_EQ(w.mode(), mode::kExitQuestion);
+    EXPECT_FALSE(w.round().zmiana);
+    EXPECT_EQ(detector().position(), (engine::Vector3{0, 500, 0}));
+    // Its own control closes it: the detector is in hand where it was.
+    w.tap(w.screenPoint(w.object("Zostan").transform().position()));
+    EXPECT_EQ(w.mode(), mode::kSearching);
+    EXPECT_EQ(detector().position(), (engine::Vector3{140, 20, 0}));
+}
+
 TEST_F(RoundScreens, PauseAtTheEndOfTheRoundSavesNothing) {
     w.round().LicznikCzasu = 0.05f;
     ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 10));

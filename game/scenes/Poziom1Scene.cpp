@@ -257,7 +257,8 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, co
     addLanguageRow(label, row);
     text.width = image.width;
     text.height = image.height;
-    text.fontSize = unit * 1.2f;
+    // Small enough that the longest caption ("Deine Gegenstände") stays on one line.
+    text.fontSize = unit * 0.9f;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     return o;

@@ -46,6 +46,16 @@ void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& 
     addSprite(t.root(), resources, picture, tint);
 }
 
+// The veil covers any view the screen fit may choose. It is placed in front of the field, but its
+// picture lies just behind the captions, the pictures and the description panel that come after
+// it, so those stay bright on the dimmed field.
+void veil(ObjectTemplate& t, engine::Resources& resources) {
+    engine::GameObject& picture = t.createChild("Ekran");
+    picture.transform().setLocalPosition({0, 0, 2.3f});
+    picture.transform().setLocalScale({400, 400, 1});
+    addSprite(picture, resources, "Ekran", {1, 1, 1, 0.8f});
+}
+
 void caption(ObjectTemplate& t, float size, int row) {
     addText(t.root(), "", size);
     addLanguageRow(t.root(), row);
@@ -82,9 +92,7 @@ void registerRoundTemplates(engine::Engine& engine) {
     r.registerTemplate("ZnaczekWykopanegoPrzedmiotu",
                        [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", 12); });
     r.registerTemplate("TloPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
-    // The veil covers any view the screen fit may choose; it lies in front of the captions and
-    // the finishing control, so it only dims them.
-    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { sprite(t, r, "Ekran", 400, {1, 1, 1, 0.8f}); });
+    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { veil(t, r); });
     r.registerTemplate("TloOpisuPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
     r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kPaused); });
     r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kGameOver); });

@@ -12,15 +12,15 @@ namespace {
 
 // Length of a WAV file from its header and data size; 0 when SDL cannot read it.
 double wavSeconds(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) {
         Log::warning("sound \"" + path + "\" has no known length: " + SDL_GetError());
         return 0;
     }
     SDL_FreeWAV(data);
-    const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond = double(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     return bytesPerSecond > 0 ? bytes / bytesPerSecond : 0;
 }
 

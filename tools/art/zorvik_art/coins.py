@@ -28,34 +28,34 @@ def _outline(rx, ry, rng, irregular, cy):
     return el("path", d=smooth_closed_path(pts, 0.6))
 
 
-def draw(doc, spec):
-    """spec: alloy, mm (or rx/ry for medals), design layers, legend, bottom,
+def draw(doc, piece):
+    """piece: alloy, mm (or rx/ry for medals), design layers, legend, bottom,
     beads, rim, hammered, loop, core (metal under plating), wear, corrosion, dirt, turn, seed."""
-    rng = random.Random(spec["seed"])
-    alloy = spec["alloy"]
-    rx = spec.get("rx") or radius_for(spec["mm"])
-    ry = spec.get("ry", rx)
-    cy = CENTRE + (12 if spec.get("loop") else 0)
-    shape = _outline(rx, ry, rng, spec.get("hammered", False), cy)
-    silhouette = shape + (_loop_shape(cy - ry, "") if spec.get("loop") else "")
+    rng = random.Random(piece["seed"])
+    alloy = piece["alloy"]
+    rx = piece.get("rx") or radius_for(piece["mm"])
+    ry = piece.get("ry", rx)
+    cy = CENTRE + (12 if piece.get("loop") else 0)
+    shape = _outline(rx, ry, rng, piece.get("hammered", False), cy)
+    silhouette = shape + (_loop_shape(cy - ry, "") if piece.get("loop") else "")
     doc.add(g(silhouette, fill="#000", stroke="#000", filter=paint.shadow(doc, 3.5),
               transform="translate(3,5)"))
-    if spec.get("loop"):
+    if piece.get("loop"):
         doc.add(_loop_shape(cy - ry, metals.sheen(doc, alloy)))
     doc.add(g(shape, fill=metals.deep(alloy)))
     doc.add(g(shape, fill=metals.dome(doc, alloy),
               transform=f"translate({CENTRE},{fmt(cy)}) scale(0.985) translate({-CENTRE},{fmt(-cy)})"))
-    rim = 0.84 if spec.get("rim", True) else 0.95
+    rim = 0.84 if piece.get("rim", True) else 0.95
     field = el("ellipse", cx=str(CENTRE), cy=fmt(cy), rx=fmt(rx * rim), ry=fmt(ry * rim))
     doc.add(g(field, fill=metals.field(doc, alloy)))
     doc.add(g(field, fill="none", stroke=metals.deep(alloy), stroke_opacity="0.35", stroke_width="1.2"))
-    doc.add(_face(doc, spec, rx * rim, ry * rim, cy))
-    doc.add(g(field, fill=metals.base(alloy), fill_opacity=fmt(spec.get("wear", 0.2) * 0.5)))
-    if spec.get("core"):
+    doc.add(_face(doc, piece, rx * rim, ry * rim, cy))
+    doc.add(g(field, fill=metals.base(alloy), fill_opacity=fmt(piece.get("wear", 0.2) * 0.5)))
+    if piece.get("core"):
         # a plated fake: the base metal shows where the plating has worn through
         doc.add(g(silhouette, fill="#fff", filter=paint.speckle(
-            doc, metals.base(spec["core"]), 0.045, spec["seed"] + 3, 0.55, 0.85, octaves=4)))
-    _age(doc, spec, silhouette, alloy, rx, ry, cy)
+            doc, metals.base(piece["core"]), 0.045, piece["seed"] + 3, 0.55, 0.85, octaves=4)))
+    _age(doc, piece, silhouette, alloy, rx, ry, cy)
 
 
 def _loop_shape(top, stroke):
@@ -64,24 +64,24 @@ def _loop_shape(top, stroke):
               stroke=stroke, stroke_width="6")
 
 
-def _face(doc, spec, frx, fry, cy):
-    alloy = spec["alloy"]
+def _face(doc, piece, frx, fry, cy):
+    alloy = piece["alloy"]
     fill, detail = metals.relief(alloy), metals.dark(alloy)
     parts = []
-    if spec.get("beads", True):
+    if piece.get("beads", True):
         parts.append(_beads(frx - 3.5, fry - 3.5, max(1.3, frx * 0.026), fill))
-    size = min(frx, fry) * spec.get("letters", 0.16)
+    size = min(frx, fry) * piece.get("letters", 0.16)
     lrx, lry = frx - 5 - size * 0.75, fry - 5 - size * 0.75
-    if spec.get("legend"):
-        parts.append(relief.arc_text(spec["legend"], lrx, size, fill, ry=lry,
-                                     max_degrees=spec.get("legend_span", 290)))
-    if spec.get("bottom"):
-        parts.append(relief.arc_text(spec["bottom"], lrx, size, fill, bottom=True, ry=lry, max_degrees=120))
-    has_legend = spec.get("legend") or spec.get("bottom")
+    if piece.get("legend"):
+        parts.append(relief.arc_text(piece["legend"], lrx, size, fill, ry=lry,
+                                     max_degrees=piece.get("legend_span", 290)))
+    if piece.get("bottom"):
+        parts.append(relief.arc_text(piece["bottom"], lrx, size, fill, bottom=True, ry=lry, max_degrees=120))
+    has_legend = piece.get("legend") or piece.get("bottom")
     unit = (min(lrx, lry) - size * 0.7) / 50 if has_legend else min(frx, fry) * 0.9 / 50
-    parts.append(g(relief.design(spec["design"], fill, detail), transform=f"scale({fmt(unit)})"))
-    depth = 1.3 * (1 - spec.get("wear", 0.2) * 0.6)
-    return g(*parts, transform=f"translate({CENTRE},{fmt(cy)}) rotate({fmt(spec.get('turn', 0))})",
+    parts.append(g(relief.design(piece["design"], fill, detail), transform=f"scale({fmt(unit)})"))
+    depth = 1.3 * (1 - piece.get("wear", 0.2) * 0.6)
+    return g(*parts, transform=f"translate({CENTRE},{fmt(cy)}) rotate({fmt(piece.get('turn', 0))})",
              filter=paint.emboss(doc, depth, 0.75, 0.7))
 
 
@@ -92,18 +92,18 @@ def _beads(rx, ry, dot, fill):
                    for k in range(count))
 
 
-def _age(doc, spec, silhouette, alloy, rx, ry, cy):
-    seed = spec["seed"]
+def _age(doc, piece, silhouette, alloy, rx, ry, cy):
+    seed = piece["seed"]
     # uneven toning first, then verdigris or tarnish in patches, then grain and soil
     doc.add(g(silhouette, fill="#fff", filter=paint.speckle(
         doc, metals.dark(alloy), 0.018, seed + 5, 0.5, 0.45, softness=0.4)))
-    corrosion = spec.get("corrosion", 0.2)
+    corrosion = piece.get("corrosion", 0.2)
     if corrosion > 0:
         doc.add(g(silhouette, fill="#fff", filter=paint.speckle(
             doc, metals.corrosion(alloy), 0.035 + 0.01 * (seed % 3), seed, 0.74 - corrosion * 0.3, 0.7,
             octaves=4, softness=0.16)))
     doc.add(g(silhouette, fill="#fff", filter=paint.grain(doc, 0.9, seed, 0.16)))
-    dirt = spec.get("dirt", 0.15)
+    dirt = piece.get("dirt", 0.15)
     if dirt > 0:
         doc.add(g(silhouette, fill="#fff", filter=paint.speckle(
             doc, "#5a4028", 0.06, seed + 7, 0.84 - dirt * 0.2, 0.5, softness=0.2)))

@@ -34,10 +34,10 @@ def pictures():
 
 
 def draw(find):
-    spec = dict(find)
-    spec.setdefault("seed", find["number"] * 7 + 3)
+    piece = dict(find)
+    piece.setdefault("seed", find["number"] * 7 + 3)
     doc = Document(SIZE, SIZE)
-    DRAWERS[find["kind"]](doc, spec)
+    DRAWERS[find["kind"]](doc, piece)
     return doc.render()
 
 

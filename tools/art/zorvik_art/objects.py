@@ -10,9 +10,9 @@ from .svg import el, g, fmt, polygon, text
 C = 128
 
 
-def pendant(doc, spec):
+def pendant(doc, piece):
     """A silver pendant: bail, beaded bezel and a polished dark stone."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     cy, rx, ry = 142, 60, 78
     outline = (el("ellipse", cx=str(C), cy=str(cy), rx=str(rx), ry=str(ry))
                + el("rect", x=str(C - 13), y="28", width="26", height="44", rx="10"))
@@ -25,9 +25,9 @@ def pendant(doc, spec):
         el("ellipse", cx=str(C), cy=str(cy), rx=str(rx - 12), ry=str(ry - 12), fill=metals.deep(a)),
         text("925", x=str(C), y="68", font_family=relief.SANS, font_size="7", text_anchor="middle",
              fill=metals.dark(a)))
-    finish(doc, spec, outline, body)
+    finish(doc, piece, outline, body)
     # the stone stays polished: it goes on after the metal has aged
-    stone = paint.radial(doc, [(0, "#5a5c66"), (0.35, spec["stone"]), (1, "#020203")],
+    stone = paint.radial(doc, [(0, "#5a5c66"), (0.35, piece["stone"]), (1, "#020203")],
                          cx=0.45, cy=0.4, r=0.6, fx=0.35, fy=0.3)
     doc.add(el("ellipse", cx=str(C), cy=str(cy), rx=str(rx - 15), ry=str(ry - 15), fill=stone),
             el("path", d=f"M{C - 30},{cy - 30} Q{C - 20},{cy - 58} {C + 8},{cy - 58} Q{C - 14},{cy - 46} "
@@ -35,9 +35,9 @@ def pendant(doc, spec):
             el("ellipse", cx=str(C + 18), cy=str(cy + 36), rx="10", ry="5", fill="#fff", fill_opacity="0.12"))
 
 
-def broken_ring(doc, spec):
+def broken_ring(doc, piece):
     """A plain band, cracked through and sprung open."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     r, gap = 70, 34
     start, end = math.radians(40 + gap / 2), math.radians(40 + 360 - gap / 2)
     pts = []
@@ -55,12 +55,12 @@ def broken_ring(doc, spec):
              g(text("925", x="0", y="3", font_family=relief.SANS, font_size="10", font_weight="bold",
                     text_anchor="middle", fill=metals.dark(a)),
                transform=f"translate({C - r},{C}) rotate(-90)"))
-    finish(doc, spec, el("path", d=d, fill="none", stroke_width="22"), body)
+    finish(doc, piece, el("path", d=d, fill="none", stroke_width="22"), body)
 
 
-def rosary(doc, spec):
+def rosary(doc, piece):
     """A loop of beads on a chain, a centre medal and a small cross."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     beads, chain = [], []
     # the loop opens at the bottom, where both ends meet at the centre medal
     loop = [(C + 84 * math.sin(t), 100 + 72 * math.cos(t))
@@ -82,7 +82,7 @@ def rosary(doc, spec):
     parts.append(polygon(cross, fill=metals.sheen(doc, a)))
     silhouette = "".join(el("circle", cx=fmt(x), cy=fmt(y), r=fmt(rr)) for x, y, rr in beads)
     silhouette += polygon(cross) + el("ellipse", cx=str(C), cy="172", rx="10", ry="13")
-    finish(doc, spec, silhouette, g(*parts))
+    finish(doc, piece, silhouette, g(*parts))
 
 
 def _cross_outline(style, w):
@@ -113,17 +113,17 @@ def _corpus(fill):
              el("path", d=f"M{C - 10},136 H{C + 10} L{C + 8},150 H{C - 8} Z", fill=fill))
 
 
-def crucifix(doc, spec):
-    a = spec["alloy"]
-    style = spec["style"]
-    d, lobes = _cross_outline(style, spec.get("width", 26))
+def crucifix(doc, piece):
+    a = piece["alloy"]
+    style = piece["style"]
+    d, lobes = _cross_outline(style, piece.get("width", 26))
     shape = el("path", d=d) + "".join(el("circle", cx=str(x), cy=str(y), r="15") for x, y in lobes)
-    if spec.get("loop"):
+    if piece.get("loop"):
         shape += el("ellipse", cx=str(C), cy="16", rx="9", ry="8", fill="none", stroke_width="5")
     fill = metals.dome(doc, a)
-    parts = [g(shape, fill=fill, stroke=metals.sheen(doc, a) if spec.get("loop") else None)]
+    parts = [g(shape, fill=fill, stroke=metals.sheen(doc, a) if piece.get("loop") else None)]
     parts.append(el("path", d=d, fill="none", stroke=metals.deep(a), stroke_width="1.5", stroke_opacity="0.6"))
-    if spec.get("rays"):
+    if piece.get("rays"):
         parts.insert(0, g(*[el("line", x1=str(C), y1="92", x2=fmt(C + 86 * math.cos(math.radians(45 + 90 * k + j * 12))),
                                  y2=fmt(92 + 86 * math.sin(math.radians(45 + 90 * k + j * 12))),
                                  stroke=metals.base(a), stroke_width="4", stroke_linecap="round")
@@ -132,36 +132,36 @@ def crucifix(doc, spec):
                             y2=fmt(92 + 86 * math.sin(math.radians(45 + 90 * k + j * 12))), stroke_width="4")
                          for k in range(4) for j in (-1, 0, 1))
     relief_parts = []
-    if spec.get("corpus", True):
+    if piece.get("corpus", True):
         relief_parts.append(_corpus(metals.relief(a)))
-    if spec.get("titulus"):
+    if piece.get("titulus"):
         relief_parts.append(el("rect", x=str(C - 14), y="50", width="28", height="13", fill=metals.relief(a)))
         relief_parts.append(text("INRI", x=str(C), y="60", font_family=relief.SANS, font_weight="bold",
                                  font_size="9", text_anchor="middle", fill=metals.dark(a)))
-    if spec.get("medallion"):
+    if piece.get("medallion"):
         relief_parts.append(el("ellipse", cx=str(C), cy="92", rx="20", ry="24", fill=metals.relief(a)))
         relief_parts.append(g(emblems.figure(metals.dark(a), metals.dark(a), child=True),
                               transform=f"translate({C},94) scale(0.36)"))
-    if spec.get("skull"):
+    if piece.get("skull"):
         relief_parts.append(el("circle", cx=str(C), cy="210", r="7", fill=metals.relief(a)))
         relief_parts.append(el("path", d=f"M{C - 10},222 L{C + 10},228 M{C + 10},222 L{C - 10},228",
                                stroke=metals.relief(a), stroke_width="3"))
     parts.append(g(*relief_parts, filter=paint.emboss(doc, 1.2, 0.7, 0.7)))
-    body = g(*parts, transform=f"rotate({fmt(spec.get('turn', 0))} {C} {C})")
-    finish(doc, spec, g(shape, transform=f"rotate({fmt(spec.get('turn', 0))} {C} {C})"), body)
+    body = g(*parts, transform=f"rotate({fmt(piece.get('turn', 0))} {C} {C})")
+    finish(doc, piece, g(shape, transform=f"rotate({fmt(piece.get('turn', 0))} {C} {C})"), body)
 
 
-def button(doc, spec):
+def button(doc, piece):
     """Sew-through buttons with holes, or domed shank buttons with a stamped design."""
-    if spec.get("holes"):
-        _holed_button(doc, spec)
+    if piece.get("holes"):
+        _holed_button(doc, piece)
         return
-    piece = dict(spec, rx=spec["r"], rim=spec.get("rim", False), beads=spec.get("beads", False))
+    piece = dict(piece, rx=piece["r"], rim=piece.get("rim", False), beads=piece.get("beads", False))
     coins.draw(doc, piece)
 
 
-def _holed_button(doc, spec):
-    a, r = spec["alloy"], spec["r"]
+def _holed_button(doc, piece):
+    a, r = piece["alloy"], piece["r"]
     holes = [(C + dx, C + dy) for dx in (-11, 11) for dy in (-11, 11)]
     d = (f"M{C - r},{C} a{r},{r} 0 1,0 {2 * r},0 a{r},{r} 0 1,0 {-2 * r},0 Z " +
          " ".join(f"M{x - 6},{y} a6,6 0 1,0 12,0 a6,6 0 1,0 -12,0 Z" for x, y in holes))
@@ -173,12 +173,12 @@ def _holed_button(doc, spec):
                 stroke_width="1.5", stroke_opacity="0.6"),
              "".join(el("circle", cx=str(x), cy=str(y), r="6", fill="none", stroke=metals.deep(a),
                         stroke_width="1.5") for x, y in holes))
-    finish(doc, spec, shape, body)
+    finish(doc, piece, shape, body)
 
 
-def buckle(doc, spec):
+def buckle(doc, piece):
     """A cast frame buckle with its middle bar and tongue."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     w, h, t = 186, 138, 20
     x0, y0 = C - w / 2, C - h / 2
     d = (f"M{x0},{y0 + 22} Q{x0},{y0} {x0 + 22},{y0} H{x0 + w - 22} Q{x0 + w},{y0} {x0 + w},{y0 + 22} "
@@ -196,13 +196,13 @@ def buckle(doc, spec):
                       for k in range(9) if not 3 <= k <= 4)
     body = g(g(frame, fill=sheen), notches, g(bar, fill=metals.sheen(doc, a)),
              g(tongue, fill=metals.sheen(doc, a), filter=paint.emboss(doc, 1.3, 0.5, 0.8)),
-             transform=f"rotate({fmt(spec.get('turn', 0))} {C} {C})")
-    finish(doc, spec, g(shape, transform=f"rotate({fmt(spec.get('turn', 0))} {C} {C})"), body)
+             transform=f"rotate({fmt(piece.get('turn', 0))} {C} {C})")
+    finish(doc, piece, g(shape, transform=f"rotate({fmt(piece.get('turn', 0))} {C} {C})"), body)
 
 
-def spindle_whorl(doc, spec):
+def spindle_whorl(doc, piece):
     """A puzzling lead disc with a hole and ribs: nobody knows what it is."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     d = (f"M{C - 82},{C} a82,76 0 1,0 164,0 a82,76 0 1,0 -164,0 Z "
          f"M{C - 20},{C} a20,19 0 1,0 40,0 a20,19 0 1,0 -40,0 Z")
     shape = el("path", d=d, fill_rule="evenodd")
@@ -217,11 +217,11 @@ def spindle_whorl(doc, spec):
     body = g(g(shape, fill=metals.dome(doc, a)), g(*ribs, filter=paint.emboss(doc, 1.5, 0.4, 0.7)),
              el("ellipse", cx=str(C), cy=str(C), rx="26", ry="25", fill="none", stroke=metals.deep(a),
                 stroke_width="3"))
-    finish(doc, spec, shape, body)
+    finish(doc, piece, shape, body)
 
 
-def key(doc, spec):
-    a = spec["alloy"]
+def key(doc, piece):
+    a = piece["alloy"]
     d = (f"M{C - 96},{C} a34,34 0 1,0 68,0 a34,34 0 1,0 -68,0 Z M{C - 80},{C} a18,18 0 1,0 36,0 "
          f"a18,18 0 1,0 -36,0 Z")
     bow = el("path", d=d, fill_rule="evenodd")
@@ -230,15 +230,15 @@ def key(doc, spec):
                       f"H{C + 60} Z")
     collar = el("rect", x=str(C - 34), y=str(C - 13), width="10", height="26", rx="3")
     shape = bow + shaft + bit + collar
-    turn = f"rotate({fmt(spec.get('turn', 0))} {C} {C})"
+    turn = f"rotate({fmt(piece.get('turn', 0))} {C} {C})"
     body = g(g(bow, fill=metals.dome(doc, a)), g(shaft, fill=metals.sheen(doc, a)),
              g(bit, fill=metals.sheen(doc, a)), g(collar, fill=metals.dome(doc, a)), transform=turn)
-    finish(doc, spec, g(shape, transform=turn), body)
+    finish(doc, piece, g(shape, transform=turn), body)
 
 
-def locket(doc, spec):
+def locket(doc, piece):
     """A heart-shaped pendant with an engraved flower."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     heart = (f"M{C},{C + 92} C{C - 70},{C + 40} {C - 100},{C - 10} {C - 74},{C - 52} "
              f"C{C - 52},{C - 86} {C - 8},{C - 70} {C},{C - 44} C{C + 8},{C - 70} {C + 52},{C - 86} "
              f"{C + 74},{C - 52} C{C + 100},{C - 10} {C + 70},{C + 40} {C},{C + 92} Z")
@@ -256,12 +256,12 @@ def locket(doc, spec):
              g(flower, filter=paint.engrave(doc)),
              el("rect", x=str(C + 70), y=str(C - 40), width="8", height="22", rx="3", fill=metals.dark(a),
                 transform=f"rotate(-30 {C + 74} {C - 29})"))
-    finish(doc, spec, shape, body)
+    finish(doc, piece, shape, body)
 
 
-def bullet(doc, spec):
+def bullet(doc, piece):
     """A lead rifle bullet lying on its side: round nose, grease grooves, hollow base."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     d = f"M{C - 40},{C + 70} V{C - 10} Q{C - 40},{C - 84} {C},{C - 96} Q{C + 40},{C - 84} {C + 40},{C - 10} V{C + 70} Z"
     shape = el("path", d=d)
     body_fill = paint.linear(doc, [(0, metals.dark(a)), (0.3, metals.light(a)), (0.55, metals.base(a)),
@@ -270,15 +270,15 @@ def bullet(doc, spec):
                          fill=metals.deep(a), fill_opacity="0.65") for k in range(3))
     dent = el("ellipse", cx=str(C + 12), cy=str(C - 52), rx="16", ry="10", fill=metals.light(a),
               fill_opacity="0.4", transform=f"rotate(-20 {C + 12} {C - 52})")
-    turn = f"rotate({fmt(spec.get('turn', 0))} {C} {C})"
+    turn = f"rotate({fmt(piece.get('turn', 0))} {C} {C})"
     body = g(g(shape, fill=body_fill), grooves, dent,
              el("rect", x=str(C - 40), y=str(C + 66), width="80", height="6", fill=metals.deep(a)),
              transform=turn)
-    finish(doc, spec, g(shape, transform=turn), body)
+    finish(doc, piece, g(shape, transform=turn), body)
 
 
-def spoon(doc, spec):
-    a = spec["alloy"]
+def spoon(doc, piece):
+    a = piece["alloy"]
     bowl = f"M{C},{C - 108} C{C + 48},{C - 108} {C + 50},{C - 30} {C + 14},{C - 6} Q{C},{C + 4} {C - 14},{C - 6} " \
            f"C{C - 50},{C - 30} {C - 48},{C - 108} {C},{C - 108} Z"
     handle = f"M{C - 7},{C - 8} Q{C - 5},{C + 40} {C - 16},{C + 96} Q{C},{C + 118} {C + 16},{C + 96} " \
@@ -286,14 +286,14 @@ def spoon(doc, spec):
     shape = el("path", d=bowl) + el("path", d=handle)
     hollow = paint.radial(doc, [(0, metals.light(a)), (0.6, metals.base(a)), (1, metals.dark(a))],
                           cx=0.6, cy=0.7, r=0.7, fx=0.65, fy=0.75)
-    turn = f"rotate({fmt(spec.get('turn', 0))} {C} {C})"
+    turn = f"rotate({fmt(piece.get('turn', 0))} {C} {C})"
     body = g(el("path", d=handle, fill=metals.sheen(doc, a)),
              el("path", d=bowl, fill=metals.dome(doc, a)),
              el("path", d=bowl, fill=hollow, transform=f"translate({C},{C - 58}) scale(0.84) translate({-C},{-C + 58})"),
              el("path", d=f"M{C - 4},{C + 30} Q{C},{C + 28} {C + 4},{C + 30}", stroke=metals.dark(a),
                 stroke_width="2", fill="none"),
              transform=turn)
-    finish(doc, spec, g(shape, transform=turn), body)
+    finish(doc, piece, g(shape, transform=turn), body)
 
 
 def _gear(cx, cy, r, teeth, depth):
@@ -305,9 +305,9 @@ def _gear(cx, cy, r, teeth, depth):
     return pts
 
 
-def watch_part(doc, spec):
+def watch_part(doc, piece):
     """A watch's brass wheel with crossed spokes, a jewel, and a steel pinion."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     wheel = polygon(_gear(C - 10, C - 8, 88, 48, 6))
     hub_cut = "".join(el("path", d=_spoke_window(C - 10, C - 8, k)) for k in range(4))
     pinion = polygon(_gear(C + 64, C + 66, 36, 12, 7))
@@ -321,7 +321,7 @@ def watch_part(doc, spec):
              g(pinion, fill=metals.dome(doc, "steel")),
              el("circle", cx=str(C + 64), cy=str(C + 66), r="9", fill=metals.dark("steel")),
              el("circle", cx=str(C + 64), cy=str(C + 66), r="4", fill="#b0142a"))
-    finish(doc, spec, shape, body)
+    finish(doc, piece, shape, body)
 
 
 def _spoke_window(cx, cy, k):
@@ -335,9 +335,9 @@ def _spoke_window(cx, cy, k):
             f"A{r0},{r0} 0 0,0 {fmt(cx + r0 * math.cos(t0))},{fmt(cy + r0 * math.sin(t0))} Z")
 
 
-def immersion_heater(doc, spec):
+def immersion_heater(doc, piece):
     """A coiled heating rod with its two legs and a black plastic head."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     coil = []
     for k in range(5):
         coil.append(el("ellipse", cx=fmt(C + 22 + 13 * k), cy=fmt(C + 48 - 4 * k), rx="30", ry="44",
@@ -358,12 +358,12 @@ def immersion_heater(doc, spec):
              el("rect", x=str(C - 86), y=str(C - 100), width="40", height="8", rx="3", fill="#55555e",
                 transform=f"rotate(36 {C - 65} {C - 87})"))
     silhouette = g(g(legs, stroke_width="13"), g(*coil, stroke_width="13"), head, cable)
-    finish(doc, spec, silhouette, body)
+    finish(doc, piece, silhouette, body)
 
 
-def eagle_badge(doc, spec):
+def eagle_badge(doc, piece):
     """A cut-out cap eagle with feathered legs and a small shield on its breast."""
-    a = spec["alloy"]
+    a = piece["alloy"]
     scale = 2.2
     place = f"translate({C},{C + 4}) scale({scale})"
     silhouette = g(emblems.eagle("#000", "#000"), transform=place)
@@ -373,4 +373,4 @@ def eagle_badge(doc, spec):
                transform=place)
     body = g(g(emblems.eagle(metals.dome(doc, a), metals.dark(a)), transform=place),
              g(shield, filter=paint.emboss(doc, 1, 0.6, 0.7)))
-    finish(doc, spec, silhouette, body)
+    finish(doc, piece, silhouette, body)

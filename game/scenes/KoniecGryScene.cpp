@@ -8,7 +8,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
@@ -44,19 +43,12 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& canvas, const
                    const Layout& l, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({l.w / 2, y, 0});
-    auto& image = o.addComponent<engine::UiImage>();
-    image.sprite = r.sprite("Przycisk");
-    image.width = l.unit * 16;
-    image.height = l.unit * 4;
-    auto& b = o.addComponent<engine::UiButton>();
-    b.width = image.width;
-    b.height = image.height;
-    b.onClick = std::move(action);
+    auto& b = addPictureButton(o, r, {l.unit * 16, l.unit * 4}, std::move(action));
     GameObject& text = label(scene, o, name + " Napis", row, 0, l, 1.3f);
     text.transform().setLocalPosition({0, 0, 0});
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
-    caption->width = image.width;
+    caption->width = b.width;
     return o;
 }
 

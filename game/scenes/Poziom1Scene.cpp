@@ -13,7 +13,6 @@
 #include "engine/render/TiledSpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
@@ -146,14 +145,7 @@ GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, 
                         Vector3 at, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
-    auto& image = o.addComponent<engine::UiImage>();
-    image.sprite = r.sprite("Przycisk");
-    image.width = 3.7f;
-    image.height = 1.3f;
-    auto& button = o.addComponent<engine::UiButton>();
-    button.width = image.width;
-    button.height = image.height;
-    button.onClick = std::move(action);
+    addPictureButton(o, r, {3.7f, 1.3f}, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
     addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1});
@@ -244,19 +236,12 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, co
                       engine::Vector2 at, float unit, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({at.x, at.y, 0});
-    auto& image = o.addComponent<engine::UiImage>();
-    image.sprite = r.sprite("Przycisk");
-    image.width = unit * 11;
-    image.height = unit * 3;
-    auto& button = o.addComponent<engine::UiButton>();
-    button.width = image.width;
-    button.height = image.height;
-    button.onClick = std::move(action);
+    auto& button = addPictureButton(o, r, {unit * 11, unit * 3}, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     auto& text = label.addComponent<engine::UiText>();
     addLanguageRow(label, row);
-    text.width = image.width;
-    text.height = image.height;
+    text.width = button.width;
+    text.height = button.height;
     // Small enough that the longest caption ("Deine Gegenstände") stays on one line.
     text.fontSize = unit * 0.9f;
     text.alignment = engine::TextAlign::Center;

@@ -5,8 +5,6 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
-#include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiImage.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
@@ -63,19 +61,11 @@ void caption(ObjectTemplate& t, float size, int row) {
 
 // The end-of-round control: it finishes the round held by the shovel of the running scene.
 void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engine& engine) {
-    engine::GameObject& root = t.root();
-    auto& image = root.addComponent<engine::UiImage>();
-    image.sprite = resources.sprite("Przycisk");
-    image.width = 4.4f;
-    image.height = 1.3f;
-    auto& button = root.addComponent<engine::UiButton>();
-    button.width = image.width;
-    button.height = image.height;
-    button.onClick = [&engine] {
+    addPictureButton(t.root(), resources, {4.4f, 1.3f}, [&engine] {
         if (!engine.hasScene()) return;
         if (engine::GameObject* shovel = engine.scene().find("Lopata"))
             if (auto* round = shovel->getComponent<Wykopywanie>()) round->ZakonczKoniecGry();
-    };
+    });
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
     addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1});

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiImage.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 
 namespace zorvik {
@@ -27,6 +29,19 @@ engine::TextMesh& addText(engine::GameObject& object, const std::string& text, f
 void place(engine::GameObject& object, engine::Vector3 localPosition, float scale) {
     object.transform().setLocalPosition(localPosition);
     object.transform().setLocalScale({scale, scale, scale});
+}
+
+engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources& resources, engine::Vector2 size,
+                                   std::function<void()> onClick) {
+    auto& image = object.addComponent<engine::UiImage>();
+    image.sprite = resources.sprite("Przycisk");
+    image.width = size.x;
+    image.height = size.y;
+    auto& button = object.addComponent<engine::UiButton>();
+    button.width = size.x;
+    button.height = size.y;
+    button.onClick = std::move(onClick);
+    return button;
 }
 
 void addLanguageRow(engine::GameObject& object, int row) { object.addComponent<ObslugaJezykow>().Element = row; }

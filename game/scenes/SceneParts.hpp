@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for building scenes and templates in code: each states only what differs from
 // the engine's defaults.
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.hpp"
@@ -10,6 +11,7 @@ class GameObject;
 class Resources;
 class SpriteRenderer;
 class TextMesh;
+class UiButton;
 }  // namespace engine
 
 namespace zorvik {
@@ -21,6 +23,9 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, engine::Resources&
 engine::TextMesh& addText(engine::GameObject& object, const std::string& text, float size,
                           engine::Color color = {1, 1, 1, 1});
 void place(engine::GameObject& object, engine::Vector3 localPosition, float scale = 1);
+// A button drawn as the "Przycisk" picture, `size` canvas units, that runs `onClick` when clicked.
+engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources& resources, engine::Vector2 size,
+                                   std::function<void()> onClick);
 // The text shows row `row` of the language table in the stored language.
 void addLanguageRow(engine::GameObject& object, int row);
 

@@ -1,5 +1,7 @@
 #include "app/GameHost.hpp"
 
+#include <iostream>
+
 namespace zorvik::app {
 
 GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game)
@@ -9,10 +11,11 @@ GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings,
     game_.registerScenes(engine_);
 }
 
-std::variant<std::string, SceneError> GameHost::startScene(const CommandLine& line) const {
+std::optional<std::string> GameHost::startScene(const CommandLine& line) const {
     std::string name = line.scene.value_or(game_.firstScene);
     if (engine_.hasScene(name)) return name;
-    return SceneError{"no scene named \"" + name + "\"" + (line.scene ? " (--scene)" : "")};
+    std::cerr << "zorvik: no scene named \"" << name << "\"" << (line.scene ? " (--scene)" : "") << "\n";
+    return std::nullopt;
 }
 
 }  // namespace zorvik::app

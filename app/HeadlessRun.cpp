@@ -1,6 +1,5 @@
 #include "app/HeadlessRun.hpp"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "app/GameHost.hpp"
@@ -29,16 +28,13 @@ RunOutcome play(ScriptRunner& runner, engine::HeadlessPlatform& platform, const 
 int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& startup, const Script* script,
           const engine::Log::Capture& log, const GameDefinition& game) {
     GameHost host(platform, *startup.settings, game);
-    auto scene = host.startScene(line);
-    if (auto* error = std::get_if<SceneError>(&scene)) {
-        std::cerr << "zorvik: " << error->message << "\n";
-        return 2;
-    }
+    std::optional<std::string> scene = host.startScene(line);
+    if (!scene) return 2;
     engine::Engine& engine = host.engine();
     std::function<bool()> pending;
     if (game.networkPending) pending = [&] { return game.networkPending(engine); };
     double dt = platform.frameDelta();
-    ScriptRunner runner(engine, platform, log, std::get<std::string>(scene), dt, FramePacer(dt, pending));
+    ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));
     RunOutcome outcome = play(runner, platform, script);
     startup.settings->save();
     if (outcome.status != 0) engine::Log::error("Script " + line.script.value_or("") + ", " + outcome.message);

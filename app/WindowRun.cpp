@@ -1,6 +1,5 @@
 #include "app/WindowRun.hpp"
 
-#include <iostream>
 #include <stdexcept>
 
 #include "app/GameHost.hpp"
@@ -29,16 +28,13 @@ void feedGamepad(const engine::GamepadState& pad, engine::Engine& engine) {
 int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
           const GameDefinition& game) {
     GameHost host(platform, *startup.settings, game);
-    auto scene = host.startScene(line);
-    if (auto* error = std::get_if<SceneError>(&scene)) {
-        std::cerr << "zorvik: " << error->message << "\n";
-        return 2;
-    }
+    std::optional<std::string> scene = host.startScene(line);
+    if (!scene) return 2;
     engine::Engine& engine = host.engine();
     platform.setTextInput({[&](const std::string& text) { engine.ui().typeText(text); },
                            [&] { engine.ui().keyBackspace(); }});
     if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
-    engine.startWith(std::get<std::string>(scene));
+    engine.startWith(*scene);
     while (!engine.quitRequested()) {
         feedGamepad(platform.gamepad(), engine);
         engine.step();

@@ -58,15 +58,6 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    // Searches this object and its descendants, depth first.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
-        if (includeInactive || activeInHierarchy())
-            if (T* t = getComponent<T>()) return t;
-        for (Transform* child : transform_.children())
-            if (T* t = child->gameObject().getComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
-    }
     // Removes a component at the end of the frame; it takes no part from now on.
     void removeComponent(Component& component);
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

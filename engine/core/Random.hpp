@@ -12,8 +12,6 @@ public:
     static int range(int lo, int hiExclusive);
     // A decimal from lo to hi, both ends included.
     static float range(float lo, float hiInclusive);
-    // A decimal from 0 to 1, both ends included.
-    static float value() { return range(0.0f, 1.0f); }
 
 private:
     static std::mt19937_64& generator();

@@ -63,10 +63,6 @@ void RoutineScheduler::stopEntry(RoutineEntry& e) {
     if (!e.running) e.root = Routine{};
 }
 
-bool RoutineScheduler::isRunning(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) { return e->id == id && !e->stopped; });
-}
-
 std::size_t RoutineScheduler::count() const {
     return std::size_t(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }

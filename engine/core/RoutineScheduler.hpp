@@ -34,7 +34,6 @@ public:
     RoutineId start(Behaviour& owner, Routine routine);
     void stop(RoutineId id);
     void stopAll(const Behaviour& owner);
-    bool isRunning(RoutineId id) const;
     std::size_t count() const;
 
     // The frame loop's clock: game time and frame number, sampled once per frame.

@@ -12,6 +12,7 @@
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
@@ -34,7 +35,7 @@ void ObslugaPrzedmiotow::start() {
 }
 
 void ObslugaPrzedmiotow::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != "Zorvik") return;
+    if (other.gameObject().name() != names::kZorvik) return;
     TekstGUI::wykrytyPrzedmiot = true;
     if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().platform().services(), 175);
     if (Wykopywanie::DzwiekWlaczony && A) A->play();

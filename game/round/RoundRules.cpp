@@ -5,11 +5,12 @@
 #include <cstdio>
 
 #include "engine/core/Random.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
 std::string extraObjectName(int batch, int clone) {
-    return "Dodatkowy" + std::to_string(batch) + std::to_string(clone);
+    return std::string(names::kDodatkowy) + std::to_string(batch) + std::to_string(clone);
 }
 
 std::int16_t lowSixteenBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }

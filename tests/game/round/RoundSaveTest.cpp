@@ -71,7 +71,7 @@ TEST(RoundSave, HoleNumbersGoOnFromTheRestoredList) {
     w.digFind(33);
     w.finishDig();
     EXPECT_NE(w.scene().find("3"), nullptr);
-    EXPECT_EQ(w.round().PozycjeWykopaneX.size(), 4u);
+    EXPECT_EQ(w.round().holes.size(), 4u);
     EXPECT_EQ(w.round().Ekwipunek, (std::vector<std::string>{"Przedmiot4", "Przedmiot60", "Przedmiot33"}));
     EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 4u);
 }
@@ -137,9 +137,7 @@ TEST(RoundHoles, NinePressesFillAHoleForTwentyPoints) {
     EXPECT_EQ(w.scene().find("2"), nullptr);
     EXPECT_EQ(w.round().Punkty, 180);
     EXPECT_EQ(w.text("Punkty"), "Punkty: 180");
-    EXPECT_EQ(w.round().PozycjeWykopaneX[2], 111111);
-    EXPECT_EQ(w.round().PozycjeWykopaneY[2], 111111);
-    EXPECT_EQ(w.round().WykopaneZiemieX[2], 30);
+    EXPECT_EQ(w.round().holes[2], (Hole{30, -7, true}));
     EXPECT_EQ(w.mode(), mode::kSearching);
     // The digging sound, quieter, for 0.4 s.
     auto* sound = w.shovel().getComponent<engine::AudioSource>();
@@ -185,10 +183,9 @@ TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
     expectSamePlace(*h[0], first.object("0"));
     EXPECT_EQ(h[1]->name(), "2");
     expectSamePlace(*h[1], first.object("2"));
-    ASSERT_EQ(second.round().PozycjeWykopaneX.size(), 3u);
-    EXPECT_EQ(second.round().PozycjeWykopaneX[1], 111111);
-    EXPECT_EQ(second.round().PozycjeWykopaneY[1], 111111);
-    EXPECT_EQ(second.round().WykopaneZiemieX.size(), 3u);
+    ASSERT_EQ(second.round().holes.size(), 3u);
+    EXPECT_TRUE(second.round().holes[1].filled);
+    EXPECT_NEAR(second.round().holes[1].x, first.round().holes[1].x, 1e-3);
     // Every hole keeps its minimap mark, the filled one too.
     EXPECT_EQ(second.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 3u);
     EXPECT_EQ(second.round().Ekwipunek.size(), 3u);
@@ -200,9 +197,8 @@ TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
     second.frames(1);
     for (int i = 0; i < 9; ++i) pressHole(second, last);
     EXPECT_EQ(second.scene().find("2"), nullptr);
-    EXPECT_NE(second.round().PozycjeWykopaneX[0], 111111);
-    EXPECT_EQ(second.round().PozycjeWykopaneX[2], 111111);
-    EXPECT_EQ(second.round().PozycjeWykopaneY[2], 111111);
+    EXPECT_FALSE(second.round().holes[0].filled);
+    EXPECT_TRUE(second.round().holes[2].filled);
 }
 
 TEST(RoundHoles, PressesWithAScreenUpAreNotCounted) {

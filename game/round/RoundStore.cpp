@@ -1,0 +1,134 @@
+#include "game/round/RoundStore.hpp"
+
+#include <algorithm>
+
+#include "engine/settings/StoredSettings.hpp"
+#include "game/round/RoundRules.hpp"
+#include "game/round/SavedRound.hpp"
+#include "game/round/Wykopywanie.hpp"
+#include "game/storage/ArrayRecords.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+using engine::GameObject;
+using engine::Quaternion;
+
+namespace {
+
+std::vector<int> wholeNumbers(const std::vector<float>& values) {
+    std::vector<int> out;
+    for (float v : values) out.push_back(int(v));
+    return out;
+}
+
+// The poses as they stand on the field. The exit question parks the detector at its panel,
+// upright; the head turns with it, so its field rotation is the parked one turned back.
+SavedPoses fieldPoses(const Wykopywanie& round, const GameObject& detector, const GameObject& head) {
+    SavedPoses now = posesOf(detector.transform(), head.transform());
+    if (!round.Wpotwierdzenie) return now;
+    Quaternion undo = round.PierwotnaRotacjaWykrywaczaEXIT * now.detector.inverse();
+    return {round.PierwotnaPozycjaWykrywaczaEXIT, round.PierwotnaRotacjaWykrywaczaEXIT, (undo * now.head).normalized()};
+}
+
+}  // namespace
+
+HoleRecords holeRecords(const std::vector<Hole>& holes) {
+    HoleRecords r;
+    for (const Hole& h : holes) {
+        r.dugX.push_back(h.x);
+        r.dugY.push_back(h.y);
+        r.openX.push_back(h.filled ? kFilledHole : h.x);
+        r.openY.push_back(h.filled ? kFilledHole : h.y);
+    }
+    return r;
+}
+
+std::vector<Hole> holesFrom(const HoleRecords& r) {
+    auto at = [](const std::vector<float>& list, std::size_t i, float otherwise) {
+        return i < list.size() ? list[i] : otherwise;
+    };
+    std::size_t n = std::max({r.dugX.size(), r.dugY.size(), r.openX.size(), r.openY.size()});
+    std::vector<Hole> holes;
+    for (std::size_t i = 0; i < n; ++i) {
+        float openX = at(r.openX, i, 0), openY = at(r.openY, i, 0);
+        bool filled = openX == kFilledHole || openY == kFilledHole;
+        holes.push_back({at(r.dugX, i, openX), at(r.dugY, i, openY), filled});
+    }
+    return holes;
+}
+
+void RoundStore::save(Wykopywanie& round) {
+    engine::StoredSettings& s = round.settings();
+    s.setString(kZapisano, "N");
+    std::vector<float> numbers{round.LicznikCzasu, float(round.Punkty)};
+    GameObject* detector = round.Wykrywacz.get();
+    GameObject* head = round.WykrywaczM.get();
+    if (detector && head)
+        numbers = packRoundNumbers(round.LicznikCzasu, round.Punkty, fieldPoses(round, *detector, *head));
+    HoleRecords holes = holeRecords(round.holes);
+    ZapiszTablice(s, kEkwipunek, round.Ekwipunek);
+    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunku, round.IlosciPrzedmiotowWEkwipunku);
+    ZapiszTablice(s, kWykopaneZiemieX, holes.dugX);
+    ZapiszTablice(s, kWykopaneZiemieY, holes.dugY);
+    ZapiszTablice(s, kPozycjeWykopaneX, holes.openX);
+    ZapiszTablice(s, kPozycjeWykopaneY, holes.openY);
+    ZapiszTablice(s, kDaneFloat, numbers);
+    s.setString(kZapisano, "T");
+    s.save();
+}
+
+void RoundStore::restore(Wykopywanie& round) {
+    engine::StoredSettings& s = round.settings();
+    constexpr auto warn = EmptyRecordWarning::Log;
+    std::vector<float> counts, numbers;
+    HoleRecords holes;
+    WczytajTabliceString(s, kEkwipunek, round.Ekwipunek, warn);
+    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunku, counts, warn);
+    WczytajTabliceFloat(s, kWykopaneZiemieX, holes.dugX, warn);
+    WczytajTabliceFloat(s, kWykopaneZiemieY, holes.dugY, warn);
+    WczytajTabliceFloat(s, kPozycjeWykopaneX, holes.openX, warn);
+    WczytajTabliceFloat(s, kPozycjeWykopaneY, holes.openY, warn);
+    WczytajTabliceFloat(s, kDaneFloat, numbers, warn);
+    round.IlosciPrzedmiotowWEkwipunku = wholeNumbers(counts);
+    round.IlosciPrzedmiotowWEkwipunku.resize(round.Ekwipunek.size());
+    round.holes = holesFrom(holes);
+    if (numbers.size() >= 2) {
+        round.LicznikCzasu = numbers[0];
+        round.Punkty = int(numbers[1]);
+    }
+    if (round.Wykrywacz && round.WykrywaczM)
+        restoreRoundPoses(numbers, round.Wykrywacz->transform(), round.WykrywaczM->transform());
+    round.showPoints();
+    if (round.mm)
+        for (const Hole& h : round.holes) round.markOnMinimap(h.x, h.y);
+    for (std::size_t i = 0; i < round.holes.size(); ++i) {
+        const Hole& h = round.holes[i];
+        if (h.filled || !round.WykopanaZiemia) continue;
+        round.instantiate(*round.WykopanaZiemia, {h.x, h.y, 7}, Quaternion::identity()).setName(std::to_string(i));
+    }
+}
+
+void RoundStore::erase(Wykopywanie& round) {
+    engine::StoredSettings& s = round.settings();
+    for (std::string_view record : {kEkwipunek, kIlosciPrzedmiotowWEkwipunku, kWykopaneZiemieX, kWykopaneZiemieY,
+                                    kPozycjeWykopaneX, kPozycjeWykopaneY, kDaneFloat})
+        UsunTablice(s, record);
+    s.setString(kZapisano, "N");
+    s.save();
+}
+
+void RoundStore::mergeIntoMenu(Wykopywanie& round) {
+    engine::StoredSettings& s = round.settings();
+    Finds menu;
+    std::vector<float> counts;
+    WczytajTabliceString(s, kEkwipunekWMenu, menu.names, EmptyRecordWarning::Log);
+    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, counts, EmptyRecordWarning::Log);
+    menu.counts = wholeNumbers(counts);
+    menu.counts.resize(menu.names.size());
+    mergeFinds(menu, Finds{round.Ekwipunek, round.IlosciPrzedmiotowWEkwipunku});
+    ZapiszTablice(s, kEkwipunekWMenu, menu.names);
+    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunkuWMenu, menu.counts);
+}
+
+}  // namespace zorvik

@@ -344,7 +344,11 @@ engine::Routine Wykopywanie::WyswietlPrzedmioty(bool koniec) { return InventoryS
 
 // ---- the saved round ----
 
-void Wykopywanie::ZapiszStanGry() { RoundStore::save(*this); }
+// A round that has ended is not saved again: its finds are in the menu inventory already, and
+// its end-of-round screen may still be being laid out when the app is paused.
+void Wykopywanie::ZapiszStanGry() {
+    if (!liczenieWykonane) RoundStore::save(*this);
+}
 
 void Wykopywanie::WczytajStanGry() { RoundStore::restore(*this); }
 

@@ -76,6 +76,8 @@ void Engine::replaceScene(const std::string& name) {
 }
 
 void Engine::deliverAppEvents(const PlatformEvents& events) {
+    // A behaviour created this frame starts first, so it never saves before it has restored.
+    if (events.pause || events.resume || events.quit) scene_->runStarts();
     if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
     if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
     if (events.quit) {

@@ -50,6 +50,49 @@ void playThreeKindsUntilTheTimeIsNearlyUp(RoundWorld& w) {
     w.round().LicznikCzasu = 0.15f;
 }
 
+// A round saved by an earlier launch: two kinds, three holes of which one is filled, and its
+// numbers, written to the data folder.
+void storeSavedRound(RoundWorld& w) {
+    engine::StoredSettings& s = w.settings;
+    s.setString(kWczytaj, "T");
+    s.setString(kZapisano, "T");
+    ZapiszTablice(s, kEkwipunek, std::vector<std::string>{"Przedmiot4", "Przedmiot60"});
+    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunku, std::vector<int>{2, 1});
+    ZapiszTablice(s, kWykopaneZiemieX, std::vector<float>{10, 20, 30});
+    ZapiszTablice(s, kWykopaneZiemieY, std::vector<float>{-5, -6, -7});
+    ZapiszTablice(s, kPozycjeWykopaneX, std::vector<float>{10, 111111, 30});
+    ZapiszTablice(s, kPozycjeWykopaneY, std::vector<float>{-5, 111111, -7});
+    ZapiszTablice(s, kDaneFloat, std::vector<float>{125.5f, 160, 40, 60, 0, 1, 0, 1, 0, 0, 0, 0});
+    ASSERT_TRUE(s.save());
+}
+
+// Given a saved round, when the app is paused or quits in the restored round's first frame,
+// then the next launch finds the round as it was saved.
+TEST(RoundInterrupted, InTheFirstFrameOfARestoredRoundTheSaveStaysWhole) {
+    for (Interruption how : {Interruption::Pause, Interruption::Quit}) {
+        RoundWorld earlier;
+        storeSavedRound(earlier);
+        RoundWorld w;
+        w.useStoreOf(earlier);
+        w.load();
+        interrupt(w, how);
+
+        NextLaunch next(w);
+        EXPECT_EQ(next.store.getString(kZapisano), "T") << nameOf(how);
+        for (std::string_view record : kRoundRecords) {
+            if (record == kDaneFloat) continue;
+            EXPECT_EQ(next.store.getString(recordKey(record)), earlier.settings.getString(recordKey(record)))
+                << nameOf(how) << ": " << record;
+        }
+        std::vector<float> numbers = next.floats(kDaneFloat);
+        ASSERT_EQ(numbers.size(), 12u) << nameOf(how);
+        EXPECT_EQ(numbers[0], 125.5f);
+        EXPECT_EQ(numbers[1], 160);
+        EXPECT_EQ(numbers[2], 40);
+        EXPECT_EQ(numbers[3], 60);
+    }
+}
+
 // Given a round whose time ran out k frames ago, its end-of-round screen still being laid out,
 // when the app is paused or quits, then no round is left saved and the finds were merged once.
 TEST(RoundInterrupted, BetweenTheTimeOutAndTheEndScreenNothingIsSaved) {

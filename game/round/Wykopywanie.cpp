@@ -279,7 +279,10 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
     AktualizujWidocznoscMinimapki();
 }
 
+// "Save game and return to menu": the round as it is left, holes filled since the last dig and
+// the time spent since included, so it goes on from there.
 void Wykopywanie::WyjdzDoMenu() {
+    ZapiszStanGry();
     settings().save();
     engine().loadScene(names::kMenuStartowe);
 }

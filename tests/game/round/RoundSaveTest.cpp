@@ -201,6 +201,41 @@ TEST(RoundHoles, FillingHoleOneAmongThreeThenRestoring) {
     EXPECT_TRUE(second.round().holes[2].filled);
 }
 
+// Given a restored round in which a hole was filled and time has passed since, when the player
+// leaves through the exit question's "save and return" control, then the store on disk holds
+// the round as it was left: the hole filled, its points, the time.
+TEST(RoundHoles, LeavingToTheMenuSavesTheFilledHoleAndTheTime) {
+    RoundWorld w;
+    engine::Quaternion none;
+    storeSavedRound(w.settings, none, none);
+    w.load();
+    w.frames(1);
+    engine::GameObject& hole = w.object("2");
+    w.object("Zorvik STEROWANIE").transform().setPosition({30, -7, 0});
+    w.frames(1);
+    for (int i = 0; i < 9; ++i) pressHole(w, hole);
+    ASSERT_EQ(w.round().Punkty, 180);
+    w.frames(20);
+    w.platform.next.backKey = true;
+    w.frames(1);
+    ASSERT_EQ(w.mode(), mode::kExitQuestion);
+    float timeLeft = w.round().LicznikCzasu;
+    w.tap(w.screenPoint(w.object("Wyjdz").transform().position()));
+
+    engine::StoredSettings next(w.platform.fileSystem, "settings.json");
+    EXPECT_EQ(next.getString(kZapisano), "T");
+    std::vector<float> openX, numbers;
+    WczytajTabliceFloat(next, kPozycjeWykopaneX, openX, EmptyRecordWarning::Silent);
+    WczytajTabliceFloat(next, kDaneFloat, numbers, EmptyRecordWarning::Silent);
+    EXPECT_EQ(openX, (std::vector<float>{10, 111111, 111111}));
+    ASSERT_EQ(numbers.size(), 12u);
+    EXPECT_NEAR(numbers[0], timeLeft, 1e-3);  // seven digits kept
+    EXPECT_LT(numbers[0], 125.5f - 2);
+    EXPECT_EQ(numbers[1], 180);
+    EXPECT_EQ(numbers[2], 30);
+    EXPECT_EQ(numbers[3], -7);
+}
+
 TEST(RoundHoles, PressesWithAScreenUpAreNotCounted) {
     RoundWorld w;
     engine::Quaternion none;

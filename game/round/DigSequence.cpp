@@ -45,8 +45,11 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     if (auto* sound = round.gameObject().getComponent<engine::AudioSource>()) sound->play();
     co_await engine::Wait{0.15f};
 
+    // The hole, the points and the find go in together, so a save from here on (the app paused
+    // while the find is on show, then killed) keeps all three or none.
     if (GameObject* dug = o.get()) digHole(round, dug->transform().position());
     round.Punkty += value;
+    addFind(round.Ekwipunek, round.IlosciPrzedmiotowWEkwipunku, name);
     // The find lies over its hole for a moment.
     if (GameObject* dug = o.get()) setDepth(*dug, 1);
     co_await engine::Wait{0.8f};
@@ -70,7 +73,6 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     round.setHeadShape(true);
     round.setMode(mode::kSearching);
     if (GameObject* backdrop = round.find(names::kTloPrzedmiotuClone)) round.destroy(*backdrop);
-    addFind(round.Ekwipunek, round.IlosciPrzedmiotowWEkwipunku, name);
     round.ZapiszStanGry();
     round.PokazywanieZajete = false;
     round.AktualizujWidocznoscWykrywacza();

@@ -1,6 +1,6 @@
 #pragma once
-// One dig, from the shovel meeting a detected find to the find in the round's inventory: the
-// hole, the points, the find's picture on show until a tap, then the save.
+// One dig, from the shovel meeting a detected find to the save: the hole, the points and the find
+// in the round's inventory, the find's picture on show until a tap, then the save.
 #include <string>
 
 #include "engine/core/GameObject.hpp"

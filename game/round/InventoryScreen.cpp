@@ -25,6 +25,10 @@ engine::Routine InventoryScreen::toggle(Wykopywanie& round, bool koniec) {
         co_await close(round);
 }
 
+bool InventoryScreen::holdsDetector(const Wykopywanie& round) {
+    return round.zmiana || (round.mode() == mode::kPassing && !round.PokazywanieZajete);
+}
+
 engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 camera) {
     round.ostUstBlokRuch = TekstGUI::blokadaRuchu;
     TekstGUI::blokadaRuchu = false;

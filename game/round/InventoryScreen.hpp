@@ -11,6 +11,9 @@ class Wykopywanie;
 struct InventoryScreen {
     // Opens the screen, or closes it when it is open; only with the field in play or the screen up.
     static engine::Routine toggle(Wykopywanie& round, bool koniec);
+    // From the opening until the end of the closing the screen holds the detector upright, and an
+    // enlarged picture moves it beside its description; on the field it stands where it was kept.
+    static bool holdsDetector(const Wykopywanie& round);
 
 private:
     static engine::Routine open(Wykopywanie& round, bool koniec, engine::Vector3 camera);

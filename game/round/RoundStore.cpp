@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/settings/StoredSettings.hpp"
+#include "game/round/InventoryScreen.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/SavedRound.hpp"
 #include "game/round/Wykopywanie.hpp"
@@ -23,9 +24,11 @@ std::vector<int> wholeNumbers(const std::vector<float>& values) {
 }
 
 // The poses as they stand on the field. The exit question parks the detector at its panel,
-// upright; the head turns with it, so its field rotation is the parked one turned back.
+// upright; the head turns with it, so its field rotation is the parked one turned back. The
+// inventory screen keeps it upright (and so it is stored) but may move it to a description.
 SavedPoses fieldPoses(const Wykopywanie& round, const GameObject& detector, const GameObject& head) {
     SavedPoses now = posesOf(detector.transform(), head.transform());
+    if (InventoryScreen::holdsDetector(round)) now.detectorAt = round.PierwotnaPozycjaWykrywaczaEQ;
     if (!round.Wpotwierdzenie) return now;
     Quaternion undo = round.PierwotnaRotacjaWykrywaczaEXIT * now.detector.inverse();
     return {round.PierwotnaPozycjaWykrywaczaEXIT, round.PierwotnaRotacjaWykrywaczaEXIT, (undo * now.head).normalized()};

@@ -114,6 +114,35 @@ TEST(RoundSave, SavingWithTheInventoryScreenUpStoresAnUprightDetector) {
     EXPECT_EQ(n[5], 1);
 }
 
+// Given the pause screen with a find's picture enlarged (the view moved to its description),
+// when the round is saved with the screen up or while it is being cleared, then the detector is
+// stored where it stands on the field.
+TEST(RoundSave, SavingWithAPictureEnlargedStoresTheDetectorWhereItStands) {
+    for (bool clearing : {false, true}) {
+        RoundWorld w;
+        w.settings.setInt(kCzasTrwania, 2);
+        w.load();
+        w.frames(1);
+        w.object("Zorvik STEROWANIE").transform().setPosition({120, 40, 0});
+        w.round().Ekwipunek = {"Przedmiot9", "Przedmiot10"};
+        w.round().IlosciPrzedmiotowWEkwipunku = {1, 1};
+        w.round().WYSWIETL();
+        ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kInventory; }, 10));
+        w.tap(w.screenPoint(w.object("Przedmiot9(Clone)").transform().position()));
+        ASSERT_NEAR(w.object("Zorvik STEROWANIE").transform().position().x, 170, 1e-3);
+        if (clearing) {
+            w.round().WYSWIETL();
+            ASSERT_EQ(w.mode(), mode::kPassing);
+        }
+        w.round().ZapiszStanGry();
+        std::vector<float> n;
+        WczytajTabliceFloat(w.settings, kDaneFloat, n, EmptyRecordWarning::Silent);
+        ASSERT_EQ(n.size(), 12u);
+        EXPECT_EQ(n[2], 120) << clearing;
+        EXPECT_EQ(n[3], 40) << clearing;
+    }
+}
+
 // Presses a hole through a touch at its place on the screen: down, then up in the next frame.
 void pressHole(RoundWorld& w, engine::GameObject& hole) {
     w.tap(w.screenPoint(hole.transform().position()));

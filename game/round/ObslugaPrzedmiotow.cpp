@@ -25,7 +25,7 @@ void ObslugaPrzedmiotow::start() {
     transform().setPosition({at.x, at.y, transform().position().z});
     if (!Wykopywanie::DzwiekWlaczony) return;
     A = gameObject().getComponent<engine::AudioSource>();
-    int detector = settings().getInt(kWybranyWykrywacz);
+    int detector = detectorNumber(settings().getInt(kWybranyWykrywacz));
     if (!A || detector < 0 || std::size_t(detector) >= Audio.size()) return;
     const std::string& beep = Audio[std::size_t(detector)];
     if (auto clip = resources().clip(beep)) {

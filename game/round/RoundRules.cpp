@@ -6,12 +6,17 @@
 
 #include "engine/core/Random.hpp"
 #include "game/round/RoundNames.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
 std::string extraObjectName(int batch, int clone) {
     return std::string(names::kDodatkowy) + std::to_string(batch) + std::to_string(clone);
 }
+
+bool isDetectorNumber(int stored) { return stored >= 0 && stored < kDetectorCount; }
+
+int detectorNumber(int stored) { return isDetectorNumber(stored) ? stored : 0; }
 
 std::int16_t lowSixteenBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
 

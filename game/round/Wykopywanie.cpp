@@ -79,7 +79,13 @@ void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
 engine::Routine Wykopywanie::PoczatekRundy() {
     engine::StoredSettings& s = settings();
     if (s.getString(kMinimapka) == "ON") mm = true;
-    if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(s.getInt(kWybranyWykrywacz));
+    if (s.hasKey(kWybranyWykrywacz)) {
+        int stored = s.getInt(kWybranyWykrywacz);
+        if (!isDetectorNumber(stored))
+            engine::Log::warning("Stored detector " + std::to_string(stored) + " is not one of the " +
+                                 std::to_string(kDetectorCount) + " detectors; the first detector is used");
+        applyDetectorChoice(detectorNumber(stored));
+    }
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
     for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);

@@ -2,6 +2,9 @@
 // Device services beside drawing and sound: vibration, links, what the device is.
 #include <string>
 
+#include "engine/core/AdNetwork.hpp"
+#include "engine/core/RewardedVideo.hpp"
+
 namespace engine {
 
 class Services {
@@ -18,6 +21,10 @@ public:
     virtual std::string deviceKind() const = 0;
     // Keeps the screen from dimming while the game runs.
     virtual void keepScreenOn(bool on) = 0;
+    // The banner and consent dialog, rewarded videos, and the full-screen movie player.
+    virtual AdNetwork& ads() = 0;
+    virtual RewardedVideo& rewardedVideo() = 0;
+    virtual MoviePlayer& movies() = 0;
 };
 
 }  // namespace engine

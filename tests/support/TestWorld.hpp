@@ -11,6 +11,7 @@
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {
@@ -65,13 +66,21 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::AdNetwork& ads() override { return simulatedAds; }
+    engine::RewardedVideo& rewardedVideo() override { return simulatedAds; }
+    engine::MoviePlayer& movies() override { return simulatedAds; }
     std::string language = "English";
+    engine::SimulatedAds simulatedAds{{}, [](const std::string&) {}};
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.
 class FakePlatform : public engine::Platform {
 public:
-    engine::PlatformEvents poll() override { return std::exchange(next, {}); }
+    engine::PlatformEvents poll() override {
+        engine::PlatformEvents events = std::exchange(next, {});
+        servicesImpl.simulatedAds.tick(dt, events);
+        return events;
+    }
     engine::ScreenSize screenSize() const override { return screen; }
     double frameDelta() override { return dt; }
     engine::RenderDevice& renderDevice() override { return render; }

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides)
+DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads)
     : gamepad_(gamepad),
       overrides_(std::move(overrides)),
-      deviceId_(chosenDeviceId(overrides_, files)) {}
+      deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }) {}
 
 void DesktopServices::vibrate(int milliseconds) {
     if (!gamepad_.rumble(milliseconds)) Log::info("vibrate " + std::to_string(milliseconds) + " ms");

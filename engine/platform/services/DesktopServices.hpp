@@ -2,6 +2,7 @@
 // Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class Gamepad;
 
 class DesktopServices final : public Services {
 public:
-    DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides);
+    DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads = {});
 
     // Rumbles the gamepad; without one the call is only logged.
     void vibrate(int milliseconds) override;
@@ -19,12 +20,18 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    AdNetwork& ads() override { return ads_; }
+    RewardedVideo& rewardedVideo() override { return ads_; }
+    MoviePlayer& movies() override { return ads_; }
+    // The platform ticks it every frame and draws what it shows.
+    SimulatedAds& simulatedAds() { return ads_; }
     void keepScreenOn(bool on) override;
 
 private:
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;
+    SimulatedAds ads_;
 };
 
 }  // namespace engine

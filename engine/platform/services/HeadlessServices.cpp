@@ -4,9 +4,10 @@
 
 namespace engine {
 
-HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides)
+HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides, AdSimulation ads)
     : overrides_(std::move(overrides)),
-      deviceId_(chosenDeviceId(overrides_, files)) {}
+      deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }) {}
 
 void HeadlessServices::vibrate(int milliseconds) {
     Log::info("vibrate " + std::to_string(milliseconds) + " ms");

@@ -5,6 +5,7 @@
 
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class FileSystem;
 
 class HeadlessServices final : public Services {
 public:
-    HeadlessServices(FileSystem& files, DeviceOverrides overrides);
+    HeadlessServices(FileSystem& files, DeviceOverrides overrides, AdSimulation ads = {});
 
     void vibrate(int milliseconds) override;
     void openLink(const std::string& url) override;
@@ -20,6 +21,11 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    AdNetwork& ads() override { return ads_; }
+    RewardedVideo& rewardedVideo() override { return ads_; }
+    MoviePlayer& movies() override { return ads_; }
+    // The platform ticks it every frame and draws what it shows.
+    SimulatedAds& simulatedAds() { return ads_; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
 
     const std::vector<int>& vibrations() const { return vibrations_; }
@@ -29,6 +35,7 @@ public:
 private:
     DeviceOverrides overrides_;
     std::string deviceId_;
+    SimulatedAds ads_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;

@@ -1,6 +1,8 @@
 #pragma once
-// Device services beside drawing and sound: vibration, links, what the device is.
+// Device services beside drawing and sound: vibration, links, what the device is, the network.
 #include <string>
+
+#include "engine/core/Http.hpp"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ public:
     virtual std::string deviceKind() const = 0;
     // Keeps the screen from dimming while the game runs.
     virtual void keepScreenOn(bool on) = 0;
+    virtual Http& http() = 0;
 };
 
 }  // namespace engine

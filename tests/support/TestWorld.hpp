@@ -56,6 +56,16 @@ private:
     std::vector<engine::PlayedSound> played_;
 };
 
+// No network: every request fails at once, as with the cable pulled.
+class OfflineHttp : public engine::Http {
+public:
+    std::unique_ptr<engine::HttpTransfer> get(const std::string& url) override;
+    std::unique_ptr<engine::HttpTransfer> postForm(const std::string& url,
+                                                   const std::vector<engine::FormField>& fields) override;
+    void poll() override {}
+    bool pending() const override { return false; }
+};
+
 class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
@@ -65,7 +75,11 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::Http& http() override { return network ? *network : offline; }
     std::string language = "English";
+    // A real client for tests that talk to a server; offline otherwise.
+    engine::Http* network = nullptr;
+    OfflineHttp offline;
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.

@@ -1,6 +1,8 @@
 #pragma once
-// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
+// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale,
+// HTTP through libcurl.
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -20,11 +22,13 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override;
+    Http& http() override { return http_; }
 
 private:
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;
+    CurlHttp http_;
 };
 
 }  // namespace engine

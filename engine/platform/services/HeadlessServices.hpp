@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
+    // The real network: scripted runs talk to a score server on loopback.
+    Http& http() override { return http_; }
 
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedLinks() const { return links_; }
@@ -32,6 +35,7 @@ private:
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
+    CurlHttp http_;
 };
 
 }  // namespace engine

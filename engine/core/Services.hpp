@@ -1,9 +1,10 @@
 #pragma once
-// Device services beside drawing and sound: vibration, links, what the device is.
+// Device services beside drawing and sound: vibration, links, what the device is, the network.
 #include <string>
 
 #include "engine/core/AdNetwork.hpp"
 #include "engine/core/RewardedVideo.hpp"
+#include "engine/core/Http.hpp"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ public:
     virtual AdNetwork& ads() = 0;
     virtual RewardedVideo& rewardedVideo() = 0;
     virtual MoviePlayer& movies() = 0;
+    virtual Http& http() = 0;
 };
 
 }  // namespace engine

@@ -57,6 +57,16 @@ private:
     std::vector<engine::PlayedSound> played_;
 };
 
+// No network: every request fails at once, as with the cable pulled.
+class OfflineHttp : public engine::Http {
+public:
+    std::unique_ptr<engine::HttpTransfer> get(const std::string& url) override;
+    std::unique_ptr<engine::HttpTransfer> postForm(const std::string& url,
+                                                   const std::vector<engine::FormField>& fields) override;
+    void poll() override {}
+    bool pending() const override { return false; }
+};
+
 class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
@@ -71,6 +81,10 @@ public:
     engine::MoviePlayer& movies() override { return simulatedAds; }
     std::string language = "English";
     engine::SimulatedAds simulatedAds{{}, [](const std::string&) {}};
+    engine::Http& http() override { return network ? *network : offline; }
+    // A real client for tests that talk to a server; offline otherwise.
+    engine::Http* network = nullptr;
+    OfflineHttp offline;
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.

@@ -1,6 +1,8 @@
 #pragma once
-// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
+// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale,
+// HTTP through libcurl.
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -26,12 +28,14 @@ public:
     // The platform ticks it every frame and draws what it shows.
     SimulatedAds& simulatedAds() { return ads_; }
     void keepScreenOn(bool on) override;
+    Http& http() override { return http_; }
 
 private:
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
+    CurlHttp http_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -27,6 +28,8 @@ public:
     // The platform ticks it every frame and draws what it shows.
     SimulatedAds& simulatedAds() { return ads_; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
+    // The real network: scripted runs talk to a score server on loopback.
+    Http& http() override { return http_; }
 
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedLinks() const { return links_; }
@@ -39,6 +42,7 @@ private:
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
+    CurlHttp http_;
 };
 
 }  // namespace engine

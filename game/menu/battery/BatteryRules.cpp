@@ -69,8 +69,10 @@ std::int64_t rescaledMissingAtZero(std::int64_t missingAtZero, int clock, std::i
     return clock + truncated(double(missing) * double(newFullTime) / double(oldFullTime));
 }
 
-int networkTimeAtSave(int networkTime, int clock) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(networkTime) + clock, Int32::min(), Int32::max()));
+std::int32_t saturated32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, Int32::min(), Int32::max()));
 }
+
+int networkTimeAtSave(int networkTime, int clock) { return saturated32(std::int64_t(networkTime) + clock); }
 
 }  // namespace zorvik

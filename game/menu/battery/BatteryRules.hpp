@@ -10,6 +10,11 @@ namespace zorvik {
 
 inline constexpr int kBatterySegments = 5;
 
+namespace battery {
+// Language rows of the status text: waiting for the time, no connection, time-out.
+inline constexpr int kWaitingRow = 88, kNoConnectionRow = 87, kTimedOutRow = 89;
+}  // namespace battery
+
 // W at an upgrade level: the scene's full charge time / 2^level as a float division, truncated.
 int chargeTimeAtLevel(int initialFullTime, int level);
 
@@ -55,6 +60,9 @@ std::string countdownSuffix(std::int64_t missing);
 // not scaled. Nothing to rescale while the old W is 0.
 std::int64_t rescaledMissingAtZero(std::int64_t missingAtZero, int clock, std::int64_t missing, int oldFullTime,
                                    int newFullTime);
+
+// A 64-bit result kept in the 32-bit fields and store of the battery.
+std::int32_t saturated32(std::int64_t value);
 
 // The network time a save stores: the last answer plus the clock, kept in the 32-bit store's range.
 int networkTimeAtSave(int networkTime, int clock);

@@ -96,6 +96,8 @@ TEST(ChargingUpgrade, ShrinksOnlyWhatIsStillMissing) {
 TEST(SavedNetworkTime, AddsTheClockWithinTheStoresRange) {
     EXPECT_EQ(networkTimeAtSave(1700000000, 95), 1700000095);
     EXPECT_EQ(networkTimeAtSave(INT_MAX - 2, 10), INT_MAX);
+    EXPECT_EQ(saturated32(std::int64_t(INT_MIN) - 5), INT_MIN);
+    EXPECT_EQ(saturated32(1440), 1440);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Device services beside drawing and sound: vibration, links, what the device is.
 #include <string>
 
+#include "engine/core/Ftp.hpp"
+
 namespace engine {
 
 class Services {
@@ -18,6 +20,8 @@ public:
     virtual std::string deviceKind() const = 0;
     // Keeps the screen from dimming while the game runs.
     virtual void keepScreenOn(bool on) = 0;
+    // The support server's client; its transfers run beside the frame loop.
+    virtual Ftp& ftp() = 0;
 };
 
 }  // namespace engine

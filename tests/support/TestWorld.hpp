@@ -56,6 +56,29 @@ private:
     std::vector<engine::PlayedSound> played_;
 };
 
+// No server is reachable: every request fails at once, and nothing is left queued.
+class UnreachableFtp : public engine::Ftp {
+public:
+    engine::FtpTicket submit(engine::FtpRequest) override {
+        engine::FtpTicket t{next_++};
+        results_[t.value] = {engine::FtpStatus::NoConnection, "no server in this test", {}, {}};
+        return t;
+    }
+    std::optional<engine::FtpResult> poll(engine::FtpTicket t) override {
+        auto it = results_.find(t.value);
+        if (it == results_.end()) return std::nullopt;
+        engine::FtpResult r = it->second;
+        results_.erase(it);
+        return r;
+    }
+    void abort(engine::FtpTicket) override {}
+    bool busy() const override { return false; }
+
+private:
+    std::uint64_t next_ = 1;
+    std::map<std::uint64_t, engine::FtpResult> results_;
+};
+
 class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
@@ -65,7 +88,10 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
     std::string language = "English";
+    engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
+    UnreachableFtp unreachable;
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.

@@ -1,6 +1,7 @@
 #pragma once
 // Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlFtp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -20,8 +21,10 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override;
+    Ftp& ftp() override { return ftp_; }
 
 private:
+    CurlFtp ftp_;
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;

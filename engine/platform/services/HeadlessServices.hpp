@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlFtp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -21,12 +22,14 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
+    Ftp& ftp() override { return ftp_; }
 
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedLinks() const { return links_; }
     bool screenKeptOn() const { return screenKeptOn_; }
 
 private:
+    CurlFtp ftp_;
     DeviceOverrides overrides_;
     std::string deviceId_;
     std::vector<int> vibrations_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Ftp.hpp"
+#include "engine/core/ScreenCapture.hpp"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ public:
     virtual void keepScreenOn(bool on) = 0;
     // The support server's client; its transfers run beside the frame loop.
     virtual Ftp& ftp() = 0;
+    virtual ScreenCapture& capture() = 0;
+    // Hands a file to whatever the device offers for passing it on (on a desktop: its own handler
+    // for the type, when there is one). Every request is logged with the path and the type.
+    virtual void share(const std::string& path, const std::string& mimeType, const std::string& text) = 0;
 };
 
 }  // namespace engine

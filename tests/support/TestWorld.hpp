@@ -79,6 +79,18 @@ private:
     std::map<std::uint64_t, engine::FtpResult> results_;
 };
 
+// Records what was asked for; no frame is ever written.
+class RecordingCapture : public engine::ScreenCapture {
+public:
+    engine::CaptureTicket request(std::string fileName) override {
+        requested.push_back(std::move(fileName));
+        return {requested.size()};
+    }
+    std::optional<bool> result(engine::CaptureTicket) override { return false; }
+    bool pending() const override { return false; }
+    std::vector<std::string> requested;
+};
+
 class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
@@ -89,9 +101,13 @@ public:
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
     engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
+    engine::ScreenCapture& capture() override { return captures; }
+    void share(const std::string& path, const std::string&, const std::string&) override { shared.push_back(path); }
     std::string language = "English";
     engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
     UnreachableFtp unreachable;
+    RecordingCapture captures;
+    std::vector<std::string> shared;
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.

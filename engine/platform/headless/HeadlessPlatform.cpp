@@ -57,7 +57,10 @@ AudioDevice& HeadlessPlatform::audioDevice() { return parts_->audio; }
 
 Services& HeadlessPlatform::services() { return parts_->services; }
 
-void HeadlessPlatform::present() { SDL_RenderFlush(parts_->renderer.get()); }
+void HeadlessPlatform::present() {
+    SDL_RenderFlush(parts_->renderer.get());
+    parts_->services.frameCapture().takeFrom(parts_->render);
+}
 
 void HeadlessPlatform::pointerDown(int id, float x, float y) {
     queued_.pointers.push_back({PointerEvent::Kind::Down, id, {x, y}});

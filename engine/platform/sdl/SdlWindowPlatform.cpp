@@ -138,7 +138,11 @@ AudioDevice& SdlWindowPlatform::audioDevice() { return *parts_->audio; }
 
 Services& SdlWindowPlatform::services() { return parts_->services; }
 
-void SdlWindowPlatform::present() { SDL_RenderPresent(parts_->renderer.get()); }
+void SdlWindowPlatform::present() {
+    // Read back before presenting: afterwards the back buffer's content is undefined.
+    parts_->services.frameCapture().takeFrom(parts_->render);
+    SDL_RenderPresent(parts_->renderer.get());
+}
 
 GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
 

@@ -2,6 +2,7 @@
 // Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -22,9 +23,13 @@ public:
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override;
     Ftp& ftp() override { return ftp_; }
+    ScreenCapture& capture() override { return capture_; }
+    FrameCapture& frameCapture() { return capture_; }
+    void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
 
 private:
     CurlFtp ftp_;
+    FrameCapture capture_;
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 
 namespace engine {
@@ -23,18 +24,27 @@ public:
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
     Ftp& ftp() override { return ftp_; }
+    ScreenCapture& capture() override { return capture_; }
+    FrameCapture& frameCapture() { return capture_; }
+    void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
 
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedLinks() const { return links_; }
     bool screenKeptOn() const { return screenKeptOn_; }
+    struct ShareRequest {
+        std::string path, mimeType, text;
+    };
+    const std::vector<ShareRequest>& shares() const { return shares_; }
 
 private:
     CurlFtp ftp_;
+    FrameCapture capture_;
     DeviceOverrides overrides_;
     std::string deviceId_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
+    std::vector<ShareRequest> shares_;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/AdNetwork.hpp"
-#include "engine/core/RewardedVideo.hpp"
+#include "engine/core/Ftp.hpp"
 #include "engine/core/Http.hpp"
+#include "engine/core/RewardedVideo.hpp"
+#include "engine/core/ScreenCapture.hpp"
 
 namespace engine {
 
@@ -27,6 +29,12 @@ public:
     virtual RewardedVideo& rewardedVideo() = 0;
     virtual MoviePlayer& movies() = 0;
     virtual Http& http() = 0;
+    // The support server's client; its transfers run beside the frame loop.
+    virtual Ftp& ftp() = 0;
+    virtual ScreenCapture& capture() = 0;
+    // Hands a file to whatever the device offers for passing it on (on a desktop: its own handler
+    // for the type, when there is one). Every request is logged with the path and the type.
+    virtual void share(const std::string& path, const std::string& mimeType, const std::string& text) = 0;
 };
 
 }  // namespace engine

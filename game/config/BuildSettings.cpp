@@ -39,6 +39,11 @@ constexpr std::array kSettings = {
     Setting{"ftp", "user", &BuildSettings::ftpUser},
     Setting{"ftp", "password", &BuildSettings::ftpPassword},
     Setting{"ftp", "upload_folder", &BuildSettings::ftpUploadFolder},
+    Setting{"ftp", "codes_folder", &BuildSettings::ftpCodesFolder},
+    Setting{"ftp", "ca_file", &BuildSettings::ftpCaFile},
+    Setting{"ftp", "connect_timeout", &BuildSettings::ftpConnectTimeout},
+    Setting{"ftp", "low_speed_time", &BuildSettings::ftpLowSpeedTime},
+    Setting{"ftp", "total_timeout", &BuildSettings::ftpTotalTimeout},
     Setting{"ads", "banner_unit", &BuildSettings::bannerAdUnit},
     Setting{"ads", "interstitial_unit", &BuildSettings::interstitialAdUnit},
     Setting{"ads", "rewarded_video_unit", &BuildSettings::rewardedVideoAdUnit},
@@ -158,6 +163,13 @@ Problem checkForms(const BuildSettings& s) {
                                std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
                                std::pair{&BuildSettings::makerWebAddress, "links.maker_web_address"}})
         if (!(s.*field).ends_with('/')) return std::string(name) + " must end in \"/\"";
+    for (auto [field, name] : {std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
+                               std::pair{&BuildSettings::ftpCodesFolder, "ftp.codes_folder"}})
+        if ((s.*field).starts_with('/')) return std::string(name) + " must be relative to the login folder";
+    for (auto [field, name] : {std::pair{&BuildSettings::ftpConnectTimeout, "ftp.connect_timeout"},
+                               std::pair{&BuildSettings::ftpLowSpeedTime, "ftp.low_speed_time"},
+                               std::pair{&BuildSettings::ftpTotalTimeout, "ftp.total_timeout"}})
+        if (!std::isfinite(s.*field) || s.*field <= 0) return std::string(name) + " must be a positive number of seconds";
     if (s.passPhrase.size() != kPassPhraseLength || !isPrintableAscii(s.passPhrase))
         return "guards.pass_phrase must be 49 printable ASCII characters";
     if (!std::isfinite(s.checkDivisor) || s.checkDivisor <= 0) return "guards.check_divisor must be a positive number";
@@ -209,6 +221,11 @@ BuildSettings defaultBuildSettings() {
     s.ftpUser = "zorvik";
     s.ftpPassword = "zorvik-lokalnie";
     s.ftpUploadFolder = "Wsparcie/";
+    s.ftpCodesFolder = "Kody/";
+    s.ftpCaFile = "";
+    s.ftpConnectTimeout = 10;
+    s.ftpLowSpeedTime = 15;
+    s.ftpTotalTimeout = 60;
     s.bannerAdUnit = "00000000000000000000000000000001";
     s.interstitialAdUnit = "00000000000000000000000000000002";
     s.rewardedVideoAdUnit = "00000000000000000000000000000003";

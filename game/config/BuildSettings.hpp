@@ -26,6 +26,14 @@ struct BuildSettings {
     std::string ftpUser;
     std::string ftpPassword;
     std::string ftpUploadFolder;
+    // The folder of the gift codes, relative to the login folder like the upload folder; a PEM file
+    // of authorities to trust besides the system's (the server's certificate is always checked);
+    // time-outs in seconds: to connect and be greeted, of a stalled transfer, of a whole request.
+    std::string ftpCodesFolder;
+    std::string ftpCaFile;
+    float ftpConnectTimeout = 0;
+    float ftpLowSpeedTime = 0;
+    float ftpTotalTimeout = 0;
     // [ads] Ad-network units; only the banner is requested, the others are registered.
     std::string bannerAdUnit;
     std::string interstitialAdUnit;

@@ -68,6 +68,7 @@ Services& HeadlessPlatform::services() { return parts_->services; }
 void HeadlessPlatform::present() {
     parts_->overlay.paint(parts_->render, options_.screen);
     SDL_RenderFlush(parts_->renderer.get());
+    parts_->services.frameCapture().takeFrom(parts_->render);
 }
 
 void HeadlessPlatform::pointerDown(int id, float x, float y) {

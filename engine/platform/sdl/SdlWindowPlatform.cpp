@@ -147,6 +147,8 @@ Services& SdlWindowPlatform::services() { return parts_->services; }
 
 void SdlWindowPlatform::present() {
     parts_->overlay.paint(parts_->render, screenSize());
+    // Read back before presenting: afterwards the back buffer's content is undefined.
+    parts_->services.frameCapture().takeFrom(parts_->render);
     SDL_RenderPresent(parts_->renderer.get());
 }
 

@@ -3,6 +3,8 @@
 // HTTP through libcurl.
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/CurlHttp.hpp"
+#include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -29,12 +31,18 @@ public:
     SimulatedAds& simulatedAds() { return ads_; }
     void keepScreenOn(bool on) override;
     Http& http() override { return http_; }
+    Ftp& ftp() override { return ftp_; }
+    ScreenCapture& capture() override { return capture_; }
+    FrameCapture& frameCapture() { return capture_; }
+    void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
 
 private:
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
+    CurlFtp ftp_;
+    FrameCapture capture_;
     CurlHttp http_;
 };
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Services.hpp"
 #include "engine/platform/services/CurlHttp.hpp"
+#include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -30,19 +32,30 @@ public:
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
     // The real network: scripted runs talk to a score server on loopback.
     Http& http() override { return http_; }
+    Ftp& ftp() override { return ftp_; }
+    ScreenCapture& capture() override { return capture_; }
+    FrameCapture& frameCapture() { return capture_; }
+    void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
 
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& openedLinks() const { return links_; }
     bool screenKeptOn() const { return screenKeptOn_; }
+    struct ShareRequest {
+        std::string path, mimeType, text;
+    };
+    const std::vector<ShareRequest>& shares() const { return shares_; }
 
 private:
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
+    CurlFtp ftp_;
+    FrameCapture capture_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
     CurlHttp http_;
+    std::vector<ShareRequest> shares_;
 };
 
 }  // namespace engine

@@ -109,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"negative failure count", "[ads]\nbanner_failures = -1", "ads.banner_failures"},
                       RefusedCase{"unknown video result", "[video]\nresult = \"sekret\"", "video.result"},
                       RefusedCase{"upload folder without its slash", "[ftp]\nupload_folder = \"sekret\"",
-                                  "ftp.upload_folder"}),
+                                  "ftp.upload_folder"},
+                      RefusedCase{"codes folder outside the login folder", "[ftp]\ncodes_folder = \"/Kody/\"",
+                                  "ftp.codes_folder"},
+                      RefusedCase{"no time to connect", "[ftp]\nconnect_timeout = 0", "ftp.connect_timeout"},
+                      RefusedCase{"a total timeout given a text", "[ftp]\ntotal_timeout = \"60\"", "ftp.total_timeout"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)

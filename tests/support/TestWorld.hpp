@@ -68,10 +68,15 @@ public:
     std::string language = "English";
 };
 
-// Frames of a fixed length; pointer and app events queued for the next frame.
+// Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick
+// held as set.
 class FakePlatform : public engine::Platform {
 public:
-    engine::PlatformEvents poll() override { return std::exchange(next, {}); }
+    engine::PlatformEvents poll() override {
+        engine::PlatformEvents events = std::exchange(next, {});
+        events.stick = stick;
+        return events;
+    }
     engine::ScreenSize screenSize() const override { return screen; }
     double frameDelta() override { return dt; }
     engine::RenderDevice& renderDevice() override { return render; }
@@ -85,6 +90,7 @@ public:
     void up(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Up, id, {x, y}}); }
 
     engine::PlatformEvents next;
+    std::optional<engine::Vector2> stick;
     engine::ScreenSize screen{800, 600};
     double dt = 0.1;
     NullRenderDevice render;

@@ -112,6 +112,7 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
     return out;
 }
 
@@ -139,10 +140,6 @@ AudioDevice& SdlWindowPlatform::audioDevice() { return *parts_->audio; }
 Services& SdlWindowPlatform::services() { return parts_->services; }
 
 void SdlWindowPlatform::present() { SDL_RenderPresent(parts_->renderer.get()); }
-
-GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
-
-void SdlWindowPlatform::setTextInput(TextInputHooks hooks) { parts_->events.setTextInput(std::move(hooks)); }
 
 void SdlWindowPlatform::toggleFullscreen() {
     SDL_Window* window = parts_->window.get();

@@ -92,6 +92,18 @@ struct ScriptRunner::Executor {
         r.platform_.backKey();
         return {};
     }
+    Failure operator()(const cmd::KeyBackspace&) const {
+        r.platform_.backspaceKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyEnter&) const {
+        r.platform_.enterKey();
+        return {};
+    }
+    Failure operator()(const cmd::Type& c) const {
+        r.platform_.typeText(c.text);
+        return {};
+    }
     Failure operator()(const cmd::AppPause&) const {
         r.platform_.pause();
         return {};

@@ -54,7 +54,7 @@ struct Round {
     }
 
     engine::PosixFileSystem files{benchDataDir()};
-    engine::HeadlessPlatform platform{files, {.screen = {320, 180}}};
+    engine::HeadlessPlatform platform{files, {.screen = {320, 180}, .frameDelta = 1.0 / 60, .device = {}}};
     engine::StoredSettings settings{files, "round-bench-settings.json"};
     engine::Resources resources{platform.renderDevice(), platform.audioDevice(), assetDir()};
     engine::Engine engine{platform, settings, resources};

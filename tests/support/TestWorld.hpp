@@ -129,11 +129,13 @@ public:
     std::vector<std::string> shared;
 };
 
-// Frames of a fixed length; pointer and app events queued for the next frame.
+// Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick
+// held as set.
 class FakePlatform : public engine::Platform {
 public:
     engine::PlatformEvents poll() override {
         engine::PlatformEvents events = std::exchange(next, {});
+        events.stick = stick;
         servicesImpl.simulatedAds.tick(dt, events);
         return events;
     }
@@ -150,6 +152,7 @@ public:
     void up(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Up, id, {x, y}}); }
 
     engine::PlatformEvents next;
+    std::optional<engine::Vector2> stick;
     engine::ScreenSize screen{800, 600};
     double dt = 0.1;
     NullRenderDevice render;

@@ -116,6 +116,7 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
     parts_->overlay.intercept(out, screenSize());
     parts_->services.simulatedAds().tick(parts_->lastDelta, out);
     return out;
@@ -151,10 +152,6 @@ void SdlWindowPlatform::present() {
     parts_->services.frameCapture().takeFrom(parts_->render);
     SDL_RenderPresent(parts_->renderer.get());
 }
-
-GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
-
-void SdlWindowPlatform::setTextInput(TextInputHooks hooks) { parts_->events.setTextInput(std::move(hooks)); }
 
 void SdlWindowPlatform::toggleFullscreen() {
     SDL_Window* window = parts_->window.get();

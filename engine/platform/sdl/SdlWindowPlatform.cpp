@@ -19,6 +19,18 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
+// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen
+// at full speed; that is refused unless the driver was asked for by name (SDL_VIDEODRIVER).
+void refuseUnseenWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    throw std::runtime_error("there is no display (SDL found only its \"" + name +
+                             "\" video driver, which shows nothing; name it in SDL_VIDEODRIVER to use it anyway)");
+}
+
 struct SdlSubsystems {
     explicit SdlSubsystems(Uint32 wanted) : flags(wanted) {
         // Touch screens report fingers; their mouse echo would be a second touch. Android's back
@@ -28,6 +40,13 @@ struct SdlSubsystems {
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(flags) != 0) fail("cannot start SDL");
+        try {
+            refuseUnseenWindow();
+        } catch (...) {
+            SDL_QuitSubSystem(flags);
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+            throw;
+        }
     }
     ~SdlSubsystems() {
         SDL_QuitSubSystem(flags);

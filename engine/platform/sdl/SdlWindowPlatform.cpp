@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/sdl/FrameCap.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
 #include "engine/platform/sdl/SdlAudioDevice.hpp"
 #include "engine/platform/sdl/SdlEventTranslator.hpp"
@@ -81,6 +82,10 @@ RendererPtr openRenderer(SDL_Window* window) {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!renderer) fail("cannot draw into the window");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::info(std::string("Drawing with SDL's ") + info.name + " renderer, vsync " +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off"));
     return renderer;
 }
 
@@ -111,6 +116,7 @@ struct SdlWindowPlatform::Parts {
     DesktopServices services;
     SdlEventTranslator events;
     KeyTouches keys{{}};
+    FrameCap cap;
     Uint64 lastFrame = 0;
 };
 
@@ -142,7 +148,20 @@ ScreenSize SdlWindowPlatform::screenSize() const {
     return size;
 }
 
+// The display may change as the window moves, and minimised it shows nothing.
+void SdlWindowPlatform::paceFrame() {
+    SDL_Window* window = parts_->window.get();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(parts_->renderer.get(), &info);
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
+    parts_->cap.setDisplay(known ? mode.refresh_rate : 0, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    parts_->cap.setShown((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
+    parts_->cap.beginFrame();
+}
+
 double SdlWindowPlatform::frameDelta() {
+    paceFrame();
     const Uint64 now = SDL_GetPerformanceCounter();
     // The first frame has nothing to measure; it is given a typical display refresh.
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60

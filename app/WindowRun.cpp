@@ -38,7 +38,8 @@ int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& g
         platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line),
                                                                adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
     } catch (const std::runtime_error& e) {
-        engine::Log::error(std::string("No window could be opened: ") + e.what() + " (try --headless)");
+        engine::Log::error(std::string("No window could be opened: ") + e.what() +
+                           ". Run with --headless to play without a window.");
         return 1;
     }
     return runOn(*platform, line, startup, game);

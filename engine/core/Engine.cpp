@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/ui/UiEvents.hpp"
 
@@ -121,10 +122,14 @@ void Engine::update() {
     applySceneChange();
 }
 
-void Engine::draw() {
+void Engine::draw(bool seen) {
     if (!scene_) return;
-    renderer_->draw(*scene_, platform_.screenSize());
-    platform_.present();
+    if (seen || std::exchange(drawWanted_, false)) {
+        renderer_->draw(*scene_, platform_.screenSize());
+        platform_.present();
+    } else {
+        platform_.renderDevice().skipFrame();
+    }
     routines_.resumeEndOfFrame();
 }
 

@@ -69,7 +69,8 @@ private:
     void attach(std::unique_ptr<Component> c);
     void hierarchyChanged();
     void refreshLive();
-    void purgeRemoved();
+    // True when a removed component was let go.
+    bool purgeRemoved();
 
     std::uint64_t id_;
     std::string name_;

@@ -1,6 +1,8 @@
 #include "game/storage/FloatText.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace zorvik {
 
@@ -17,6 +19,14 @@ std::optional<float> parseFloat(std::string_view text) {
     auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
+}
+
+int wholeNumber(float value) {
+    if (std::isnan(value)) return 0;
+    // 2^31 is the first float past INT_MAX; -2^31 is INT_MIN itself.
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(value);
 }
 
 }  // namespace zorvik

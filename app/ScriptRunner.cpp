@@ -127,6 +127,12 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::ExpectMissing& c) const { return checkMissing(scene(), c.object); }
     Failure operator()(const cmd::ExpectZ& c) const { return checkZ(scene(), c.object, c.z); }
     Failure operator()(const cmd::ExpectLog& c) const { return checkLog(r.log_, c.text); }
+    Failure operator()(const cmd::ExpectSound& c) const {
+        const std::vector<engine::PlayedSound>& played = r.platform_.audioDevice().played();
+        std::vector<engine::PlayedSound> since(played.begin() + std::ptrdiff_t(r.soundsChecked_), played.end());
+        r.soundsChecked_ = played.size();
+        return checkSounds(since, c.clip);
+    }
 };
 
 namespace {
@@ -135,7 +141,8 @@ namespace {
 bool needsScene(const Command& command) {
     return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
            !std::holds_alternative<cmd::DumpSettings>(command) &&
-           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command);
+           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command) &&
+           !std::holds_alternative<cmd::ExpectSound>(command);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/input/VirtualStick.hpp"
@@ -48,7 +49,8 @@ int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup&
 int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& game) {
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     try {
-        platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line));
+        platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line),
+                                                               adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("No window could be opened: ") + e.what() + " (try --headless)");
         return 1;

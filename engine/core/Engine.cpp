@@ -1,6 +1,8 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/PressDispatcher.hpp"
@@ -103,6 +105,7 @@ void Engine::update() {
     routines_.setClock(Time::time(), Time::frameCount());
 
     PlatformEvents events = platform_.poll();
+    platform_.services().http().poll();
     input_->beginFrame(events, platform_.screenSize());
     deliverAppEvents(events);
 

@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/GamepadState.hpp"
 #include "engine/platform/sdl/TextInputHooks.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ struct WindowOptions {
 class SdlWindowPlatform final : public Platform {
 public:
     // Throws std::runtime_error when no window can be opened.
-    explicit SdlWindowPlatform(FileSystem& files, WindowOptions options = {});
+    // `ads`: how the stand-in ad network and video service behave.
+    explicit SdlWindowPlatform(FileSystem& files, WindowOptions options = {}, AdSimulation ads = {});
     ~SdlWindowPlatform() override;
 
     PlatformEvents poll() override;

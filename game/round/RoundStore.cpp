@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/round/InventoryScreen.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/SavedRound.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/storage/ArrayRecords.hpp"
+#include "game/storage/FloatText.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -17,10 +19,26 @@ using engine::Quaternion;
 
 namespace {
 
-std::vector<int> wholeNumbers(const std::vector<float>& values) {
-    std::vector<int> out;
-    for (float v : values) out.push_back(int(v));
-    return out;
+// Names with their counts, from two records read side by side. A name is owned only with a
+// count of at least 1: a pair without one (a count below 1, one that did not parse, or none)
+// is left out, so the two lists stay in step.
+Finds readFinds(const engine::StoredSettings& s, std::string_view namesRecord, std::string_view countsRecord) {
+    std::vector<std::string> names;
+    std::vector<float> counts;
+    WczytajTabliceString(s, namesRecord, names, EmptyRecordWarning::Log);
+    WczytajTabliceFloat(s, countsRecord, counts, EmptyRecordWarning::Log);
+    Finds finds;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        int count = i < counts.size() ? wholeNumber(counts[i]) : 0;
+        if (count < 1) {
+            engine::Log::warning("Zapis o nazwie:  " + std::string(countsRecord) + "  nie ma ilości dla \"" +
+                                 names[i] + "\"; pominięto");
+            continue;
+        }
+        finds.names.push_back(names[i]);
+        finds.counts.push_back(count);
+    }
+    return finds;
 }
 
 // The poses as they stand on the field. The exit question parks the detector at its panel,
@@ -84,21 +102,20 @@ void RoundStore::save(Wykopywanie& round) {
 void RoundStore::restore(Wykopywanie& round) {
     engine::StoredSettings& s = round.settings();
     constexpr auto warn = EmptyRecordWarning::Log;
-    std::vector<float> counts, numbers;
+    std::vector<float> numbers;
     HoleRecords holes;
-    WczytajTabliceString(s, kEkwipunek, round.Ekwipunek, warn);
-    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunku, counts, warn);
+    Finds finds = readFinds(s, kEkwipunek, kIlosciPrzedmiotowWEkwipunku);
+    round.Ekwipunek = std::move(finds.names);
+    round.IlosciPrzedmiotowWEkwipunku = std::move(finds.counts);
     WczytajTabliceFloat(s, kWykopaneZiemieX, holes.dugX, warn);
     WczytajTabliceFloat(s, kWykopaneZiemieY, holes.dugY, warn);
     WczytajTabliceFloat(s, kPozycjeWykopaneX, holes.openX, warn);
     WczytajTabliceFloat(s, kPozycjeWykopaneY, holes.openY, warn);
     WczytajTabliceFloat(s, kDaneFloat, numbers, warn);
-    round.IlosciPrzedmiotowWEkwipunku = wholeNumbers(counts);
-    round.IlosciPrzedmiotowWEkwipunku.resize(round.Ekwipunek.size());
     round.holes = holesFrom(holes);
     if (numbers.size() >= 2) {
         round.LicznikCzasu = numbers[0];
-        round.Punkty = int(numbers[1]);
+        round.Punkty = wholeNumber(numbers[1]);
     }
     if (round.Wykrywacz && round.WykrywaczM)
         restoreRoundPoses(numbers, round.Wykrywacz->transform(), round.WykrywaczM->transform());
@@ -123,12 +140,7 @@ void RoundStore::erase(Wykopywanie& round) {
 
 void RoundStore::mergeIntoMenu(Wykopywanie& round) {
     engine::StoredSettings& s = round.settings();
-    Finds menu;
-    std::vector<float> counts;
-    WczytajTabliceString(s, kEkwipunekWMenu, menu.names, EmptyRecordWarning::Log);
-    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, counts, EmptyRecordWarning::Log);
-    menu.counts = wholeNumbers(counts);
-    menu.counts.resize(menu.names.size());
+    Finds menu = readFinds(s, kEkwipunekWMenu, kIlosciPrzedmiotowWEkwipunkuWMenu);
     mergeFinds(menu, Finds{round.Ekwipunek, round.IlosciPrzedmiotowWEkwipunku});
     ZapiszTablice(s, kEkwipunekWMenu, menu.names);
     ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunkuWMenu, menu.counts);

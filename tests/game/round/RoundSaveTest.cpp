@@ -62,6 +62,57 @@ TEST(RoundSave, ARestoredRoundBringsBackTimePointsFindsHolesAndMarks) {
     EXPECT_EQ(w.object("ZnaczkiWykopanychPrzedmiotow").transform().children().size(), 3u);
 }
 
+// Given a saved round whose count of the second find and x of the second hole do not parse,
+// when it is restored and saved again, then every other pair stays in step: the find without a
+// count is left out, the hole keeps its index (at x 0), and the filled one stays filled.
+TEST(RoundSave, PairedRecordsWithOneBadPieceStayInStepThroughARoundTrip) {
+    RoundWorld w;
+    engine::StoredSettings& s = w.settings;
+    s.setString(kWczytaj, "T");
+    s.setString(kZapisano, "T");
+    s.setString(recordKey(kEkwipunek), "Przedmiot4*Przedmiot60*Przedmiot9*");
+    s.setString(recordKey(kIlosciPrzedmiotowWEkwipunku), "2*x*1*");
+    s.setString(recordKey(kWykopaneZiemieX), "10*abc*30*40*");
+    s.setString(recordKey(kWykopaneZiemieY), "-5*-6*-7*-8*");
+    s.setString(recordKey(kPozycjeWykopaneX), "10*abc*111111*40*");
+    s.setString(recordKey(kPozycjeWykopaneY), "-5*-6*111111*-8*");
+    s.setString(recordKey(kDaneFloat), "100*inf*40*60*0*1*");
+    w.load();
+    w.frames(1);
+    Wykopywanie& r = w.round();
+    EXPECT_EQ(r.Ekwipunek, (std::vector<std::string>{"Przedmiot4", "Przedmiot9"}));
+    EXPECT_EQ(r.IlosciPrzedmiotowWEkwipunku, (std::vector<int>{2, 1}));
+    EXPECT_EQ(r.holes, (std::vector<Hole>{{10, -5, false}, {0, -6, false}, {30, -7, true}, {40, -8, false}}));
+    EXPECT_EQ(r.Punkty, 0);
+    EXPECT_EQ(w.object("3").transform().position(), (engine::Vector3{40, -8, 7}));
+    EXPECT_EQ(w.scene().find("2"), nullptr);
+
+    r.ZapiszStanGry();
+    EXPECT_EQ(s.getString(recordKey(kEkwipunek)), "Przedmiot4*Przedmiot9*");
+    EXPECT_EQ(s.getString(recordKey(kIlosciPrzedmiotowWEkwipunku)), "2*1*");
+    EXPECT_EQ(s.getString(recordKey(kWykopaneZiemieX)), "10*0*30*40*");
+    EXPECT_EQ(s.getString(recordKey(kWykopaneZiemieY)), "-5*-6*-7*-8*");
+    EXPECT_EQ(s.getString(recordKey(kPozycjeWykopaneX)), "10*0*111111*40*");
+    EXPECT_EQ(s.getString(recordKey(kPozycjeWykopaneY)), "-5*-6*111111*-8*");
+}
+
+// Given a menu inventory with a count that is not a whole count above 0, when the round ends,
+// then that entry is left out and the round's finds are merged into the others.
+TEST(RoundEndMerge, MenuCountsBelowOneAreLeftOut) {
+    RoundWorld w;
+    w.settings.setInt(kCzasTrwania, 1);
+    w.settings.setString(recordKey(kEkwipunekWMenu), "P*Q*R*S*");
+    w.settings.setString(recordKey(kIlosciPrzedmiotowWEkwipunkuWMenu), "2*-4*0*1e30*");
+    w.load();
+    w.frames(1);
+    w.round().Ekwipunek = {"Q", "S"};
+    w.round().IlosciPrzedmiotowWEkwipunku = {3, 1};
+    w.round().LicznikCzasu = 0.05f;
+    ASSERT_TRUE(w.framesUntil([&] { return w.round().liczenieWykonane; }, 5));
+    EXPECT_EQ(w.settings.getString(recordKey(kEkwipunekWMenu)), "P*S*Q*");
+    EXPECT_EQ(w.settings.getString(recordKey(kIlosciPrzedmiotowWEkwipunkuWMenu)), "2*2147483647*3*");
+}
+
 TEST(RoundSave, HoleNumbersGoOnFromTheRestoredList) {
     RoundWorld w;
     engine::Quaternion none;

@@ -109,7 +109,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
     b.text(best, "Statystyki Tytul", kBestScores, {0, 4.3f}, kTitleSize, 14);
     menu.NajlepszyWynikWyswietlenie2 =
         b.text(best, "NajlepszyWynikWyswietlenie2", kBestScore, {0, 3.4f}, kBodySize, 10, false);
-    b.text(best, "Statystyki Lista", kTopTen, {0, 2.4f}, kBodySize, 12, false);
+    b.text(best, "Statystyki Lista", kTopTen, {0, 2.4f}, kBodySize, 12);
     b.button(best, "OtworzRejestracje", kRegister, {-5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijRejestracje));
     b.button(best, "OtworzWszystkieWyniki", kAllPlayers, {0, kCloseY}, kButton,
              b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
@@ -127,7 +127,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
 
     GameObject& all = b.panel("PanelWszystkichWynikow", {0, panel::kAllPlayers});
     b.text(all, "WszystkieWyniki Tytul", kRanking, {0, 4.3f}, kTitleSize, 14);
-    b.text(all, "WszystkieWyniki Pozycja", kYourPosition, {0, 3.4f}, kBodySize, 10, false);
+    b.text(all, "WszystkieWyniki Pozycja", kYourPosition, {0, 3.4f}, kBodySize, 10);
     b.text(all, "WszystkieWyniki Lista", -1, {0, 0}, kBodySize, 14, false);
     b.button(all, "ZamknijWszystkieWyniki", kReturn, {0, kCloseY}, kButton,
              b.toMenu(msg::kOtworzZamknijWszystkieWyniki));

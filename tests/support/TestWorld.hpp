@@ -127,6 +127,8 @@ public:
     UnreachableFtp unreachable;
     RecordingCapture captures;
     std::vector<std::string> shared;
+    engine::CalendarDay today() const override { return day; }
+    engine::CalendarDay day{2024, 6, 15};
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick

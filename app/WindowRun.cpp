@@ -14,7 +14,7 @@ namespace {
 engine::WindowOptions windowOptions(const CommandLine& line) {
     engine::WindowOptions options;
     if (line.screen) options.size = {line.screen->width, line.screen->height};
-    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    options.device = deviceOverrides(line);
     return options;
 }
 

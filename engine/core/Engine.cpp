@@ -78,10 +78,13 @@ void Engine::replaceScene(const std::string& name) {
 void Engine::deliverAppEvents(const PlatformEvents& events) {
     if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
     if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
-    if (events.quit) {
-        scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
-        quitRequested_ = true;
-    }
+    if (events.quit) requestQuit();
+}
+
+void Engine::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (scene_) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
 }
 
 void Engine::applySceneChange() {

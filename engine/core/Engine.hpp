@@ -64,7 +64,8 @@ public:
 
     // Set by a quit event or by the game; the driver stops after the frame.
     bool quitRequested() const { return quitRequested_; }
-    void requestQuit() { quitRequested_ = true; }
+    // The app quits after this frame: every live behaviour hears it once, as from the platform.
+    void requestQuit();
 
 private:
     void deliverAppEvents(const PlatformEvents& events);

@@ -4,6 +4,12 @@
 
 namespace engine {
 
+// A day of the calendar, as the device's local clock (or the command line) gives it.
+struct CalendarDay {
+    int year = 0, month = 0, day = 0;  // month and day from 1
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -18,6 +24,8 @@ public:
     virtual std::string deviceKind() const = 0;
     // Keeps the screen from dimming while the game runs.
     virtual void keepScreenOn(bool on) = 0;
+    // Today in the device's local time.
+    virtual CalendarDay today() const = 0;
 };
 
 }  // namespace engine

@@ -65,7 +65,9 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::CalendarDay today() const override { return day; }
     std::string language = "English";
+    engine::CalendarDay day{2024, 6, 15};
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame.

@@ -19,6 +19,7 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override;
 
 private:

@@ -20,6 +20,7 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
 
     const std::vector<int>& vibrations() const { return vibrations_; }

@@ -19,6 +19,8 @@ inline constexpr std::string_view kSupportObject = "WyslijPlik";
 inline constexpr std::string_view kDeviceInfoObject = "DialogScript";
 inline constexpr std::string_view kTextTag = "TEXT";
 inline constexpr std::string_view kInventoryTag = "EKWIPUNEK";
+// A count label is named after its picture's clone with this added.
+inline constexpr std::string_view kCountLabelSuffix = "ILOSC";
 
 // Sprites.
 inline constexpr std::string_view kSegmentEmpty = "IkonkaBateriiRozladowana";

@@ -40,7 +40,19 @@ const engine::MessageTable& Przycisk2::messages() const {
         .on(std::string(msg::kURL), &P::URL)
         .on(std::string(msg::kURL3), &P::URL3)
         .on(std::string(msg::kTAJNE), &P::TAJNE)
-        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej);
+        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej)
+        .on(std::string(msg::kKup1), &P::Kup1)
+        .on(std::string(msg::kKup2), &P::Kup2)
+        .on(std::string(msg::kKup3), &P::Kup3)
+        .on(std::string(msg::kKupW), &P::KupW)
+        .on(std::string(msg::kWybierzW), &P::WybierzW)
+        .on(std::string(msg::kZmienCzasTrwania), &P::ZmienCzasTrwania)
+        .on(std::string(msg::kZmienTLO), &P::ZmienTLO)
+        .on(std::string(msg::kWczytajCzas), &P::WczytajCzas)
+        .on(std::string(msg::kBladWczytywaniaCzasu), &P::BladWczytywaniaCzasu)
+        .on(std::string(msg::kOtworzZamknijPrzedmioty), &P::OtworzZamknijPrzedmioty)
+        .on(std::string(msg::kZapytanieSprzedaj), &P::ZapytanieSprzedaj)
+        .on(std::string(msg::kSprzedajWszystkiePrzedmioty), &P::SprzedajWszystkiePrzedmioty);
     return table;
 }
 

@@ -15,8 +15,9 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+# With a local zorvik-scores beside the game when the config's score server is on loopback.
 run: build
-	./build/release/app/zorvik $(ZORVIK_ARGS)
+	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
 # A five-minute round in a window, with the settings the menu would give it.
 round: build

@@ -54,12 +54,15 @@ RealScoreServer::RealScoreServer(const std::string& config) : folder_(freshFolde
     ::close(fds[1]);
     reader_ = std::thread([this, fd = fds[0]] { readLog(fd); });
     // Its first line names the port it took; give it plenty of time on a loaded machine.
-    const std::regex listening("listening on https?://127\\.0\\.0\\.1:([0-9]+)/");
+    const std::regex listening("listening on (https?)://127\\.0\\.0\\.1:([0-9]+)/");
     for (int i = 0; i < 3000 && port_ == 0; ++i) {
         {
             std::lock_guard lock(mutex_);
             for (const std::string& line : lines_)
-                if (std::smatch m; std::regex_search(line, m, listening)) port_ = std::stoi(m[1]);
+                if (std::smatch m; std::regex_search(line, m, listening)) {
+                    scheme_ = m[1];
+                    port_ = std::stoi(m[2]);
+                }
         }
         if (port_ == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -18,7 +18,7 @@ public:
     RealScoreServer(const RealScoreServer&) = delete;
     RealScoreServer& operator=(const RealScoreServer&) = delete;
 
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    std::string base() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
     // Runs `zorvik-scores admin ...` on the same data; its exit status.
     int admin(const std::vector<std::string>& args) const;
     // A form POST or a GET (no fields) straight to a script path, as another device would send it.
@@ -33,6 +33,7 @@ private:
     std::string folder_;
     pid_t pid_ = -1;
     int port_ = 0;
+    std::string scheme_;
     std::thread reader_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

@@ -9,6 +9,7 @@
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/game/online/RealScoreServer.hpp"
+#include "tests/support/LoopbackHttp.hpp"
 
 namespace onlinetest {
 namespace {
@@ -125,6 +126,26 @@ TEST_F(RealServer, AnotherSuffixFindsNoScriptAndFailsLikeTheTransport) {
     EXPECT_TRUE(logged(log, engine::LogLevel::Warning, "OdczytajDaneDoRejestracji: HTTP status 404"));
     EXPECT_TRUE(w.nameLabel().received.empty());
     EXPECT_EQ(w.client().tn, "Ala");
+}
+
+TEST(RealServerOverTls, TheServerTimeComesOverHttpsOnlyFromATrustedCertificate) {
+    engine::Log::setEcho(false);
+    enginetest::TestCertificate certificate;
+    RealScoreServer server("[server]\ntls_certificate = \"" + certificate.certificate + "\"\ntls_key = \"" +
+                           certificate.key + "\"\n");
+    ASSERT_TRUE(server.base().starts_with("https://")) << server.base();
+    ASSERT_EQ(server.admin({"set-advert-chance", "999"}), 0);
+    engine::HttpOptions trusting;
+    trusting.extraCaFile = certificate.certificate;
+    for (auto [options, trusted] : {std::pair{engine::HttpOptions{}, false}, {trusting, true}}) {
+        OnlineWorld w(server.base(), OnlineWorld::Client::Present, options);
+        w.world.scene().sendMessage(w.menu(), "Czas");
+        ASSERT_TRUE(w.framesUntil([&] { return w.menuRecorder().received.size() >= 2 && !w.http.pending(); }));
+        EXPECT_EQ(w.menuRecorder().of("WczytajCzas").size(), trusted ? 1u : 0u);
+        EXPECT_EQ(w.menuRecorder().of("BladWczytywaniaCzasu"), trusted ? Args{} : Args{false});
+        EXPECT_EQ(w.menuRecorder().of("UstawSzanseNaMojaReklame"), trusted ? Args{999} : Args{2});
+    }
+    engine::Log::setEcho(true);
 }
 
 }  // namespace

@@ -114,9 +114,16 @@ std::string RealScoreServer::call(const std::string& path, const std::multimap<s
     return result->body;
 }
 
-std::vector<std::string> RealScoreServer::logLines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
+std::string RealScoreServer::logLine(const std::string& part) const {
+    for (int i = 0; i < 500; ++i) {
+        {
+            std::lock_guard lock(mutex_);
+            for (const std::string& line : lines_)
+                if (line.find(part) != std::string::npos) return line;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
 }
 
 }  // namespace onlinetest

@@ -23,8 +23,8 @@ public:
     int admin(const std::vector<std::string>& args) const;
     // A form POST or a GET (no fields) straight to a script path, as another device would send it.
     std::string call(const std::string& path, const std::multimap<std::string, std::string>& fields = {}) const;
-    // The lines it wrote to its log so far.
-    std::vector<std::string> logLines() const;
+    // The first line of its log that holds `part`, waiting a while for it; empty when none came.
+    std::string logLine(const std::string& part) const;
 
 private:
     void readLog(int fd);

@@ -6,6 +6,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
+#include "game/online/ScoreList.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/game/online/RealScoreServer.hpp"
@@ -126,6 +127,28 @@ TEST_F(RealServer, AnotherSuffixFindsNoScriptAndFailsLikeTheTransport) {
     EXPECT_TRUE(logged(log, engine::LogLevel::Warning, "OdczytajDaneDoRejestracji: HTTP status 404"));
     EXPECT_TRUE(w.nameLabel().received.empty());
     EXPECT_EQ(w.client().tn, "Ala");
+}
+
+TEST_F(RealServer, TheAllPlayersListComesCompressedAndIsReadWhole) {
+    constexpr int kPlayers = 300;
+    for (int i = 0; i < kPlayers; ++i)
+        ASSERT_EQ(server.call(protectedPath("WprowadzDaneDoRejestracji"), {{"Nazwa", "gracz" + std::to_string(i)},
+                                                                           {"Haslo", ""},
+                                                                           {"NajlepszyWynik", std::to_string(1000 + i)},
+                                                                           {"IdUrzadzenia", "urzadzenie" + std::to_string(i)},
+                                                                           {"TajnyKod", kAccessCode}}),
+                  "OK");
+    auto list = w.http.get(server.base() + protectedPath("OdczytajTopWszystkichNajlepszychWynikow").substr(1));
+    ASSERT_TRUE(w.framesUntil([&] { return list->complete(); }));
+    ASSERT_EQ(list->error(), "");
+    std::vector<std::string> records = zorvik::splitRecords(list->body());
+    ASSERT_EQ(zorvik::recordCount(records), std::size_t(kPlayers));
+    EXPECT_EQ(zorvik::listLines(records, 0, 2), "1. gracz299: 1299\n2. gracz298: 1298\n");
+    EXPECT_EQ(zorvik::listLines(records, kPlayers - 1, kPlayers), "300. gracz0: 1000\n");
+    // The server logs the bytes it sent: fewer than the list has, as it went compressed.
+    const std::string logLine = server.logLine(" OdczytajTopWszystkichNajlepszychWynikow 200 ");
+    ASSERT_NE(logLine, "");
+    EXPECT_LT(std::stoul(logLine.substr(logLine.rfind(' ') + 1)), list->body().size() / 2) << logLine;
 }
 
 TEST(RealServerOverTls, TheServerTimeComesOverHttpsOnlyFromATrustedCertificate) {

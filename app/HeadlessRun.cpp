@@ -14,7 +14,7 @@ engine::HeadlessOptions platformOptions(const CommandLine& line) {
     engine::HeadlessOptions options;
     if (line.screen) options.screen = {line.screen->width, line.screen->height};
     options.frameDelta = line.dt.value_or(kDefaultFrameSeconds);
-    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    options.device = deviceOverrides(line);
     return options;
 }
 

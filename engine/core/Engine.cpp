@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/ui/UiEvents.hpp"
 
@@ -82,10 +83,13 @@ void Engine::deliverAppEvents(const PlatformEvents& events) {
     if (events.pause || events.resume || events.quit) scene_->runStarts();
     if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
     if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
-    if (events.quit) {
-        scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
-        quitRequested_ = true;
-    }
+    if (events.quit) requestQuit();
+}
+
+void Engine::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (scene_) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
 }
 
 void Engine::applySceneChange() {
@@ -121,10 +125,14 @@ void Engine::update() {
     applySceneChange();
 }
 
-void Engine::draw() {
+void Engine::draw(bool seen) {
     if (!scene_) return;
-    renderer_->draw(*scene_, platform_.screenSize());
-    platform_.present();
+    if (seen || std::exchange(drawWanted_, false)) {
+        renderer_->draw(*scene_, platform_.screenSize());
+        platform_.present();
+    } else {
+        platform_.renderDevice().skipFrame();
+    }
     routines_.resumeEndOfFrame();
 }
 

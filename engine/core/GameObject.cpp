@@ -77,8 +77,6 @@ void GameObject::refreshLive() {
     }
 }
 
-void GameObject::purgeRemoved() {
-    std::erase_if(components_, [](const auto& c) { return c->removed_; });
-}
+bool GameObject::purgeRemoved() { return std::erase_if(components_, [](const auto& c) { return c->removed_; }) > 0; }
 
 }  // namespace engine

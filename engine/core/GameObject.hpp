@@ -70,7 +70,8 @@ private:
     void hierarchyChanged();
     void poseChanged();
     void refreshLive();
-    void purgeRemoved();
+    // True when a removed component was let go.
+    bool purgeRemoved();
 
     std::uint64_t id_;
     std::string name_;

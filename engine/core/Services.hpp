@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// A day of the calendar, as the device's local clock (or the command line) gives it.
+struct CalendarDay {
+    int year = 0, month = 0, day = 0;  // month and day from 1
+    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
+};
+
 class Services {
 public:
     virtual ~Services() = default;
@@ -35,6 +41,8 @@ public:
     // Hands a file to whatever the device offers for passing it on (on a desktop: its own handler
     // for the type, when there is one). Every request is logged with the path and the type.
     virtual void share(const std::string& path, const std::string& mimeType, const std::string& text) = 0;
+    // Today in the device's local time.
+    virtual CalendarDay today() const = 0;
 };
 
 }  // namespace engine

@@ -233,7 +233,8 @@ BuildSettings defaultBuildSettings() {
     s.videoResult = "finished";
     s.passPhrase = "Zorvik: lokalne haslo do szyfrowania wartosci 001";
     s.checkDivisor = 7.0f;
-    s.developerDeviceIds = {"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef01234567"};
+    // No device is a developer's unless the config names it.
+    s.developerDeviceIds = {};
     s.gameStorePage = "https://example.org/sklep/zorvik";
     s.otherGameStorePage = "https://example.org/sklep/druga-gra";
     s.makerGamesSearch = "https://example.org/sklep/szukaj?autor=zorvik";

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/menu/inventory/InventoryNames.hpp"
+#include "game/menu/MenuNames.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
 #include "game/round/Labels.hpp"
 #include "game/storage/ArrayRecords.hpp"
@@ -34,16 +34,16 @@ const engine::MessageTable& SkalowaniePrzedmiotowWEkwipunku::messages() const {
     return table;
 }
 
-bool SkalowaniePrzedmiotowWEkwipunku::inMenu() const { return scene()->name() == inventory::kMenuScene; }
+bool SkalowaniePrzedmiotowWEkwipunku::inMenu() const { return scene()->name() == menu::kMenuScene; }
 
 void SkalowaniePrzedmiotowWEkwipunku::start() {
     if (inMenu()) {
-        cenaText = find(inventory::kCenaPrzedmiotu);
-        sprzedajPrzycisk = find(inventory::kSprzedajPrzycisk);
+        cenaText = find(menu::kSalePriceObject);
+        sprzedajPrzycisk = find(menu::kSellButtonObject);
         nazwaPrzedmiotuBezClone = withoutCloneSuffix(gameObject().name());
         wartoscPrzedmiotu = salePrice(wartoscPrzedmiotu, mnoznikWartosciPrzedmiotu);
     }
-    opis = find("Opis(Clone)");
+    opis = find(menu::kDescriptionObject);
     Canvas = find("Canvas");
     wykrywacz = find("Zorvik STEROWANIE");
     wykrywaczM = find("Zorvik");
@@ -118,7 +118,8 @@ void SkalowaniePrzedmiotowWEkwipunku::Sprzedaj(bool wszystkie) {
         backToGrid();
         return;
     }
-    if (engine::GameObject* menu = find(inventory::kMenuController)) sendMessage(*menu, "AktualizacjaJezyka");
+    if (engine::GameObject* controller = find(menu::kControllerObject))
+        sendMessage(*controller, menu::msg::kAktualizacjaJezyka);
     EkwipunekWMenu = inventory.names;
     IlosciPrzedmiotowWEkwipunkuWMenu.assign(inventory.counts.begin(), inventory.counts.end());
     if (sale.found) {
@@ -126,7 +127,7 @@ void SkalowaniePrzedmiotowWEkwipunku::Sprzedaj(bool wszystkie) {
         ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunkuWMenu, inventory.counts);
     }
     s.save();
-    engine::GameObject* label = find(gameObject().name() + std::string(inventory::kCountLabelSuffix));
+    engine::GameObject* label = find(gameObject().name() + std::string(menu::kCountLabelSuffix));
     if (sale.removed) {
         if (!wszystkie && powieksz) moveView(-kDetailOffset);
         if (label) destroy(*label);

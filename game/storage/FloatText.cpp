@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/DecimalText.hpp"
+
 namespace zorvik {
 
 std::string formatFloat(float value) {
@@ -14,11 +16,11 @@ std::string formatFloat(float value) {
 }
 
 std::optional<float> parseFloat(std::string_view text) {
-    float value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    // The texts formatFloat writes for what is not a finite number.
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    if (text == "nan" || text == "-nan") return std::numeric_limits<float>::quiet_NaN();
+    return engine::parseDecimalFloat(text);
 }
 
 int wholeNumber(float value) {

@@ -127,14 +127,18 @@ public:
     UnreachableFtp unreachable;
     RecordingCapture captures;
     std::vector<std::string> shared;
+    engine::CalendarDay today() const override { return day; }
+    engine::CalendarDay day{2024, 6, 15};
 };
 
-// Frames of a fixed length; pointer and app events queued for the next frame.
+// Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick
+// held as set.
 class FakePlatform : public engine::Platform {
 public:
     engine::PlatformEvents poll() override {
         engine::PlatformEvents events = std::exchange(next, {});
-        servicesImpl.simulatedAds.tick(dt, events);
+        events.stick = stick;
+        fakeServices().simulatedAds.tick(dt, events);
         return events;
     }
     engine::ScreenSize screenSize() const override { return screen; }
@@ -142,7 +146,9 @@ public:
     engine::RenderDevice& renderDevice() override { return render; }
     engine::AudioDevice& audioDevice() override { return audio; }
     engine::FileSystem& files() override { return filesOverride ? *filesOverride : fileSystem; }
-    engine::Services& services() override { return servicesImpl; }
+    engine::Services& services() override { return fakeServices(); }
+    // The services the game reaches; a test platform may put recording ones in their place.
+    virtual NullServices& fakeServices() { return servicesImpl; }
     void present() override {}
 
     void down(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Down, id, {x, y}}); }
@@ -150,6 +156,7 @@ public:
     void up(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Up, id, {x, y}}); }
 
     engine::PlatformEvents next;
+    std::optional<engine::Vector2> stick;
     engine::ScreenSize screen{800, 600};
     double dt = 0.1;
     NullRenderDevice render;

@@ -74,6 +74,8 @@ void AdOverlay::intercept(PlatformEvents& events, ScreenSize screen) {
     for (const PointerEvent& p : events.pointers)
         if (p.kind == PointerEvent::Kind::Up) press(p.position, layout);
     events.pointers.clear();
+    events.text.clear();
+    events.stick.reset();
     if (std::exchange(events.backKey, false)) {
         if (ads_.screen() == Screen::Video) ads_.skipVideo();
         if (ads_.screen() == Screen::Movie) ads_.leaveMovie();

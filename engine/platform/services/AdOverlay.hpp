@@ -2,7 +2,7 @@
 // What the simulated ad network puts over the game, where a phone's SDK would put its own views:
 // the banner at the top centre, the consent dialog, the rewarded video's countdown with its skip
 // button and the house movie's card with its store button. While a dialog, video or movie covers
-// the screen, the player's pointers and back key go to it, not to the game.
+// the screen, the player's pointers, keys and stick go to it, not to the game.
 #include <vector>
 
 #include "engine/core/Math.hpp"

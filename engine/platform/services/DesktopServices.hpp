@@ -29,6 +29,7 @@ public:
     MoviePlayer& movies() override { return ads_; }
     // The platform ticks it every frame and draws what it shows.
     SimulatedAds& simulatedAds() { return ads_; }
+    CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override;
     Http& http() override { return http_; }
     Ftp& ftp() override { return ftp_; }

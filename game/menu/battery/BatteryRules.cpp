@@ -21,10 +21,6 @@ std::int64_t truncated(double value) {
 
 }  // namespace
 
-int chargeTimeAtLevel(int initialFullTime, int level) {
-    return static_cast<int>(float(initialFullTime) / std::exp2(float(level)));
-}
-
 int clockSeconds(float t) {
     const double rounded = roundHalfToEven(t);
     return static_cast<int>(std::clamp(rounded, double(Int32::min()), double(Int32::max())));

@@ -15,9 +15,6 @@ namespace battery {
 inline constexpr int kWaitingRow = 88, kNoConnectionRow = 87, kTimedOutRow = 89;
 }  // namespace battery
 
-// W at an upgrade level: the scene's full charge time / 2^level as a float division, truncated.
-int chargeTimeAtLevel(int initialFullTime, int level);
-
 // The menu clock in whole seconds: `t` rounded half to even (2.5 -> 2, 3.5 -> 4).
 int clockSeconds(float t);
 

@@ -7,7 +7,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "game/ads/AdNames.hpp"
+#include "engine/render/ui/UiButton.hpp"
 #include "game/ads/ObslugaReklam.hpp"
+#include "game/ads/TestReklamWideo.hpp"
 #include "game/ads/ZdarzeniaReklam.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -145,4 +147,55 @@ TEST(AdBanner, OneInstanceLivesAcrossScenesAndACopySwitchesItselfOff) {
     EXPECT_EQ(w.log.count("Ad event AdLoaded 00000000000000000000000000000001"), 1);
     EXPECT_TRUE(first->reklamaZaladowana);
     EXPECT_EQ(first->iloscProb, 9);
+}
+
+TEST(TestReklamWideoTest, ItsButtonFollowsReadinessAndTheOutcomeIsOnlyLogged) {
+    struct Case {
+        bool ready;
+        engine::VideoResult result;
+        engine::LogLevel level;
+        const char* line;
+    };
+    const Case cases[] = {
+        {true, engine::VideoResult::Finished, engine::LogLevel::Info, "Video completed - Offer a reward to the player"},
+        {true, engine::VideoResult::Skipped, engine::LogLevel::Warning, "Video was skipped - Do NOT reward the player"},
+        {true, engine::VideoResult::Failed, engine::LogLevel::Error, "Video failed to show"},
+    };
+    for (const Case& c : cases) {
+        engine::Log::setEcho(false);
+        engine::Log::Capture log;
+        engine::UiButton* button = nullptr;
+        TestWorld world([&](engine::Scene& s) {
+            engine::GameObject& o = s.createObject("Wideo");
+            button = &o.addComponent<engine::UiButton>();
+            o.addComponent<TestReklamWideo>();
+        });
+        engine::AdSimulation options;
+        options.videoReady = c.ready;
+        options.videoResult = c.result;
+        world.platform.servicesImpl.simulatedAds = engine::SimulatedAds(options, [](const std::string&) {});
+        world.frames(1);
+        EXPECT_TRUE(button->interactable);
+        button->click({});
+        world.frames(2);
+        if (c.result != engine::VideoResult::Failed) EXPECT_FALSE(button->interactable) << "a video is on screen";
+        world.frames(int(options.videoLength / world.platform.dt) + 5);
+        EXPECT_TRUE(log.contains(c.level, c.line)) << c.line;
+        EXPECT_TRUE(button->interactable);
+        engine::Log::setEcho(true);
+    }
+}
+
+TEST(TestReklamWideoTest, WithNoVideoReadyItsButtonCannotBePressed) {
+    engine::UiButton* button = nullptr;
+    TestWorld world([&](engine::Scene& s) {
+        engine::GameObject& o = s.createObject("Wideo");
+        button = &o.addComponent<engine::UiButton>();
+        o.addComponent<TestReklamWideo>();
+    });
+    engine::AdSimulation options;
+    options.videoReady = false;
+    world.platform.servicesImpl.simulatedAds = engine::SimulatedAds(options, [](const std::string&) {});
+    world.frames(1);
+    EXPECT_FALSE(button->interactable);
 }

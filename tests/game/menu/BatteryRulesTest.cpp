@@ -9,11 +9,6 @@ namespace {
 
 constexpr int W = 3600;
 
-TEST(ChargeTime, HalvesWithEveryLevelOfTheUpgrade) {
-    for (auto [level, time] : {std::pair{0, 3600}, {1, 1800}, {2, 900}, {3, 450}, {4, 225}, {5, 112}, {12, 0}, {400, 0}})
-        EXPECT_EQ(chargeTimeAtLevel(3600, level), time) << level;
-}
-
 TEST(MenuClock, RoundsHalvesToEven) {
     for (auto [t, seconds] : {std::pair{2.5f, 2}, {3.5f, 4}, {0.4f, 0}, {0.5f, 0}, {1.5f, 2}, {59.6f, 60}})
         EXPECT_EQ(clockSeconds(t), seconds) << t;

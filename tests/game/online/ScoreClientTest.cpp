@@ -73,15 +73,18 @@ TEST_F(ScoreClient, StartUpUploadsTheBestScoreThenReadsTheNameBesideTheAdvertCha
     runStartup();
 
     EXPECT_EQ(w.menuRecorder().of("UstawSzanseNaMojaReklame"), Args{35});
+    // The advert chance and the update go out together, so the server may see either first; the
+    // name read waits for the update.
     const std::vector<enginetest::SeenRequest> seen = server.seen();
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].method, "GET");
-    EXPECT_EQ(seen[0].path, "/rozneInfo.php");
-    EXPECT_EQ(seen[1].path, kUpdatePath);
-    EXPECT_EQ(seen[1].method, "POST");
+    const std::vector<enginetest::SeenRequest> chance = seenAt("/rozneInfo.php"), update = seenAt(kUpdatePath);
+    ASSERT_EQ(chance.size(), 1u);
+    EXPECT_EQ(chance[0].method, "GET");
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_EQ(update[0].method, "POST");
     const std::string code = zorvik::defaultBuildSettings().accessCode;
     using Fields = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(seen[1].fields,
+    EXPECT_EQ(update[0].fields,
               (Fields{{"IdUrzadzenia", "test-device"}, {"NajlepszyWynik", "4321"}, {"TajnyKod", code}}));
     EXPECT_EQ(seen[2].path, kNamePath);
     EXPECT_EQ(seen[2].fields, (Fields{{"IdUrzadzenia", "test-device"}}));

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
 
-Scene::Scene(std::string name, Engine& engine)
-    : name_(std::move(name)), engine_(&engine), physics_(std::make_unique<PhysicsWorld>()) {}
+Scene::Scene(std::string name, EngineContext& engine) : name_(std::move(name)), engine_(&engine) {}
 
 Scene::~Scene() {
-    // Components leave the physics world and stop their routines before the world goes.
+    // Components leave the scene's parts (the physics world) and stop their routines before the
+    // parts go.
     for (auto& o : objects_) {
         o->destroyed_ = true;
         o->refreshLive();
@@ -185,9 +183,12 @@ void Scene::runUpdates() {
 }
 
 void Scene::runLateUpdates() {
-    forEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.lateUpdate();
-    });
+    std::vector<Behaviour*> ordered = liveBehaviours();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Behaviour* a, const Behaviour* b) { return a->lateUpdateOrder() < b->lateUpdateOrder(); });
+    // Each is checked when its turn comes: an earlier one may have switched it off.
+    for (Behaviour* b : ordered)
+        if (b->isActiveAndEnabled() && b->started_) b->lateUpdate();
 }
 
 void Scene::adopt(std::vector<std::shared_ptr<GameObject>> objects, Scene& from) {

@@ -1,8 +1,11 @@
 #pragma once
-// One loaded scene: its objects in creation order, deferred destroys, and its physics world.
+// One loaded scene: its objects in creation order, deferred destroys, and the per-scene parts of
+// the modules above core (the physics world).
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -11,19 +14,26 @@
 
 namespace engine {
 
-class Engine;
-class PhysicsWorld;
+class EngineContext;
+
+// State a module keeps per scene; made on first use, dropped after the scene's objects.
+class ScenePart {
+public:
+    virtual ~ScenePart() = default;
+};
 
 class Scene {
 public:
-    Scene(std::string name, Engine& engine);
+    Scene(std::string name, EngineContext& engine);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    Engine& engine() const { return *engine_; }
-    PhysicsWorld& physics() const { return *physics_; }
+    EngineContext& engine() const { return *engine_; }
+    // The scene's part of type T (a ScenePart that can be made without arguments).
+    template <class T>
+    T& part() const;
 
     // A new object; with a parent it is placed under it at the parent's origin.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -74,8 +84,8 @@ private:
     const std::vector<Behaviour*>& liveBehaviours() const;
 
     std::string name_;
-    Engine* engine_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    EngineContext* engine_;
+    mutable std::map<std::type_index, std::unique_ptr<ScenePart>> parts_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     bool building_ = false;
@@ -83,6 +93,13 @@ private:
     mutable std::vector<Behaviour*> behaviours_;  // cache, in creation order
     mutable bool behavioursDirty_ = true;
 };
+
+template <class T>
+T& Scene::part() const {
+    std::unique_ptr<ScenePart>& p = parts_[std::type_index(typeid(T))];
+    if (!p) p = std::make_unique<T>();
+    return static_cast<T&>(*p);
+}
 
 template <class F>
 void Scene::forEachLiveBehaviour(F&& f) const {

@@ -29,15 +29,15 @@ void Collider::onLiveChanged(bool live) {
     Scene* s = scene();
     if (!s) return;
     if (live)
-        s->physics().add(*this);
+        PhysicsWorld::of(*s).add(*this);
     else
-        s->physics().remove(*this);
+        PhysicsWorld::of(*s).remove(*this);
 }
 
 void Collider::onSceneMoved(Scene& from, Scene& to) {
     if (!isActiveAndEnabled()) return;
-    from.physics().remove(*this);
-    to.physics().add(*this);
+    PhysicsWorld::of(from).remove(*this);
+    PhysicsWorld::of(to).add(*this);
 }
 
 ShapeOutline BoxCollider::outlineAt(Vector2 scale) const {

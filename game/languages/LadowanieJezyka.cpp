@@ -2,9 +2,10 @@
 
 #include <sstream>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/languages/LanguageFileLines.hpp"
@@ -33,7 +34,7 @@ void LadowanieJezyka::start() { startRoutine(StartSteps()); }
 engine::Routine LadowanieJezyka::StartSteps() {
     // Time for the writers to create a missing file.
     std::string name = fileName();
-    if (name.empty() || !engine().platform().files().exists(name)) co_await engine::Wait{0.15f};
+    if (name.empty() || !engine().files().exists(name)) co_await engine::Wait{0.15f};
     ZmienJezykMessage();
 }
 
@@ -41,12 +42,12 @@ void LadowanieJezyka::ZmienJezykMessage() { startRoutine(ZmienJezykSteps()); }
 
 engine::Routine LadowanieJezyka::ZmienJezykSteps() {
     co_await engine::Wait{0.015f};
-    ZaladujJezykZPliku(engine().platform().files().dataDir() + "/" + fileName());
+    ZaladujJezykZPliku(engine().files().dataDir() + "/" + fileName());
 }
 
 void LadowanieJezyka::ZaladujJezykZPliku(std::string file) {
     i = 1;
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     std::string prefix = files.dataDir() + "/";
     std::string name = file.rfind(prefix, 0) == 0 ? file.substr(prefix.size()) : file;
     std::optional<std::string> content = !name.empty() && files.exists(name) ? files.read(name) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/languages/UruchomGre.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
@@ -19,7 +20,7 @@ int bootLanguageColumn(std::string_view systemLanguage) {
 void UruchomGre::start() {
     // The player's own choice is never changed here.
     if (!settings().hasKey(kWybranyJezyk)) {
-        settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().platform().services().systemLanguage()));
+        settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().services().systemLanguage()));
         settings().save();
     }
     sendMessage(gameObject(), "ZmienJezykMessage", std::string());

@@ -1,6 +1,6 @@
 #include "game/movement/DesktopKeys.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace zorvik {
 namespace {

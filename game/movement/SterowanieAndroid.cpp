@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/movement/ScreenRegions.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
+#include "game/round/RoundMode.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -56,8 +57,8 @@ void SterowanieAndroid::start() {
         destroy(*stick);
     }
     if (settings().getString(kAutomatyczneSzukanie) == "ON") AutoSzukanie = true;
-    else SkryptAnimacji = nullptr;
-    engine().platform().services().keepScreenOn(true);
+    else SkryptAnimacji.reset();
+    engine().services().keepScreenOn(true);
 }
 
 void SterowanieAndroid::update() {

@@ -1,7 +1,8 @@
 #include "game/scenes/BootScene.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiImage.hpp"
@@ -19,7 +20,7 @@ constexpr int kLoadingRow = 24;
 
 void buildBootScene(engine::Scene& s) {
     engine::Resources& resources = s.engine().resources();
-    engine::ScreenSize screen = s.engine().platform().screenSize();
+    engine::ScreenSize screen = s.engine().screenSize();
     float w = float(screen.width), h = float(screen.height);
 
     engine::GameObject& camera = s.createObject("Main Camera");

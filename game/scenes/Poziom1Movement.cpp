@@ -1,7 +1,7 @@
 #include "game/scenes/Poziom1Movement.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/physics/Collider.hpp"
@@ -114,11 +114,11 @@ void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts
     walk.RotateSpeedKAMERA = kTurnSpeed;
     walk.GranicaGorna = kTop, walk.GranicaDolna = kBottom, walk.GranicaLewa = kLeft, walk.GranicaPrawa = kRight;
     walk.Lopata = p.shovel;
-    walk.SkryptAnimacji = &swing;
+    walk.SkryptAnimacji = swing;
     walk.ObjektJoystick = stick;
     walk.PrzyciskLopata = p.shovelButton;
-    knob.Sterowanie = &walk;
-    knob.SkryptAnimacji = &swing;
+    knob.Sterowanie = walk;
+    knob.SkryptAnimacji = swing;
 }
 
 }  // namespace zorvik

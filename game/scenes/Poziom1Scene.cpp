@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
@@ -308,7 +308,7 @@ void wireRound(engine::Resources& r, const Built& b) {
 
 void buildPoziom1(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
-    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    engine::ScreenSize screen = scene.engine().screenSize();
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);

@@ -1,7 +1,7 @@
 #include "game/scenes/Scenes.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/demo/DemoScene.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"

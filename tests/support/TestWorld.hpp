@@ -7,10 +7,10 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {

@@ -72,7 +72,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vector3 position, Qua
     std::size_t first = objects_.size();
     ++cloning_;
     GameObject& root = cloneTree(original, nullptr);
-    root.setName(original.name() + "(Clone)");
+    root.setName(original.name() + std::string(kCloneSuffix));
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
     --cloning_;

@@ -16,6 +16,9 @@ namespace engine {
 
 class EngineContext;
 
+// A clone is named after its original with this added.
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+
 // State a module keeps per scene; made on first use, dropped after the scene's objects.
 class ScenePart {
 public:

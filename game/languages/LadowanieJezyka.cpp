@@ -9,6 +9,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/languages/LanguageFileLines.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -22,7 +23,7 @@ constexpr std::string_view kRepairLine2 = "CLICK THIS BUTTON AND RESET FILES WIT
 
 const engine::MessageTable& LadowanieJezyka::messages() const {
     static const engine::MessageTable table =
-        engine::MessageTable{}.on("ZmienJezykMessage", &LadowanieJezyka::ZmienJezykMessage);
+        engine::MessageTable{}.on(languages::kZmienJezykMessage, &LadowanieJezyka::ZmienJezykMessage);
     return table;
 }
 

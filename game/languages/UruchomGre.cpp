@@ -4,7 +4,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/LanguageTable.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -23,8 +25,8 @@ void UruchomGre::start() {
         settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().services().systemLanguage()));
         settings().save();
     }
-    sendMessage(gameObject(), "ZmienJezykMessage", std::string());
-    engine().loadSceneInBackground("Menu Startowe");
+    sendMessage(gameObject(), languages::kZmienJezykMessage, std::string());
+    engine().loadSceneInBackground(kMenuScene);
 }
 
 }  // namespace zorvik

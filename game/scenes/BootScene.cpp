@@ -7,6 +7,7 @@
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/languages/UruchomGre.hpp"
 
@@ -45,7 +46,7 @@ void buildBootScene(engine::Scene& s) {
     logoImage.height = w * 0.4f;
 
     engine::GameObject& text = s.createObject("Ladowanie", &canvas);
-    text.setTag("TEXT");
+    text.setTag(std::string(languages::kTextTag));
     text.transform().setLocalPosition({w / 2, h * 0.3f, 0});
     auto& label = text.addComponent<engine::UiText>();
     label.width = w * 0.9f;

@@ -9,15 +9,13 @@
 
 namespace zorvik {
 
-const char* const kFirstScene = kBootScene;
-
 void registerScenes(engine::Engine& engine) {
     registerRoundTemplates(engine);
-    engine.registerScene(kBootScene, buildBootScene);
+    engine.registerScene(std::string(kBootScene), buildBootScene);
     // The engine's own check scene stays reachable with --scene "Engine Demo".
     engine::registerDemoScene(engine);
-    engine.registerScene(kRoundScene, buildPoziom1);
-    engine.registerScene(kGameOverScene, buildKoniecGry);
+    engine.registerScene(std::string(kRoundScene), buildPoziom1);
+    engine.registerScene(std::string(kGameOverScene), buildKoniecGry);
 }
 
 }  // namespace zorvik

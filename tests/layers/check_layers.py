@@ -5,6 +5,7 @@ layer the wrong way and fails when there is one.
   engine/ knows nothing of the game: it includes nothing from game/ or app/.
   Only engine/platform/ talks to SDL, OpenSSL, curl or the operating system: their headers appear
   nowhere else in engine/, game/ or app/ (server/, tools/, bench/ and tests/ are not checked).
+  The game does not choose the platform: game/ includes nothing from engine/platform/ (app/ does).
   engine/core/ is the ground floor: it includes no other part of the engine.
   The modules on it (physics, input, render, audio, assets, settings) include neither the frame
   loop above them (runtime/) nor the platform; input/ and render/ do not include each other.
@@ -53,6 +54,8 @@ def problems_of(relative, included):
     if top == "engine" and re.match(r"^(game|app)/", included):
         found.append("the engine includes the game or the driver")
     target = engine_module_of(included)
+    if top == "game" and target == "platform":
+        found.append("the game includes the platform, which only the driver chooses")
     if top == "engine" and target and target != module:
         if module == "core":
             found.append(f"engine/core/ includes engine/{target}/")

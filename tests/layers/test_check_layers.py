@@ -45,6 +45,9 @@ CASES = [
     ("engine/runtime/AG.cpp", '#include "engine/input/Input.hpp"', False),
     ("engine/platform/sdl/AH.cpp", '#include "engine/render/RenderDevice.hpp"', False),
     ("engine/demo/AI.cpp", '#include "engine/runtime/Engine.hpp"', False),
+    ("game/storage/AJ.cpp", '#include "engine/platform/services/Crypto.hpp"', True),
+    ("game/scenes/AK.cpp", '#include "engine/runtime/Engine.hpp"', False),
+    ("game/storage/AL.cpp", '#include "engine/core/Crypto.hpp"', False),
 ]
 
 

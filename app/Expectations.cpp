@@ -70,4 +70,11 @@ Failure checkLog(const engine::Log::Capture& log, const std::string& expected) {
     return found;
 }
 
+Failure checkSounds(const std::vector<engine::PlayedSound>& played, const std::optional<std::string>& expected) {
+    if (played.size() == (expected ? 1u : 0u) && (!expected || played[0].clip == *expected)) return {};
+    std::string found = played.empty() ? "no sound was started" : "the sounds started were";
+    for (const engine::PlayedSound& p : played) found += " " + inQuotes(p.clip);
+    return found;
+}
+
 }  // namespace zorvik::app

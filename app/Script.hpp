@@ -42,6 +42,8 @@ struct ExpectExists { std::string object; };
 struct ExpectMissing { std::string object; };
 struct ExpectZ { std::string object; float z; };
 struct ExpectLog { std::string text; };
+// The sounds started since the previous sound check: exactly `clip`, or none without it.
+struct ExpectSound { std::optional<std::string> clip; };
 
 }  // namespace zorvik::app::cmd
 
@@ -52,7 +54,7 @@ using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, c
                              cmd::KeyEnter, cmd::Type, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,
-                             cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog>;
+                             cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog, cmd::ExpectSound>;
 
 struct ScriptLine {
     int line;            // 1-based, as an editor shows it

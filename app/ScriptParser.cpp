@@ -77,6 +77,7 @@ const std::vector<Pattern>& patterns() {
         {"expect missing OBJECT", {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
         {"expect z OBJECT VALUE", {K::Text, K::Float}, [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
         {"expect log TEXT", {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
+        {"expect sound [CLIP]", {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
@@ -12,7 +13,7 @@ namespace {
 engine::WindowOptions windowOptions(const CommandLine& line) {
     engine::WindowOptions options;
     if (line.screen) options.size = {line.screen->width, line.screen->height};
-    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    options.device = deviceOverrides(line);
     return options;
 }
 
@@ -34,9 +35,11 @@ int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup&
 int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& game) {
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     try {
-        platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line));
+        platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line),
+                                                               adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
     } catch (const std::runtime_error& e) {
-        engine::Log::error(std::string("No window could be opened: ") + e.what() + " (try --headless)");
+        engine::Log::error(std::string("No window could be opened: ") + e.what() +
+                           ". Run with --headless to play without a window.");
         return 1;
     }
     return runOn(*platform, line, startup, game);

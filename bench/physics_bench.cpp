@@ -38,7 +38,7 @@ struct Field {
             head = &s.createObject("Zorvik");
             auto& shape = head->addComponent<engine::CircleCollider>();
             shape.radius = 0.8f;
-            shape.movingBody = true;
+            shape.setMovingBody(true);
         });
         engine.startWith("Field");
     }

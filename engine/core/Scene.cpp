@@ -5,8 +5,19 @@
 #include "engine/core/Log.hpp"
 
 namespace engine {
+namespace {
 
-Scene::Scene(std::string name, EngineContext& engine) : name_(std::move(name)), engine_(&engine) {}
+std::uint64_t nextContentsStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, EngineContext& engine)
+    : name_(std::move(name)), engine_(&engine), contentsStamp_(nextContentsStamp()) {}
+
+void Scene::contentsChanged() { contentsStamp_ = nextContentsStamp(); }
 
 Scene::~Scene() {
     // Components leave the scene's parts (the physics world) and stop their routines before the
@@ -22,7 +33,7 @@ Scene::~Scene() {
 GameObject& Scene::addObject(std::shared_ptr<GameObject> object) {
     object->scene_ = this;
     objects_.push_back(std::move(object));
-    behavioursDirty_ = true;
+    contentsChanged();
     return *objects_.back();
 }
 
@@ -34,13 +45,13 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 
 void Scene::componentAdded(GameObject& object, Component& component) {
     (void)component;
-    behavioursDirty_ = true;
+    contentsChanged();
     if (!creationHeld()) object.refreshLive();
 }
 
 void Scene::componentRemoved(GameObject& object) {
     (void)object;
-    behavioursDirty_ = true;
+    contentsChanged();
 }
 
 void Scene::endBuild() {
@@ -103,15 +114,14 @@ void Scene::eraseObject(GameObject& object) {
 }
 
 void Scene::flushDestroyed() {
-    for (auto& o : objects_) o->purgeRemoved();
-    if (pendingDestroy_.empty()) {
-        behavioursDirty_ = true;
-        return;
-    }
+    bool purged = false;
+    for (auto& o : objects_) purged |= o->purgeRemoved();
+    if (purged) contentsChanged();
+    if (pendingDestroy_.empty()) return;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& o : pending) eraseObject(*o);
-    behavioursDirty_ = true;
+    contentsChanged();
 }
 
 GameObject* Scene::find(std::string_view name) const {
@@ -152,17 +162,6 @@ int Scene::sendMessage(GameObject& target, std::string_view name, const MessageA
     return received;
 }
 
-const std::vector<Behaviour*>& Scene::liveBehaviours() const {
-    if (behavioursDirty_) {
-        behaviours_.clear();
-        for (const auto& o : objects_)
-            for (const auto& c : o->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
-        behavioursDirty_ = false;
-    }
-    return behaviours_;
-}
-
 void Scene::runStarts() {
     // Objects made by start calls start in the same frame, before their first update.
     for (bool again = true; again;) {
@@ -183,7 +182,7 @@ void Scene::runUpdates() {
 }
 
 void Scene::runLateUpdates() {
-    std::vector<Behaviour*> ordered = liveBehaviours();
+    std::vector<Behaviour*> ordered = componentsOf<Behaviour>();
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Behaviour* a, const Behaviour* b) { return a->lateUpdateOrder() < b->lateUpdateOrder(); });
     // Each is checked when its turn comes: an earlier one may have switched it off.
@@ -208,7 +207,7 @@ std::vector<std::shared_ptr<GameObject>> Scene::release(const std::vector<std::u
     for (auto& o : objects_)
         if (!o->destroyed_ && keep(o)) kept.push_back(o);
     std::erase_if(objects_, [&](const auto& o) { return std::find(kept.begin(), kept.end(), o) != kept.end(); });
-    behavioursDirty_ = true;
+    contentsChanged();
     return kept;
 }
 

@@ -25,13 +25,24 @@ ShapeOutline Collider::outline() const {
     return shape;
 }
 
+void Collider::setMovingBody(bool moving) {
+    if (moving == movingBody_) return;
+    movingBody_ = moving;
+    if (Scene* s = scene(); s && isActiveAndEnabled()) PhysicsWorld::of(*s).retype(*this);
+}
+
 void Collider::onLiveChanged(bool live) {
     Scene* s = scene();
     if (!s) return;
+    watchPose(live);
     if (live)
         PhysicsWorld::of(*s).add(*this);
     else
         PhysicsWorld::of(*s).remove(*this);
+}
+
+void Collider::onPoseChanged() {
+    if (Scene* s = scene(); s && isActiveAndEnabled()) PhysicsWorld::of(*s).moved(*this);
 }
 
 void Collider::onSceneMoved(Scene& from, Scene& to) {

@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
+#include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
 #include "game/scenes/RoundTemplates.hpp"
 
@@ -11,7 +12,9 @@ namespace zorvik {
 
 void registerScenes(engine::Engine& engine) {
     registerRoundTemplates(engine);
+    registerMenuTemplates(engine);
     engine.registerScene(std::string(kBootScene), buildBootScene);
+    engine.registerScene(std::string(kMenuScene), buildMenuStartowe);
     // The engine's own check scene stays reachable with --scene "Engine Demo".
     engine::registerDemoScene(engine);
     engine.registerScene(std::string(kRoundScene), buildPoziom1);

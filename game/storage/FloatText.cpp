@@ -1,6 +1,7 @@
 #include "game/storage/FloatText.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/DecimalText.hpp"
@@ -20,6 +21,14 @@ std::optional<float> parseFloat(std::string_view text) {
     if (text == "-inf") return -std::numeric_limits<float>::infinity();
     if (text == "nan" || text == "-nan") return std::numeric_limits<float>::quiet_NaN();
     return engine::parseDecimalFloat(text);
+}
+
+int wholeNumber(float value) {
+    if (std::isnan(value)) return 0;
+    // 2^31 is the first float past INT_MAX; -2^31 is INT_MIN itself.
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(value);
 }
 
 }  // namespace zorvik

@@ -6,6 +6,7 @@
 
 #include "engine/core/Platform.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -23,7 +24,8 @@ struct HeadlessOptions {
 class HeadlessPlatform final : public Platform {
 public:
     // Throws std::runtime_error when the drawing libraries cannot start.
-    explicit HeadlessPlatform(FileSystem& files, HeadlessOptions options = {});
+    // `ads`: how the stand-in ad network and video service behave.
+    explicit HeadlessPlatform(FileSystem& files, HeadlessOptions options = {}, AdSimulation ads = {});
     ~HeadlessPlatform() override;
 
     // What was queued since the previous poll, pointers in the order queued.

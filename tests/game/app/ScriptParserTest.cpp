@@ -61,6 +61,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_FLOAT_EQ(std::get<cmd::ExpectZ>(only("expect z Lopata -9.1")).z, -9.1f);
     EXPECT_EQ(std::get<cmd::ExpectLog>(only(R"(expect log "Scene \"Menu Startowe\" loaded")")).text,
               "Scene \"Menu Startowe\" loaded");
+    EXPECT_EQ(std::get<cmd::ExpectSound>(only("expect sound BrakPieniedzy")).clip, "BrakPieniedzy");
+    EXPECT_EQ(std::get<cmd::ExpectSound>(only("expect sound")).clip, std::nullopt);
 }
 
 TEST(ScriptParser, SendArgumentIsTypedByItsForm) {

@@ -1,0 +1,16 @@
+#pragma once
+// The main menu "Menu Startowe": one tall scene whose panels the camera visits.
+#include "game/scenes/SceneNames.hpp"
+
+namespace engine {
+class Engine;
+class Scene;
+}  // namespace engine
+
+namespace zorvik {
+
+void buildMenuStartowe(engine::Scene& scene);
+// The menu's notice templates (no video, consent window failed).
+void registerMenuTemplates(engine::Engine& engine);
+
+}  // namespace zorvik

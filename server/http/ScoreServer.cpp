@@ -75,6 +75,20 @@ bool matchesTag(std::string_view header, std::string_view tag) {
     return false;
 }
 
+// The page's "name" field as a browser's form sends it ("+" for a space, which the library's
+// query parsing keeps as "+").
+std::string searchedName(const std::string& target) {
+    const std::size_t question = target.find('?');
+    std::string_view query = question == std::string::npos ? "" : std::string_view(target).substr(question + 1);
+    while (!query.empty()) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.starts_with("name=")) return httplib::detail::decode_url(std::string(pair.substr(5)), true);
+    }
+    return "";
+}
+
 std::unique_ptr<httplib::Server> makeServer(const ServerSettings& settings) {
     if (settings.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
     auto server = std::make_unique<httplib::SSLServer>(settings.tlsCertificate.c_str(), settings.tlsKey.c_str());
@@ -183,8 +197,7 @@ void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Res
 void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {
     try {
         std::optional<PageSearch> search;
-        if (request.has_param("name") && !request.get_param_value("name").empty()) {
-            const std::string name = request.get_param_value("name");
+        if (const std::string name = searchedName(request.target); !name.empty()) {
             // A name the rules refuse is nobody's; it never reaches the database.
             search = PageSearch{name, checkName(name) == NameProblem::None ? service_.store().find(name) : std::nullopt};
         }

@@ -1,0 +1,61 @@
+// A shared list is rebuilt when it is older than its age limit or, when it follows them, after a
+// change; never more often.
+#include <gtest/gtest.h>
+
+#include "server/protocol/Refreshed.hpp"
+
+namespace zorvik::scores {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Counted {
+    int build = 0;
+};
+
+class RefreshedTest : public ::testing::Test {
+protected:
+    std::chrono::steady_clock::time_point now{};
+    int builds = 0;
+    Refreshed<Counted>::Clock clock = [this] { return now; };
+    Refreshed<Counted>::Build build = [this] { return Counted{++builds}; };
+};
+
+TEST_F(RefreshedTest, AListThatIgnoresChangesIsBuiltAtMostOnceAnAgeWhateverTheLoad) {
+    Refreshed<Counted> list(build, 1000ms, false, clock);
+    for (int request = 0; request < 100; ++request) EXPECT_EQ(list.get(request)->build, 1);
+    now += 999ms;
+    EXPECT_EQ(list.get(7)->build, 1);
+    now += 1ms;
+    EXPECT_EQ(list.get(7)->build, 2);
+    EXPECT_EQ(builds, 2);
+}
+
+TEST_F(RefreshedTest, AListThatFollowsChangesIsRebuiltAfterEachAndAlsoWhenOld) {
+    Refreshed<Counted> list(build, 1000ms, true, clock);
+    EXPECT_EQ(list.get(0)->build, 1);
+    EXPECT_EQ(list.get(0)->build, 1);
+    EXPECT_EQ(list.get(1)->build, 2);
+    EXPECT_EQ(list.get(1)->build, 2);
+    now += 1s;
+    EXPECT_EQ(list.get(1)->build, 3) << "changes of other processes show within the age limit";
+}
+
+TEST_F(RefreshedTest, AFailedRebuildServesTheLastGoodListAndTheFirstFailureIsThrown) {
+    bool failing = true;
+    Refreshed<Counted> list(
+        [&] {
+            if (failing) throw std::runtime_error("database lost");
+            return Counted{++builds};
+        },
+        1000ms, false, clock);
+    EXPECT_THROW(list.get(0), std::runtime_error);
+    failing = false;
+    EXPECT_EQ(list.get(0)->build, 1);
+    failing = true;
+    now += 2s;
+    EXPECT_EQ(list.get(0)->build, 1);
+}
+
+}  // namespace
+}  // namespace zorvik::scores

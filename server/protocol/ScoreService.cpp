@@ -111,6 +111,13 @@ std::string ScoreService::registerPlayer(const Form& form) {
 
 std::shared_ptr<const BestTen> ScoreService::bestTen() { return bestTen_.get(store_.generation()); }
 
+void ScoreService::bestTenReply(std::string& copy, std::uint64_t& serial) {
+    const std::uint64_t current = bestTen_.refresh(store_.generation());
+    if (current == serial) return;
+    copy = bestTen_.value()->reply;
+    serial = current;
+}
+
 std::shared_ptr<const AllPlayers> ScoreService::allPlayers() { return allPlayers_.get(store_.generation()); }
 
 BestTen ScoreService::buildBestTen() {

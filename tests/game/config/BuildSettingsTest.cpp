@@ -16,7 +16,7 @@ namespace zorvik {
 namespace {
 
 std::string exampleFile() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../assets/config/zorvik.example.toml";
+    const auto path = std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/config/zorvik.example.toml";
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();

@@ -9,9 +9,14 @@ namespace zorvik::scores::testing {
 
 std::string nameOf(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Postgres"; }
 
-TestStore::TestStore(Backend backend, ServerSettings s) : settings(std::move(s)) {
-    settings.databaseUrl = backend == Backend::Postgres ? PostgresCluster::shared().freshDatabaseUrl() : "";
-    store = openStore(settings, folder.path());
+TestStore::TestStore(Backend backend, ServerSettings s, const TestStore* shared) : settings(std::move(s)) {
+    if (shared) {
+        settings.databaseUrl = shared->settings.databaseUrl;
+        sharedDir = shared->dataDir();
+    } else {
+        settings.databaseUrl = backend == Backend::Postgres ? PostgresCluster::shared().freshDatabaseUrl() : "";
+    }
+    store = openStore(settings, dataDir());
 }
 
 TestServer::TestServer(Backend backend, ServerSettings settings)
@@ -19,6 +24,18 @@ TestServer::TestServer(Backend backend, ServerSettings settings)
           std::lock_guard lock(logMutex_);
           log_.emplace_back(line);
       }) {
+    start();
+}
+
+TestServer::TestServer(Backend backend, const TestServer& sharedWith)
+    : store_(backend, sharedWith.settings(), &sharedWith.store_), requestLog_([this](std::string_view line) {
+          std::lock_guard lock(logMutex_);
+          log_.emplace_back(line);
+      }) {
+    start();
+}
+
+void TestServer::start() {
     service_ = std::make_unique<ScoreService>(*store_.store, store_.settings.accessCode);
     server_ = std::make_unique<ScoreServer>(*service_, store_.settings, requestLog_);
     port_ = server_->bind("127.0.0.1", 0);

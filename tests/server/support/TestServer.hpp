@@ -21,10 +21,13 @@ enum class Backend { Sqlite, Postgres };
 
 std::string nameOf(Backend backend);
 
-// A fresh store of the given kind with these settings (their database URL is replaced).
+// A store of the given kind with these settings: a fresh one, or the one of `shared` (its data
+// folder and database URL), as a second server process would open it.
 struct TestStore {
-    TestStore(Backend backend, ServerSettings settings = defaultServerSettings());
+    TestStore(Backend backend, ServerSettings settings = defaultServerSettings(), const TestStore* shared = nullptr);
+    std::string dataDir() const { return sharedDir.empty() ? folder.path() : sharedDir; }
     testing_support::TempFolder folder;
+    std::string sharedDir;
     ServerSettings settings;
     std::unique_ptr<PlayerStore> store;
 };
@@ -32,6 +35,8 @@ struct TestStore {
 class TestServer {
 public:
     explicit TestServer(Backend backend, ServerSettings settings = defaultServerSettings());
+    // A second server on the store of another.
+    TestServer(Backend backend, const TestServer& sharedWith);
     ~TestServer();
 
     // POSTs the fields (in this order) to the script named by its base name; the reply body.
@@ -50,12 +55,14 @@ public:
     PlayerStore& store() { return *store_.store; }
     const ServerSettings& settings() const { return store_.settings; }
     int port() const { return port_; }
-    std::string dataDir() const { return store_.folder.path(); }
+    std::string dataDir() const { return store_.dataDir(); }
     // Stops serving and waits for every request in flight, so its log line is written.
     void stop();
     std::vector<std::string> logLines();
 
 private:
+    void start();
+
     TestStore store_;
     std::vector<std::string> log_;
     std::mutex logMutex_;

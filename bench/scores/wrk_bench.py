@@ -134,6 +134,18 @@ def fetch(url, headers=None):
     return body, time.perf_counter() - started
 
 
+def timed_with_curl(url, headers=(), runs=7):
+    """The median time of a whole reply in seconds, and its bytes on the wire, as curl sees them."""
+    times, size = [], 0
+    for _ in range(runs):
+        command = ["curl", "-s", "-o", "/dev/null", "-w", "%{time_total} %{size_download}"]
+        for h in headers:
+            command += ["-H", h]
+        seconds, size = subprocess.run(command + [url], capture_output=True, text=True, check=True).stdout.split()
+        times.append(float(seconds))
+    return sorted(times)[len(times) // 2], int(size)
+
+
 def post(url, fields):
     with urllib.request.urlopen(url, urllib.parse.urlencode(fields).encode(), timeout=10) as reply:
         return reply.read().decode()
@@ -175,7 +187,7 @@ def compare(label, nginx_result, server_result):
 def main():
     binary = sys.argv[1]
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    for tool in ("wrk", "nginx"):
+    for tool in ("wrk", "nginx", "curl"):
         if not shutil.which(tool):
             sys.exit("%s is missing (scripts/install-deps)" % tool)
     work = tempfile.mkdtemp(prefix="zorvik-wrk-")
@@ -199,16 +211,16 @@ def main():
         server = ScoreServer(binary, data_dir)
         url = server.url("OdczytajTopWszystkichNajlepszychWynikow%s.php" % SUFFIX)
         plain, first = fetch(url)
-        _, cached = fetch(url)
-        zipped, cached_gzip = fetch(url, {"Accept-Encoding": "gzip"})
         records = plain.count(b";")
         code_points = len(plain.decode())
+        cached, plain_bytes = timed_with_curl(url)
+        cached_gzip, gzip_bytes = timed_with_curl(url, ("Accept-Encoding: gzip",))
         print("every player: %d registered, %d listed, %d code points (bound 10,000,000)"
               % (players, records, code_points))
         print("  first reply (builds the list): %7.1f ms" % (first * 1000))
-        print("  later reply, plain:            %7.1f ms, %d bytes on the wire" % (cached * 1000, len(plain)))
+        print("  later reply, plain:            %7.1f ms, %d bytes on the wire" % (cached * 1000, plain_bytes))
         print("  later reply, gzip:             %7.1f ms, %d bytes on the wire (%.1f %%)"
-              % (cached_gzip * 1000, len(zipped), 100.0 * len(zipped) / len(plain)))
+              % (cached_gzip * 1000, gzip_bytes, 100.0 * gzip_bytes / plain_bytes))
         for label, headers in (("plain", ()), ("gzip", ("Accept-Encoding: gzip",))):
             rate, errors, transfer = wrk(url, seconds, connections=256, headers=headers, timeout="30s")
             print("  wrk %-5s: %8.1f req/s, %s/s, %d errors" % (label, rate, transfer, errors))

@@ -76,11 +76,12 @@ private:
     PlayerStore& store_;
     std::string accessCode_;
     ServerClock clock_;
-    Refreshed<BestTen> bestTen_;
-    Refreshed<AllPlayers> allPlayers_;
-    // The last list's tag and compressed form, so an unchanged list is not compressed again.
+    // The last list's tag and compressed form, so an unchanged list is not compressed again
+    // (before the lists: the background build uses them until the lists are gone).
     std::string lastEtag_;
     std::shared_ptr<const std::string> lastGzip_;
+    Refreshed<BestTen> bestTen_;
+    Refreshed<AllPlayers> allPlayers_;
 };
 
 }  // namespace zorvik::scores

@@ -2,6 +2,10 @@
 // change; never more often.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "server/protocol/Refreshed.hpp"
 
 namespace zorvik::scores {
@@ -55,6 +59,29 @@ TEST_F(RefreshedTest, AFailedRebuildServesTheLastGoodListAndTheFirstFailureIsThr
     failing = true;
     now += 2s;
     EXPECT_EQ(list.get(0)->build, 1);
+}
+
+TEST_F(RefreshedTest, InTheBackgroundTheOldListIsServedWhileTheNewOneIsBuilt) {
+    std::mutex gate;
+    std::unique_lock held(gate, std::defer_lock);
+    std::atomic<int> started{0};
+    Refreshed<Counted> list(
+        [&] {
+            ++started;
+            std::lock_guard pass(gate);
+            return Counted{++builds};
+        },
+        1000ms, false, clock, Refreshed<Counted>::Rebuild::InTheBackground);
+    EXPECT_EQ(list.get(0)->build, 1) << "the first build is waited for";
+    held.lock();
+    now += 1s;
+    EXPECT_EQ(list.get(0)->build, 1) << "an old list is served at once";
+    while (started < 2) std::this_thread::yield();
+    EXPECT_EQ(list.get(0)->build, 1) << "and again while its successor is being built";
+    held.unlock();
+    while (list.value()->build == 1) std::this_thread::yield();
+    EXPECT_EQ(list.get(0)->build, 2);
+    EXPECT_EQ(builds, 2) << "one build for all those requests";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the page's escaping and TLS.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -67,9 +68,12 @@ TEST_F(HttpTest, EachRequestLogsOneLineNamingTheScriptButNeverItsSuffixOrForm) {
     server.stop();
     const std::vector<std::string> lines = server.logLines();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find(" POST WprowadzDaneDoRejestracji 200 2\n"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(" GET Czas 200 "), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find(" GET - 404 "), std::string::npos) << lines[2];
+    // Requests on separate connections may be logged in any order.
+    for (const char* expected : {" POST WprowadzDaneDoRejestracji 200 2\n", " GET Czas 200 ", " GET - 404 0\n"})
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(expected) != std::string::npos; }),
+                  1)
+            << expected;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(server.settings().scriptSuffix), std::string::npos) << line;
         EXPECT_EQ(line.find(server.settings().accessCode), std::string::npos) << line;

@@ -109,7 +109,7 @@ protected:
 };
 
 TEST_F(TlsTest, WithACertificateTheScriptsAreServedOverHttps) {
-    ServerSettings settings = defaultServerSettings();
+    ServerSettings settings = testSettings();
     settings.tlsCertificate = folder.file("cert.pem");
     settings.tlsKey = folder.file("key.pem");
     TestServer server(Backend::Sqlite, settings);
@@ -124,7 +124,7 @@ TEST_F(TlsTest, WithACertificateTheScriptsAreServedOverHttps) {
 }
 
 TEST_F(TlsTest, AnUnusableCertificateIsRefusedNamingTheSettings) {
-    ServerSettings settings = defaultServerSettings();
+    ServerSettings settings = testSettings();
     settings.tlsCertificate = folder.file("cert.pem");
     settings.tlsKey = folder.file("missing.pem");
     try {

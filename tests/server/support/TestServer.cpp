@@ -9,6 +9,12 @@ namespace zorvik::scores::testing {
 
 std::string nameOf(Backend backend) { return backend == Backend::Sqlite ? "Sqlite" : "Postgres"; }
 
+ServerSettings testSettings() {
+    ServerSettings settings = defaultServerSettings();
+    settings.workerThreads = 32;
+    return settings;
+}
+
 TestStore::TestStore(Backend backend, ServerSettings s, const TestStore* shared) : settings(std::move(s)) {
     if (shared) {
         settings.databaseUrl = shared->settings.databaseUrl;

@@ -21,10 +21,13 @@ enum class Backend { Sqlite, Postgres };
 
 std::string nameOf(Backend backend);
 
+// The defaults with fewer request threads: a test opens a few connections at a time.
+ServerSettings testSettings();
+
 // A store of the given kind with these settings: a fresh one, or the one of `shared` (its data
 // folder and database URL), as a second server process would open it.
 struct TestStore {
-    TestStore(Backend backend, ServerSettings settings = defaultServerSettings(), const TestStore* shared = nullptr);
+    TestStore(Backend backend, ServerSettings settings = testSettings(), const TestStore* shared = nullptr);
     std::string dataDir() const { return sharedDir.empty() ? folder.path() : sharedDir; }
     testing_support::TempFolder folder;
     std::string sharedDir;
@@ -34,7 +37,7 @@ struct TestStore {
 
 class TestServer {
 public:
-    explicit TestServer(Backend backend, ServerSettings settings = defaultServerSettings());
+    explicit TestServer(Backend backend, ServerSettings settings = testSettings());
     // A second server on the store of another.
     TestServer(Backend backend, const TestServer& sharedWith);
     ~TestServer();

@@ -39,6 +39,17 @@ TEST_F(HttpTest, AProtectedScriptExistsOnlyUnderItsSuffixAndItsMethod) {
     }
 }
 
+TEST_F(HttpTest, AConnectionIsKeptAliveForAMillionRequests) {
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_keep_alive(true);
+    for (int i = 0; i < 3; ++i) {
+        httplib::Result result = client.Get("/Czas.php");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->get_header_value("Keep-Alive"), "timeout=5, max=1000000");
+        EXPECT_NE(result->get_header_value("Connection"), "close");
+    }
+}
+
 TEST_F(HttpTest, ABodyAboveTheCapIsRefusedAndTheServerGoesOn) {
     const std::string big = "IdUrzadzenia=" + std::string(kBodyCap, 'x');
     httplib::Result refused = server.request("POST", server.pathOf("OdczytajDaneDoRejestracji"), big);

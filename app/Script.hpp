@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Message.hpp"
+#include "engine/core/Platform.hpp"
 
 namespace zorvik::app::cmd {
 
@@ -24,6 +25,8 @@ struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
+// A focus key: up, down, left, right, tab, shift-tab, enter.
+struct KeyNavigate { engine::NavigationKey key; };
 struct AppPause {};
 struct AppResume {};
 struct AppQuit {};
@@ -44,7 +47,7 @@ struct ExpectLog { std::string text; };
 namespace zorvik::app {
 
 using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, cmd::TouchDown, cmd::TouchMove,
-                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::AppPause,
+                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyNavigate, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,
                              cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog>;

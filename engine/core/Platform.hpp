@@ -26,6 +26,10 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// Keys that move a visible focus among the controls and press the focused one: arrows and Tab
+// (Shift+Tab back) on a keyboard, the d-pad on a gamepad; Enter or the gamepad's A presses.
+enum class NavigationKey { Up, Down, Left, Right, Next, Previous, Press };
+
 // Everything that happened since the previous frame.
 struct PlatformEvents {
     bool pause = false;
@@ -33,6 +37,7 @@ struct PlatformEvents {
     bool quit = false;
     bool backKey = false;
     std::vector<PointerEvent> pointers;
+    std::vector<NavigationKey> navigation;  // in the order they went down
 };
 
 class Platform {

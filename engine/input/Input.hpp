@@ -27,6 +27,8 @@ public:
     const Touch& touch(int index) const { return touches_.at(std::size_t(index)); }
     // The back key went down this frame.
     bool backKeyDown() const { return backKey_; }
+    // Focus keys that went down this frame, in order.
+    const std::vector<NavigationKey>& navigation() const { return navigation_; }
     ScreenSize screen() const { return screen_; }
 
 private:
@@ -44,6 +46,7 @@ private:
     std::vector<Held> held_;
     std::vector<Touch> touches_;
     bool backKey_ = false;
+    std::vector<NavigationKey> navigation_;
     ScreenSize screen_;
 };
 

@@ -149,6 +149,7 @@ private:
 
     bool exiting_ = false;
     bool handingOver_ = false;
+    bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
 };
 
 }  // namespace zorvik

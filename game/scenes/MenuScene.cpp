@@ -6,9 +6,11 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
+#include "game/menu/MenuBackKey.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
@@ -101,6 +103,8 @@ void buildMenuStartowe(Scene& scene) {
     menu.CanvasS = canvasS;
     controller.addComponent<PrzetwornikPolecen>();
     controller.addComponent<engine::AudioSource>();
+    controller.addComponent<MenuBackKey>();
+    controller.addComponent<engine::UiFocus>();
     GameObject& support = scene.createObject(std::string(menu::kSupportObject));
     menuscene::MenuBuild b{scene, r, controller, support};
     menuscene::buildMainPanel(b, menu);

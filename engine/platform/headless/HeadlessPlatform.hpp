@@ -41,6 +41,7 @@ public:
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
     void backKey() { queued_.backKey = true; }
+    void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     void pause() { queued_.pause = true; }
     void resume() { queued_.resume = true; }
     void quit() { queued_.quit = true; }

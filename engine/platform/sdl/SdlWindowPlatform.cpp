@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
+#include "engine/platform/sdl/GamepadNavigation.hpp"
 #include "engine/platform/sdl/SdlAudioDevice.hpp"
 #include "engine/platform/sdl/SdlEventTranslator.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
@@ -93,6 +94,7 @@ struct SdlWindowPlatform::Parts {
     SdlEventTranslator events;
     KeyTouches keys{{}};
     Uint64 lastFrame = 0;
+    GamepadState lastPad;  // the buttons held at the previous poll
 };
 
 SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options)
@@ -112,6 +114,9 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    GamepadState pad = parts_->gamepad.state();
+    addGamepadNavigation(parts_->lastPad, pad, out);
+    parts_->lastPad = pad;
     return out;
 }
 

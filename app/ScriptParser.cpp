@@ -65,7 +65,9 @@ const std::vector<Pattern>& patterns() {
         {"key right", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Right}; }},
         {"key tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Next}; }},
         {"key shift-tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Previous}; }},
-        {"key enter", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Press}; }},
+        {"key backspace", {}, [](V) { return cmd::KeyBackspace{}; }},
+        {"key enter", {}, [](V) { return cmd::KeyEnter{}; }},
+        {"type TEXT", {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
         {"app pause", {}, [](V) { return cmd::AppPause{}; }},
         {"app resume", {}, [](V) { return cmd::AppResume{}; }},
         {"app quit", {}, [](V) { return cmd::AppQuit{}; }},
@@ -81,6 +83,7 @@ const std::vector<Pattern>& patterns() {
         {"expect missing OBJECT", {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
         {"expect z OBJECT VALUE", {K::Text, K::Float}, [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
         {"expect log TEXT", {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
+        {"expect sound [CLIP]", {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
     };
     return table;
 }

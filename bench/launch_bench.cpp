@@ -44,7 +44,7 @@ bool runQuietly(const std::vector<std::string>& args) {
 
 void BM_LaunchHelpOnly(benchmark::State& state) {
     for (auto _ : state)
-        if (!runQuietly({ZORVIK_BINARY, "--help"})) state.SkipWithError("zorvik --help failed");
+        if (!runQuietly({ZORVIK_PROGRAM, "--help"})) state.SkipWithError("zorvik --help failed");
 }
 
 void BM_LaunchToFirstMenuFrame(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_LaunchToFirstMenuFrame(benchmark::State& state) {
         fs::remove_all(data);
         fs::create_directories(data);
         state.ResumeTiming();
-        if (!runQuietly({ZORVIK_BINARY, "--headless", "--scene", "Menu Startowe", "--seed", "1", "--data-dir",
+        if (!runQuietly({ZORVIK_PROGRAM, "--headless", "--scene", "Menu Startowe", "--seed", "1", "--data-dir",
                          data.string(), "--script", script.string()}))
             state.SkipWithError("the headless menu run failed");
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine needs from a platform: events, input, screen, clock, drawing, sound, files.
 // The SDL window and the headless driver each fill this in; nothing else knows SDL.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct PointerEvent {
 // Keys that move a visible focus among the controls and press the focused one: arrows and Tab
 // (Shift+Tab back) on a keyboard, the d-pad on a gamepad; Enter or the gamepad's A presses.
 enum class NavigationKey { Up, Down, Left, Right, Next, Previous, Press };
+// Typing, for the focused input field: text (UTF-8, one or more characters), a backspace (key
+// repeats included), enter.
+struct TextEvent {
+    enum class Kind { Typed, Backspace, Enter };
+    Kind kind;
+    std::string text;  // only for Typed
+    friend bool operator==(const TextEvent&, const TextEvent&) = default;
+};
 
 // Everything that happened since the previous frame.
 struct PlatformEvents {
@@ -38,6 +47,10 @@ struct PlatformEvents {
     bool backKey = false;
     std::vector<PointerEvent> pointers;
     std::vector<NavigationKey> navigation;  // in the order they went down
+    // In the order it was typed.
+    std::vector<TextEvent> text;
+    // A gamepad's left stick now, each axis in [-1, 1], y up; nothing while no gamepad is connected.
+    std::optional<Vector2> stick;
 };
 
 class Platform {

@@ -52,6 +52,8 @@ void Input::beginFrame(const PlatformEvents& events, ScreenSize screen) {
     }
     backKey_ = events.backKey;
     navigation_ = events.navigation;
+    text_ = events.text;
+    stick_ = events.stick;
     screen_ = screen;
 }
 

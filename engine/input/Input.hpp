@@ -1,5 +1,6 @@
 #pragma once
-// The input snapshot of one frame: touches with phases, the back key, the screen size.
+// The input snapshot of one frame: touches with phases, the back key, typing, a gamepad's stick,
+// the screen size.
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ public:
     bool backKeyDown() const { return backKey_; }
     // Focus keys that went down this frame, in order.
     const std::vector<NavigationKey>& navigation() const { return navigation_; }
+    // Typing since the previous frame, in order.
+    const std::vector<TextEvent>& text() const { return text_; }
+    // A connected gamepad's left stick; nothing without one.
+    std::optional<Vector2> stick() const { return stick_; }
     ScreenSize screen() const { return screen_; }
 
 private:
@@ -47,6 +52,8 @@ private:
     std::vector<Touch> touches_;
     bool backKey_ = false;
     std::vector<NavigationKey> navigation_;
+    std::vector<TextEvent> text_;
+    std::optional<Vector2> stick_;
     ScreenSize screen_;
 };
 

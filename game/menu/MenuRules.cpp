@@ -24,6 +24,7 @@ std::int32_t chargeTimeAtLevel(std::int32_t initial, int level) {
 }
 
 std::int64_t upgradePrice(std::int16_t base, int level) {
+    if (base == 0) return 0;  // 0 x 2^200 would be 0 x infinity
     float price = float(base) * std::exp2(float(level));
     // A float at or beyond 2^63 (or infinite) does not fit; it stays at the largest price.
     constexpr float kLimit = 9223372036854775808.0f;

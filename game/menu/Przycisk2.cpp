@@ -40,7 +40,28 @@ const engine::MessageTable& Przycisk2::messages() const {
         .on(std::string(msg::kURL), &P::URL)
         .on(std::string(msg::kURL3), &P::URL3)
         .on(std::string(msg::kTAJNE), &P::TAJNE)
-        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej);
+        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej)
+        .on(std::string(msg::kKup1), &P::Kup1)
+        .on(std::string(msg::kKup2), &P::Kup2)
+        .on(std::string(msg::kKup3), &P::Kup3)
+        .on(std::string(msg::kKupW), &P::KupW)
+        .on(std::string(msg::kWybierzW), &P::WybierzW)
+        .on(std::string(msg::kZmienCzasTrwania), &P::ZmienCzasTrwania)
+        .on(std::string(msg::kZmienTLO), &P::ZmienTLO)
+        .on(std::string(msg::kWczytajCzas), &P::WczytajCzas)
+        .on(std::string(msg::kBladWczytywaniaCzasu), &P::BladWczytywaniaCzasu)
+        .on(std::string(msg::kOtworzZamknijPrzedmioty), &P::OtworzZamknijPrzedmioty)
+        .on(std::string(msg::kZapytanieSprzedaj), &P::ZapytanieSprzedaj)
+        .on(std::string(msg::kSprzedajWszystkiePrzedmioty), &P::SprzedajWszystkiePrzedmioty)
+        .on(std::string(msg::kObejrzyjVideo), &P::ObejrzyjVideo)
+        .on(std::string(msg::kWyjdzZMojejAutorskiejReklamy), &P::WyjdzZMojejAutorskiejReklamy)
+        .on(std::string(msg::kOtworzWSklepieMojaAutorskaReklame), &P::OtworzWSklepieMojaAutorskaReklame)
+        .on(std::string(msg::kZmienZgodeReklamSpersonalizowanych), &P::ZmienZgodeReklamSpersonalizowanych)
+        .on(std::string(msg::kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody),
+            &P::ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody)
+        .on(std::string(msg::kUstawSzanseNaMojaReklame), &P::UstawSzanseNaMojaReklame)
+        .on(std::string(msg::kVZal), &P::VZal)
+        .on(std::string(msg::kVOtw), &P::VOtw);
     return table;
 }
 

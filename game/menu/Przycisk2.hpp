@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RewardedVideo.hpp"
 
 namespace zorvik {
 
@@ -126,9 +127,49 @@ public:
     // The message starts the routine.
     void UstawMozliweWykonaniePauzyPozniej(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
 
-    // Battery (battery/): the set-up that asks for the time, and the save.
+    // Shop (shop/).
+    void Kup1();
+    void Kup2();
+    void Kup3();
+    void KupW(int numer);
+    void WybierzW(int numer);
+    void ZmienCzasTrwania();
+    void ZmienTLO();
+
+    // Battery (battery/): the set-up that asks for the time, the answer or its failure, the
+    // every-frame display, the app's pause and quit, and the save.
     void UstawStanBaterii();
+    void WczytajCzas(int c);
+    void BladWczytywaniaCzasu(bool rodzaj);
+    engine::Routine PokazBladCzasu(bool rodzaj);
     void ZapiszStanBaterii();
+    void update() override;
+    void onAppPause(bool paused) override;
+    void onAppQuit() override;
+
+    // Inventory and selling (inventory/).
+    void OtworzZamknijPrzedmioty();
+    engine::Routine OtworzZamknijEkwipunekWMenu();
+    void ZapytanieSprzedaj();
+    void SprzedajWszystkiePrzedmioty();
+    engine::Routine SWP();
+
+    // Videos for a reward and the house advert (video/).
+    void ObejrzyjVideo(std::string N);
+    void ShowAd();
+    void HandleShowResult(engine::VideoResult result);
+    void UstawSzanseNaMojaReklame(int ile);
+    void PokazMojaAutorskaReklame();
+    void WyjdzZMojejAutorskiejReklamy();
+    void OtworzWSklepieMojaAutorskaReklame();
+    void VNagroda();
+    void VZamkn();
+    void VBladZal();
+    void VZal();
+    void VOtw();
+    engine::Routine PokazRW();
+    void ZmienZgodeReklamSpersonalizowanych();
+    void ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody();
 
 private:
     // Toggles an absolute panel: opens at `open`, closes at `closed`.
@@ -147,9 +188,29 @@ private:
     void showDetectorButtons();
     void placeDetectorMarker();
 
+    // Shop.
+    void buyUpgrade(std::string_view levelKey, std::int16_t basePrice, std::uint8_t highest);
+    void shortenChargeTime(int newLevel);
+    void playShopSound(const std::optional<engine::ClipId>& clip);
+    // Battery display.
+    void showCountdown();
+    void showStatusStyle(bool ready);
+    void showStatusRow(int row);
+    void showSegment(int index, bool full);
+    void setStartButtons(bool on);
+    void setVideoButton(bool on);
+    // Inventory.
+    engine::Routine showInventory();
+    engine::Routine removeInventory();
+
     bool exiting_ = false;
     bool handingOver_ = false;
     bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
+    bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
+    bool sellingAll_ = false;
+    // Videos: whether this frame a video is ready; a reward is owed for the video on screen.
+    void refreshVideoReadiness();
+    bool rewardPending_ = false;
 };
 
 }  // namespace zorvik

@@ -68,6 +68,14 @@ std::vector<UiFocus::Candidate> UiFocus::candidates() const {
 
 void UiFocus::update() {
     std::vector<NavigationKey> keys = input().navigation();
+    // Enter comes as typing; while a field had the typing it was that field's, which has ended.
+    for (const TextEvent& e : input().text())
+        if (e.kind == TextEvent::Kind::Enter && !typingBefore_) keys.push_back(NavigationKey::Press);
+    handleKeys(keys);
+    typingBefore_ = engine().ui().wantsText();
+}
+
+void UiFocus::handleKeys(const std::vector<NavigationKey>& keys) {
     if (keys.empty()) {
         // A control that left the view (the camera moved to another panel) loses the focus.
         if (UiWidget* w = focused_.get()) {

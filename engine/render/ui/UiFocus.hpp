@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and gamepad use of the controls in view: the arrows (or d-pad) move a visible frame to
 // the nearest control in their direction, Tab and Shift+Tab go through them in reading order,
-// Enter (or A) presses the framed one. Controls out of the camera's view are never framed, so
+// Enter (or A) presses the framed one; a framed field takes the typing until Enter ends it. Controls out of the camera's view are never framed, so
 // the focus follows the panel the camera shows.
 #include <vector>
 
@@ -30,6 +30,7 @@ private:
         Vector2 pixel;  // its centre on the screen
     };
     std::vector<Candidate> candidates() const;
+    void handleKeys(const std::vector<NavigationKey>& keys);
     void handle(NavigationKey key);
     void move(const std::vector<Candidate>& all, Vector2 direction);
     void step(const std::vector<Candidate>& all, int by);
@@ -39,6 +40,7 @@ private:
 
     ComponentRef<UiWidget> focused_;
     ObjectRef frame_;
+    bool typingBefore_ = false;  // a field had the typing at the end of the previous frame
 };
 
 }  // namespace engine

@@ -1,64 +1,55 @@
-// The battery's set-up (it waits for the network time) and its save. The charge is kept as the
-// seconds still missing to a full battery; the score server's clock measures time away.
-#include <array>
-
-#include "engine/assets/Resources.hpp"
-#include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiImage.hpp"
+// The battery's set-up (it waits for the network time), the app's pause and quit, and the save.
+// The charge is kept as the seconds still missing to a full battery; the score server's clock
+// measures time away, so the device's clock gives no charge.
 #include "engine/settings/StoredSettings.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/battery/BatteryRules.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
-namespace {
-
-// "Proszę czekać..." on the status text while the time is asked for.
-constexpr int kPleaseWaitRow = 88;
-
-void setInteractable(const engine::ObjectRef& button, bool on) {
-    if (engine::GameObject* o = button.get())
-        if (auto* b = o->getComponent<engine::UiButton>()) b->interactable = on;
-}
-
-}  // namespace
-
 void Przycisk2::UstawStanBaterii() {
     engine::StoredSettings& s = settings();
     T = 0;
+    TIME = 0;
     wczytanoCzas = false;
     OdswierzajCzas = false;
-    if (engine::GameObject* status = CzasLadowaniaBateriiTEXT.get())
-        sendMessage(*status, menu::msg::kUstawTextNaElement, kPleaseWaitRow);
+    networkTimeThisSetUp_ = false;
+    showStatusRow(battery::kWaitingRow);
     if (s.hasKey(kPierwszyRazWGrze)) {
         FirstGame = false;
-        for (const engine::ObjectRef* b : {&ReklamaPrzycisk, &PrzyciskStartu, &PrzyciskStartuSamouczka})
-            setInteractable(*b, false);
-        // Waiting: every other segment lit.
-        constexpr std::array<bool, 5> kWaiting = {false, true, false, true, false};
-        for (std::size_t i = 0; i < WskaznikBaterie.size() && i < kWaiting.size(); ++i)
-            if (engine::GameObject* o = WskaznikBaterie[i].get())
-                if (auto* image = o->getComponent<engine::UiImage>())
-                    image->sprite = resources().sprite(kWaiting[i] ? menu::kSegmentFull : menu::kSegmentEmpty);
+        setStartButtons(false);
+        setVideoButton(false);
+        for (int i = 0; i < kBatterySegments; ++i) showSegment(i, waitingSegmentFull(i));
     } else {
         s.setString(kPierwszyRazWGrze, "N");
         FirstGame = true;
         MozliweWykonaniePauzy = false;
-        setInteractable(PrzyciskStartu, true);
-        setInteractable(PrzyciskStartuSamouczka, true);
-        setInteractable(ReklamaPrzycisk, false);
+        setStartButtons(true);
+        setVideoButton(false);
     }
     sendMessage(gameObject(), menu::msg::kCzas);
 }
 
+void Przycisk2::onAppPause(bool paused) {
+    if (!MozliweWykonaniePauzy) return;
+    if (paused)
+        ZapiszStanBaterii();
+    else
+        UstawStanBaterii();
+}
+
+void Przycisk2::onAppQuit() { ZapiszStanBaterii(); }
+
+// Before any answer the charge is unknown: a stored charge is never overwritten then. The network
+// time is kept only when this set-up received one; otherwise the next start counts no time away.
 void Przycisk2::ZapiszStanBaterii() {
-    // Before any answer the charge is unknown: a stored charge is never overwritten then.
     if (!wczytanoCzas) return;
     engine::StoredSettings& s = settings();
     s.setInt(kOstatniCzas, WymaganyCzas - PozostalyCzas);
-    if (CzasInternetowy != 0)
-        s.setInt(kOstatniCzasWyjscia, CzasInternetowy + TIME);
+    if (networkTimeThisSetUp_ && CzasInternetowy != 0)
+        s.setInt(kOstatniCzasWyjscia, networkTimeAtSave(CzasInternetowy, TIME));
     else
         s.deleteKey(kOstatniCzasWyjscia);
     s.save();

@@ -16,6 +16,7 @@
 #include "game/storage/StoredKeys.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 
@@ -74,6 +75,7 @@ void buildInventoryPanels(MenuBuild& b, Przycisk2& menu) {
     description.getComponent<engine::UiText>()->height = 2.4f;
     b.text(detail, std::string(menu::kSalePriceObject), kSellingPrice, {-3, -3.0f}, kBodySize, 6, false);
     GameObject& sell = b.button(detail, std::string(menu::kSellButtonObject), kSellItem, {3, -3.0f}, kButton, {});
+    sell.addComponent<USTAWPRZYCISKSPRZEDAZY>();
     sell.getComponent<engine::UiButton>()->onClick = MenuBuild::send(sell, msg::kSprzedaj);
     question(b, "PanelSprzedazyWszystkiego", {0, panel::kSellAll}, kSellAll, "SprzedajWszystkiePrzedmioty", kSellAll,
              msg::kSprzedajWszystkiePrzedmioty, "AnulujSprzedaz", msg::kZapytanieSprzedaj);

@@ -130,6 +130,29 @@ TEST(UiFocus, AFieldTakesTheTypingUntilEnterEndsIt) {
     EXPECT_EQ(s.focused(), "E");  // straight above counts more than the nearer row's corner
 }
 
+TEST(UiFocus, TheKeyboardsEnterEndsTheTypingWithoutPressingTheFieldAgain) {
+    FocusScene s;
+    s.key(NavigationKey::Previous);
+    s.key(NavigationKey::Previous);
+    ASSERT_EQ(s.focused(), "Pole");
+    auto enter = [&] {
+        s.world.platform.next.text.push_back({TextEvent::Kind::Enter, {}});
+        s.world.frames(1);
+    };
+    enter();
+    EXPECT_TRUE(s.field->focused());
+    s.world.platform.next.text.push_back({TextEvent::Kind::Typed, "ok"});
+    s.world.frames(1);
+    enter();
+    EXPECT_FALSE(s.field->focused());
+    EXPECT_EQ(s.field->text, "ok");
+    s.key(NavigationKey::Up);
+    s.key(NavigationKey::Up);
+    s.key(NavigationKey::Left);
+    enter();
+    EXPECT_EQ(s.clicks["A"], 1);
+}
+
 TEST(UiFocus, TheFocusLeavesAControlTheCameraNoLongerShows) {
     FocusScene s;
     s.key(NavigationKey::Next);

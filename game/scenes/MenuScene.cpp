@@ -14,6 +14,7 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -102,6 +103,7 @@ void buildMenuStartowe(Scene& scene) {
     menu.kamera = camera;
     menu.CanvasS = canvasS;
     controller.addComponent<PrzetwornikPolecen>();
+    auto& scores = controller.addComponent<LadowanieDanychZBazyDanych>();
     controller.addComponent<engine::AudioSource>();
     controller.addComponent<MenuBackKey>();
     controller.addComponent<engine::UiFocus>();
@@ -113,7 +115,7 @@ void buildMenuStartowe(Scene& scene) {
     menuscene::buildDetectorsPanel(b, menu);
     menuscene::buildInventoryPanels(b, menu);
     menuscene::buildCodesAndSupportPanels(b);
-    menuscene::buildScorePanels(b, menu);
+    menuscene::buildScorePanels(b, menu, scores);
     menuscene::buildQuestionPanels(b);
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);

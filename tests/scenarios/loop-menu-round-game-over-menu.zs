@@ -1,6 +1,7 @@
 # The whole loop, headless: boot, menu, a one-minute round started with the start button, its
 # end, the game-over scene, and back to the menu with the money carried over and the round's
 # charge waiting to be taken from the battery.
+# config: configs/no-score-server.toml
 # args: --system-language English --seed 4 --dt 0.05 --screen 640x360 --date 2026-06-15
 set int CzasTrwania 1
 set str Pieniadze 1500

@@ -1,5 +1,6 @@
 # The language from the settings: the list's choice redraws every text at once and is kept for
 # the next launch; the older button cycles through the seven languages.
+# config: configs/no-score-server.toml
 # args: --system-language English --seed 6 --date 2026-06-15 --screen 1280x720
 wait 1
 tap-object OtworzUstawienia

@@ -1,5 +1,6 @@
 # The panels by taps, the back key and the keys' focus: each panel's controls work only while the
 # camera shows it; the back key closes the panel in view; on the main menu it asks before exit.
+# config: configs/no-score-server.toml
 # args: --system-language English --seed 3 --date 2026-06-15
 wait 1
 # Out of view, the settings switch cannot be tapped.

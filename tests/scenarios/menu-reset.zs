@@ -1,5 +1,6 @@
 # The full reset from the settings: everything goes but "USER", "Ocenione" and "POWITANIE";
 # the start-up runs again with every default, a full battery and the system's language.
+# config: configs/no-score-server.toml
 # args: --system-language Czech --seed 5 --date 2026-06-15
 set int WybranyJezyk 1
 set str Pieniadze 900

@@ -1,6 +1,7 @@
 # A later start in Polish with the player's own values: nothing is overwritten, the labels show
-# them, the owned detector has no unlock button, and the battery waits for the network time with
-# the start buttons off.
+# them, the owned detector has no unlock button; the battery waits for the network time with the
+# start buttons off, and without a server goes on from the stored charge.
+# config: configs/no-score-server.toml
 # args: --system-language German --seed 2 --date 2026-06-15
 set int WybranyJezyk 0
 set int CzasTrwania 20
@@ -23,11 +24,15 @@ expect setting OdblokowanyWykrywacz1 N
 expect text Pieniadze "Pieniądze: 123456"
 expect text RundaPrzycisk "Czas trwania rundy (minuty): 20"
 expect text kup1 "Wykrywanie (1000): 2/5"
-expect text CzasLadowaniaBateriiTEXT "Proszę czekać..."
+expect text CzasLadowaniaBateriiTEXT "Brak połączenia z internetem!"
 expect missing KupW3
 expect exists KupW2
-# The saved round is not there, and no round may start before the time answer.
+# No round may start before the time is settled.
 tap-object PrzyciskStartu
 frames 2
 expect exists "Funkcje+AktualnaWersja"
 expect setting wczytaj ""
+# Without network no time away is counted; no charge was ever stored, which reads as full.
+wait 1.5
+tap-object PrzyciskStartu
+expect setting wczytaj N

@@ -122,6 +122,11 @@ void Przycisk2::PokazMojaAutorskaReklame() {
     engine::GameObject* advert = MojaReklama.get();
     if (!advert || advert->activeSelf()) return;
     moveCameraBy({-panel::kHouseAdvertStep, 0, 0});
+    // The video buttons sit on more than one panel: the advert's panel comes to the camera.
+    if (engine::GameObject* camera = kamera.get()) {
+        const engine::Vector3 at = camera->transform().position();
+        advert->transform().setPosition({at.x, at.y, advert->transform().position().z});
+    }
     advert->setActive(true);
     rewardPending_ = true;
     AktualizacjaJezyka();

@@ -90,8 +90,6 @@ public:
     engine::Routine StartUp();
     void AktualizacjaJezyka();
     void ZaladujPOZIOM1(bool Zzapisu);
-    void ZaladujNowaRunde() { ZaladujPOZIOM1(false); }
-    void ZaladujZapisanaRunde() { ZaladujPOZIOM1(true); }
     engine::Routine AnimacjaLadowania1();
     engine::Routine AnimacjaLadowania2();
 
@@ -118,7 +116,6 @@ public:
     void ZmienJezyk();
     void ZmienJezykOLD();
     void Reset(bool bezStartu);
-    void ResetPotwierdzony() { Reset(false); }
     void WlaczSamouczekPonownie();
     void Wyjdz();
     engine::Routine WyjdzCZ();
@@ -126,6 +123,7 @@ public:
     void URL3();
     void TAJNE();
     engine::Routine UstawMozliweWykonaniePauzy(bool JAK);
+    // The message starts the routine.
     void UstawMozliweWykonaniePauzyPozniej(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
 
     // Shop (shop/).

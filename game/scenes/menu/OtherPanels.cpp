@@ -52,11 +52,12 @@ void placeholderRow(MenuBuild& b, GameObject& field, int row) {
 
 // A question with a "yes" and a "no" control.
 void question(MenuBuild& b, const std::string& name, engine::Vector2 at, int extraRow, const std::string& yes,
-              int yesRow, std::string_view yesMessage, const std::string& no, std::string_view noMessage) {
+              int yesRow, std::string_view yesMessage, const std::string& no, std::string_view noMessage,
+              engine::MessageArg yesArg = {}) {
     GameObject& p = b.panel(name, at);
     b.text(p, name + " Pytanie", kAreYouSure, {0, 2.2f}, kTitleSize, 14);
     if (extraRow >= 0) b.text(p, name + " Opis", extraRow, {0, 1.0f}, kBodySize, 14);
-    b.button(p, yes, yesRow, {-2.8f, -1.0f}, kButton, b.toMenu(yesMessage));
+    b.button(p, yes, yesRow, {-2.8f, -1.0f}, kButton, b.toMenu(yesMessage, std::move(yesArg)));
     b.button(p, no, kCancel, {2.8f, -1.0f}, kButton, b.toMenu(noMessage));
 }
 
@@ -137,8 +138,9 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
 
 // The reset question lies 60 below the settings panel, the exit question 90 below the main menu.
 void buildQuestionPanels(MenuBuild& b) {
+    // The confirmed reset runs the start-up again.
     question(b, "PanelResetu", {0, -panel::kSettingsStep - panel::kResetStep}, kReset, "ResetPotwierdzony", kReset,
-             "ResetPotwierdzony", "AnulujReset", msg::kZapytanieReset);
+             msg::kReset, "AnulujReset", msg::kZapytanieReset, false);
     question(b, "PanelWyjscia", {0, -panel::kExitStep}, -1, "Wyjdz", kQuit, msg::kWyjdz, "AnulujWyjscie",
              msg::kZapytanieWyjdz);
 }

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ObjectText.hpp"
 #include "app/ShortNumber.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/ObjectText.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik::app {
@@ -46,7 +46,7 @@ Failure checkSetting(const engine::StoredSettings& settings, const std::string& 
 Failure checkText(const engine::Scene& scene, const std::string& object, const std::string& expected) {
     engine::GameObject* o = scene.find(object);
     if (!o) return checkExists(scene, object);
-    std::optional<std::string> text = objectText(*o);
+    const std::string* text = engine::shownText(*o);
     if (!text) return inQuotes(object) + " has no text";
     if (*text == expected) return {};
     return inQuotes(object) + " shows " + inQuotes(*text);

@@ -124,6 +124,17 @@ TEST_F(InventoryPanel, ASecondPressWhileBuildingIsIgnored) {
     EXPECT_EQ(pictures().size(), 3u);
 }
 
+TEST_F(InventoryPanel, APicturePressedWhileTheGridIsBuiltLeavesTheGridInPlace) {
+    start("Przedmiot1*Przedmiot2*Przedmiot3*", "1*1*1*");
+    w.send("OtworzZamknijPrzedmioty");
+    const engine::Vector3 grid = w.camera();
+    w.tapObject("Przedmiot1(Clone)");  // two frames: the second picture comes meanwhile
+    ASSERT_FLOAT_EQ(w.camera().x, grid.x + 50);
+    settle();
+    EXPECT_NEAR(w.object("Przedmiot3(Clone)").transform().position().x, grid.x - 9.45f, 1e-4);
+    EXPECT_NEAR(w.object("Przedmiot3(Clone)").transform().position().y, grid.y + 1.8f, 1e-4);
+}
+
 TEST_F(InventoryPanel, ANameWithoutAPictureIsLeftOutAndTheRestShows) {
     start("Przedmiot1*Zgubiony*Przedmiot2*", "1*4*2*");
     engine::Log::Capture log;

@@ -189,6 +189,7 @@ private:
     bool handingOver_ = false;
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
+    engine::RoutineId timeFailure_;  // the failure of the time request on show, if any
 };
 
 }  // namespace zorvik

@@ -16,6 +16,8 @@ void Przycisk2::UstawStanBaterii() {
     wczytanoCzas = false;
     OdswierzajCzas = false;
     networkTimeThisSetUp_ = false;
+    // A failure still on show belongs to the request before this one.
+    stopRoutine(timeFailure_);
     showStatusRow(battery::kWaitingRow);
     if (s.hasKey(kPierwszyRazWGrze)) {
         FirstGame = false;

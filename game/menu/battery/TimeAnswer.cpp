@@ -50,7 +50,10 @@ void Przycisk2::WczytajCzas(int c) {
     if (costTaken) ZapiszStanBaterii();
 }
 
-void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) { startRoutine(PokazBladCzasu(rodzaj)); }
+void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) {
+    stopRoutine(timeFailure_);
+    timeFailure_ = startRoutine(PokazBladCzasu(rodzaj));
+}
 
 engine::Routine Przycisk2::PokazBladCzasu(bool rodzaj) {
     showStatusRow(rodzaj ? battery::kTimedOutRow : battery::kNoConnectionRow);

@@ -185,6 +185,21 @@ TEST_F(Battery, PausingSavesAndResumingAsksForTheTimeAgain) {
     EXPECT_FALSE(onDisk().hasKey(kOstatniCzasWyjscia));
 }
 
+TEST_F(Battery, AFailureOfTheEarlierRequestNeverAnswersTheNextOne) {
+    returning();
+    start();
+    w.send("BladWczytywaniaCzasu", true);
+    w.frames(5);
+    w.platform.next.pause = true;
+    w.frames(1);
+    w.platform.next.resume = true;
+    w.frames(1);
+    w.frames(20);  // past the earlier failure's 1.5 s
+    EXPECT_FALSE(w.menu().wczytanoCzas);
+    EXPECT_EQ(status(), "Please wait...");
+    EXPECT_FALSE(canStart());
+}
+
 TEST_F(Battery, WhileTheSwitchIsOffPauseAndResumeLeaveTheBatteryAlone) {
     returning();
     start();

@@ -79,6 +79,14 @@ inline constexpr std::string_view kObejrzyjVideo = "ObejrzyjVideo";
 inline constexpr std::string_view kWyjdzZMojejAutorskiejReklamy = "WyjdzZMojejAutorskiejReklamy";
 inline constexpr std::string_view kOtworzWSklepieMojaAutorskaReklame = "OtworzWSklepieMojaAutorskaReklame";
 inline constexpr std::string_view kZmienZgodeReklamSpersonalizowanych = "ZmienZgodeReklamSpersonalizowanych";
+inline constexpr std::string_view kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody =
+    "ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody";
+inline constexpr std::string_view kUstawSzanseNaMojaReklame = "UstawSzanseNaMojaReklame";
+inline constexpr std::string_view kVZal = "VZal";
+inline constexpr std::string_view kVOtw = "VOtw";
+// The overlay canvas's notices: no video ready, the consent dialog could not load.
+inline constexpr std::string_view kWyswietlInfoOVideoBlad = "WyswietlInfoOVideoBlad";
+inline constexpr std::string_view kWyswietlInfoOBledzieOkienkaZgody = "WyswietlInfoOBledzieOkienkaZgody";
 inline constexpr std::string_view kSprzedaj = "Sprzedaj";
 inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
 inline constexpr std::string_view kSlij = "Slij";

@@ -52,7 +52,16 @@ const engine::MessageTable& Przycisk2::messages() const {
         .on(std::string(msg::kBladWczytywaniaCzasu), &P::BladWczytywaniaCzasu)
         .on(std::string(msg::kOtworzZamknijPrzedmioty), &P::OtworzZamknijPrzedmioty)
         .on(std::string(msg::kZapytanieSprzedaj), &P::ZapytanieSprzedaj)
-        .on(std::string(msg::kSprzedajWszystkiePrzedmioty), &P::SprzedajWszystkiePrzedmioty);
+        .on(std::string(msg::kSprzedajWszystkiePrzedmioty), &P::SprzedajWszystkiePrzedmioty)
+        .on(std::string(msg::kObejrzyjVideo), &P::ObejrzyjVideo)
+        .on(std::string(msg::kWyjdzZMojejAutorskiejReklamy), &P::WyjdzZMojejAutorskiejReklamy)
+        .on(std::string(msg::kOtworzWSklepieMojaAutorskaReklame), &P::OtworzWSklepieMojaAutorskaReklame)
+        .on(std::string(msg::kZmienZgodeReklamSpersonalizowanych), &P::ZmienZgodeReklamSpersonalizowanych)
+        .on(std::string(msg::kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody),
+            &P::ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody)
+        .on(std::string(msg::kUstawSzanseNaMojaReklame), &P::UstawSzanseNaMojaReklame)
+        .on(std::string(msg::kVZal), &P::VZal)
+        .on(std::string(msg::kVOtw), &P::VOtw);
     return table;
 }
 

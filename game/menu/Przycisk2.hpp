@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RewardedVideo.hpp"
 
 namespace zorvik {
 
@@ -153,6 +154,23 @@ public:
     void SprzedajWszystkiePrzedmioty();
     engine::Routine SWP();
 
+    // Videos for a reward and the house advert (video/).
+    void ObejrzyjVideo(std::string N);
+    void ShowAd();
+    void HandleShowResult(engine::VideoResult result);
+    void UstawSzanseNaMojaReklame(int ile);
+    void PokazMojaAutorskaReklame();
+    void WyjdzZMojejAutorskiejReklamy();
+    void OtworzWSklepieMojaAutorskaReklame();
+    void VNagroda();
+    void VZamkn();
+    void VBladZal();
+    void VZal();
+    void VOtw();
+    engine::Routine PokazRW();
+    void ZmienZgodeReklamSpersonalizowanych();
+    void ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody();
+
 private:
     // Toggles an absolute panel: opens at `open`, closes at `closed`.
     void togglePanel(bool& flag, float open, float closed);
@@ -190,6 +208,9 @@ private:
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
     engine::RoutineId timeFailure_;  // the failure of the time request on show, if any
+    // Videos: whether this frame a video is ready; a reward is owed for the video on screen.
+    void refreshVideoReadiness();
+    bool rewardPending_ = false;
 };
 
 }  // namespace zorvik

@@ -138,7 +138,7 @@ public:
     engine::PlatformEvents poll() override {
         engine::PlatformEvents events = std::exchange(next, {});
         events.stick = stick;
-        servicesImpl.simulatedAds.tick(dt, events);
+        fakeServices().simulatedAds.tick(dt, events);
         return events;
     }
     engine::ScreenSize screenSize() const override { return screen; }
@@ -146,7 +146,9 @@ public:
     engine::RenderDevice& renderDevice() override { return render; }
     engine::AudioDevice& audioDevice() override { return audio; }
     engine::FileSystem& files() override { return filesOverride ? *filesOverride : fileSystem; }
-    engine::Services& services() override { return servicesImpl; }
+    engine::Services& services() override { return fakeServices(); }
+    // The services the game reaches; a test platform may put recording ones in their place.
+    virtual NullServices& fakeServices() { return servicesImpl; }
     void present() override {}
 
     void down(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Down, id, {x, y}}); }

@@ -144,7 +144,14 @@ void AdOverlay::paintMovie(RenderDevice& device, ScreenSize screen, const AdOver
         if (!ads_.options().moviePicture.empty())
             moviePicture_ = device.loadTexture(ads_.options().moviePicture).value_or(TextureId{});
     }
-    if (moviePicture_) device.drawQuad(moviePicture_, corners(layout.picture), kWhite, false, false);
+    if (moviePicture_) {
+        // A slow breath of the picture, so the card moves like the movie it stands for.
+        const float grow = 1 + 0.04f * float(std::sin(ads_.secondsLeft() * 2.5));
+        const OverlayRect& p = layout.picture;
+        const OverlayRect breathing{p.centre().x - p.width * grow / 2, p.centre().y - p.height * grow / 2,
+                                    p.width * grow, p.height * grow};
+        device.drawQuad(moviePicture_, corners(breathing), kWhite, false, false);
+    }
     const float unit = float(std::min(screen.width, screen.height));
     text(device, countdown(ads_.secondsLeft()), {screen.width - unit * 0.08f, screen.height - unit * 0.08f},
          unit * 0.07f, unit * 0.2f, kWhite);

@@ -34,6 +34,7 @@ void style(Text& text, bool ready) {
 }  // namespace
 
 void Przycisk2::update() {
+    refreshVideoReadiness();
     T += float(engine::Time::delta());
     TIME = clockSeconds(T);
     if (!OdswierzajCzas) return;

@@ -8,8 +8,8 @@ namespace zorvik::menuvalues {
 
 // Shown as 1.0.0.0; names the update page.
 inline constexpr const char* kVersion = "1000";
-// No rewarded-video service on this platform: every video button shows its notice.
-inline constexpr bool kVideos = false;
+// Videos come from the platform's rewarded-video service (a stand-in off the phone).
+inline constexpr bool kVideos = true;
 // One hour from empty to full.
 inline constexpr std::int32_t kFullChargeSeconds = 3600;
 inline constexpr std::int16_t kDetectionBase = 250, kSpeedBase = 400, kChargeBase = 1000;

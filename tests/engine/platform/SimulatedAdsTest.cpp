@@ -162,7 +162,9 @@ TEST_P(SimulatedVideo, PausesTheAppWhileOnScreenAndReportsAfterTheResume) {
     bool paused = false;
     for (const PlatformEvents& e : d.log) paused = paused || e.pause;
     EXPECT_EQ(paused, c.pauses);
-    if (c.pauses) EXPECT_GT(resultFrame, resumeFrame) << "the result must come after the resume";
+    if (c.pauses) {
+        EXPECT_GT(resultFrame, resumeFrame) << "the result must come after the resume";
+    }
     EXPECT_EQ(d.ads.screen(), SimulatedAds::Screen::Game);
 }
 

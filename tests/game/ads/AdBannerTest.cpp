@@ -178,7 +178,9 @@ TEST(TestReklamWideoTest, ItsButtonFollowsReadinessAndTheOutcomeIsOnlyLogged) {
         EXPECT_TRUE(button->interactable);
         button->click({});
         world.frames(2);
-        if (c.result != engine::VideoResult::Failed) EXPECT_FALSE(button->interactable) << "a video is on screen";
+        if (c.result != engine::VideoResult::Failed) {
+            EXPECT_FALSE(button->interactable) << "a video is on screen";
+        }
         world.frames(int(options.videoLength / world.platform.dt) + 5);
         EXPECT_TRUE(log.contains(c.level, c.line)) << c.line;
         EXPECT_TRUE(button->interactable);

@@ -205,6 +205,7 @@ private:
 
     bool exiting_ = false;
     bool handingOver_ = false;
+    bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
     engine::RoutineId timeFailure_;  // the failure of the time request on show, if any

@@ -1,20 +1,26 @@
-# A finished 10-minute round costs two fifths of a one-hour battery: with a full charge stored and
-# the server's time, 24:00 remain, the cost is saved at once, a 10-minute round may start and a
-# 20-minute one may not. Back at 10 minutes the start button hands over to the round.
+# A finished 10-minute round costs two fifths of a one-hour battery. With no score server the time
+# request fails; after its notice the battery goes on from the stored full charge, takes the cost
+# (1440 s missing, 1438 two seconds later) and saves it at once, with no server time to count
+# away from. A 10-minute
+# round may start, a 20-minute one may not; back at 10 minutes the start button hands over.
 # scene: Menu Startowe
 # args: --screen 1280x720 --dt 0.05 --system-language English
+# config: configs/no-score-server.toml
 set str PierwszyRazWGrze N
 set int OstatniCzas 3600
+set int OstatniCzasWyjscia 1000
 set str ZmniejszBaterie T
 set int OstatnioUstawionyCzasTrwaniaRundy 10
 frames 1
 expect text CzasLadowaniaBateriiTEXT "Please wait..."
-send "Funkcje+AktualnaWersja" WczytajCzas 1700000000
-frames 1
-expect text CzasLadowaniaBateriiTEXT "Remaining time: 24:00"
+wait 0.5
+expect text CzasLadowaniaBateriiTEXT "No internet connection!"
+expect setting ZmniejszBaterie T
+wait 1.5
+expect text CzasLadowaniaBateriiTEXT "Remaining time: 23:58"
 expect setting ZmniejszBaterie N
-expect setting OstatniCzas 2160
-expect setting OstatniCzasWyjscia 1700000000
+expect setting OstatniCzas 2162
+expect setting OstatniCzasWyjscia ""
 tap-object OtworzSklep
 tap-object ZmienCzasTrwania
 expect setting CzasTrwania 20
@@ -30,6 +36,5 @@ expect setting CzasTrwania 10
 tap-object ZamknijSklep
 tap-object PrzyciskStartu
 expect setting wczytaj N
-expect setting OstatniCzasWyjscia ""
 wait 1
 expect exists Lopata

@@ -2,6 +2,7 @@
 # back to 5; each press is stored at once and shown on its label.
 # scene: Menu Startowe
 # args: --screen 1280x720 --dt 0.05 --system-language English
+# config: configs/no-score-server.toml
 set int CzasTrwania 1
 frames 2
 expect text RundaPrzycisk "Duration of round(minutes): 1"

@@ -3,6 +3,7 @@
 # two and the sixth of Jan II Kazimierz (65 x 1.6 = 104): 7 + 63 + 126 + 104 = 300.
 # scene: Menu Startowe
 # args: --screen 1280x720 --dt 0.05 --system-language English
+# config: configs/no-score-server.toml
 set str Pieniadze 7
 set str EkwipunekWMenuT Przedmiot5*Przedmiot9*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 3*1*

@@ -4,6 +4,7 @@
 # too dear, and the one bought is chosen.
 # scene: Menu Startowe
 # args: --screen 1280x720 --dt 0.05 --system-language English
+# config: configs/no-score-server.toml
 set str Pieniadze 100
 frames 2
 tap-object OtworzSklep

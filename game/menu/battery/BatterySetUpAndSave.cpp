@@ -34,8 +34,9 @@ void Przycisk2::UstawStanBaterii() {
     sendMessage(gameObject(), menu::msg::kCzas);
 }
 
+// While the round loads the battery has been saved for it already.
 void Przycisk2::onAppPause(bool paused) {
-    if (!MozliweWykonaniePauzy) return;
+    if (!MozliweWykonaniePauzy || handingOver_) return;
     if (paused)
         ZapiszStanBaterii();
     else

@@ -23,6 +23,8 @@ std::optional<int> storedInt(const engine::StoredSettings& s, std::string_view k
 }  // namespace
 
 void Przycisk2::WczytajCzas(int c) {
+    // Once the round is loading, the battery has been saved for it; a late answer changes nothing.
+    if (handingOver_) return;
     engine::StoredSettings& s = settings();
     wczytanoCzas = true;
     std::int64_t away = 0;
@@ -51,6 +53,7 @@ void Przycisk2::WczytajCzas(int c) {
 }
 
 void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) {
+    if (handingOver_) return;
     stopRoutine(timeFailure_);
     timeFailure_ = startRoutine(PokazBladCzasu(rodzaj));
 }

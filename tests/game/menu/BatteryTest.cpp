@@ -200,6 +200,23 @@ TEST_F(Battery, AFailureOfTheEarlierRequestNeverAnswersTheNextOne) {
     EXPECT_FALSE(canStart());
 }
 
+TEST_F(Battery, AnAnswerArrivingWhileTheRoundLoadsChangesNothing) {
+    returning();
+    w.settings.setInt(kOstatniCzas, 3600);
+    w.settings.setString(kZmniejszBaterie, "T");
+    w.settings.setInt(kOstatnioUstawionyCzasTrwaniaRundy, 5);
+    start();
+    w.send("ZaladujPOZIOM1", false);
+    w.send("WczytajCzas", 9000);
+    w.send("BladWczytywaniaCzasu", false);
+    EXPECT_NE(status(), "No internet connection!");
+    engine::StoredSettings saved = onDisk();
+    EXPECT_FALSE(saved.hasKey(kOstatniCzasWyjscia)) << "time in the round is never time away";
+    EXPECT_EQ(saved.getString(kZmniejszBaterie), "T") << "the cost waits for the next menu";
+    EXPECT_EQ(w.settings.getInt(kOstatniCzas), 3600);
+    EXPECT_FALSE(w.menu().wczytanoCzas);
+}
+
 TEST_F(Battery, WhileTheSwitchIsOffPauseAndResumeLeaveTheBatteryAlone) {
     returning();
     start();

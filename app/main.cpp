@@ -2,6 +2,7 @@
 #include "app/Program.hpp"
 #include "app/ScreenPoint.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/Services.hpp"
 #include "game/movement/DesktopKeys.hpp"
 #include "game/scenes/Scenes.hpp"
 
@@ -17,6 +18,8 @@ std::optional<engine::Vector2> onScreen(engine::Engine& engine, const engine::Ga
 
 int main(int argc, char** argv) {
     zorvik::app::GameDefinition game{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
+    // The support server's transfers are network requests too.
+    game.networkPending = [](engine::Engine& engine) { return engine.platform().services().ftp().busy(); };
     game.keyTouches = [](engine::Engine& engine) {
         return zorvik::desktopKeyTouches(engine, [&engine](const engine::GameObject& o) { return onScreen(engine, o); });
     };

@@ -2,6 +2,7 @@
 // Device services beside drawing and sound: vibration, links, what the device is.
 #include <string>
 
+#include "engine/core/DeviceFacts.hpp"
 #include "engine/core/Ftp.hpp"
 #include "engine/core/ScreenCapture.hpp"
 
@@ -22,6 +23,7 @@ public:
     // Keeps the screen from dimming while the game runs.
     virtual void keepScreenOn(bool on) = 0;
     // The support server's client; its transfers run beside the frame loop.
+    virtual DeviceFacts deviceFacts() const = 0;
     virtual Ftp& ftp() = 0;
     virtual ScreenCapture& capture() = 0;
     // Hands a file to whatever the device offers for passing it on (on a desktop: its own handler

@@ -100,11 +100,13 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::DeviceFacts deviceFacts() const override { return facts; }
     engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
     engine::ScreenCapture& capture() override { return captures; }
     void share(const std::string& path, const std::string&, const std::string&) override { shared.push_back(path); }
     std::string language = "English";
     engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
+    engine::DeviceFacts facts{"TestOS 1", 2048, "Test CPU", 1800, 4, "Test GPU", 256, true};
     UnreachableFtp unreachable;
     RecordingCapture captures;
     std::vector<std::string> shared;

@@ -22,6 +22,7 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override;
+    DeviceFacts deviceFacts() const override;
     Ftp& ftp() override { return ftp_; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }

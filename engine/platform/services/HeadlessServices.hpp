@@ -23,6 +23,7 @@ public:
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
+    DeviceFacts deviceFacts() const override;
     Ftp& ftp() override { return ftp_; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run round test deps build build-asan bench screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -11,9 +11,19 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# The checks CI runs: warnings as errors, the sanitizers (unit tests and headless scenarios), and
+# clang with libc++ (the toolchain of an Android build; its unit tests only).
+build-werror: deps
+	cmake --preset werror
+	cmake --build --preset werror -j $(JOBS)
+
 build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+
+build-clang: deps
+	cmake --preset clang-libcxx
+	cmake --build --preset clang-libcxx -j $(JOBS)
 
 run: build
 	./build/release/app/zorvik $(ZORVIK_ARGS)
@@ -23,9 +33,10 @@ round: build
 	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
 
-test: build build-asan
-	ctest --preset release -j $(JOBS)
+test: build-werror build-asan build-clang
+	ctest --preset werror -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset clang-libcxx -j $(JOBS)
 
 bench: build
 	./build/release/bench/zorvik-bench

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/ScriptRunner.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
@@ -13,7 +14,7 @@ engine::HeadlessOptions platformOptions(const CommandLine& line) {
     engine::HeadlessOptions options;
     if (line.screen) options.screen = {line.screen->width, line.screen->height};
     options.frameDelta = line.dt.value_or(kDefaultFrameSeconds);
-    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    options.device = deviceOverrides(line);
     return options;
 }
 
@@ -47,7 +48,8 @@ int runHeadless(const CommandLine& line, Startup& startup, const Script* script,
                 const GameDefinition& game) {
     std::unique_ptr<engine::HeadlessPlatform> platform;
     try {
-        platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line));
+        platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line),
+                                                              adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("The headless platform could not start: ") + e.what());
         return 1;

@@ -33,9 +33,9 @@ struct ScriptRunner::Executor {
     Failure press(engine::Vector2 point, int frames) const {
         int finger = r.freeFinger();
         r.platform_.pointerDown(finger, point.x, point.y);
-        r.runFrames(std::max(1, frames));
+        r.runFrames(std::max(1, frames), false);
         r.platform_.pointerUp(finger, point.x, point.y);
-        r.runFrames(1);
+        r.runFrames(1, true);
         return {};
     }
 
@@ -56,11 +56,11 @@ struct ScriptRunner::Executor {
         return {};
     }
     Failure operator()(const cmd::Frames& c) const {
-        r.runFrames(c.count);
+        r.runFrames(c.count, true);
         return {};
     }
     Failure operator()(const cmd::Wait& c) const {
-        r.runFrames(r.framesFor(c.seconds));
+        r.runFrames(r.framesFor(c.seconds), true);
         return {};
     }
 
@@ -90,6 +90,18 @@ struct ScriptRunner::Executor {
 
     Failure operator()(const cmd::KeyBack&) const {
         r.platform_.backKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyBackspace&) const {
+        r.platform_.backspaceKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyEnter&) const {
+        r.platform_.enterKey();
+        return {};
+    }
+    Failure operator()(const cmd::Type& c) const {
+        r.platform_.typeText(c.text);
         return {};
     }
     Failure operator()(const cmd::AppPause&) const {
@@ -127,15 +139,38 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::ExpectMissing& c) const { return checkMissing(scene(), c.object); }
     Failure operator()(const cmd::ExpectZ& c) const { return checkZ(scene(), c.object, c.z); }
     Failure operator()(const cmd::ExpectLog& c) const { return checkLog(r.log_, c.text); }
+    Failure operator()(const cmd::ExpectSound& c) const {
+        const std::vector<engine::PlayedSound>& played = r.platform_.audioDevice().played();
+        std::vector<engine::PlayedSound> since(played.begin() + std::ptrdiff_t(r.soundsChecked_), played.end());
+        r.soundsChecked_ = played.size();
+        return checkSounds(since, c.clip);
+    }
 };
 
 namespace {
+
+bool runsFrames(const Command& command) {
+    return std::holds_alternative<cmd::Frames>(command) || std::holds_alternative<cmd::Wait>(command) ||
+           std::holds_alternative<cmd::Tap>(command) || std::holds_alternative<cmd::TapObject>(command) ||
+           std::holds_alternative<cmd::HoldObject>(command);
+}
+
+// Whether a screenshot follows line `index` before the next line that runs frames.
+bool captureFollows(const Script& script, std::size_t index) {
+    for (std::size_t i = index + 1; i < script.lines.size(); ++i) {
+        const Command& command = script.lines[i].command;
+        if (std::holds_alternative<cmd::Screenshot>(command)) return true;
+        if (runsFrames(command)) return false;
+    }
+    return false;
+}
 
 // Lines that only touch the store or the log may run before the scene exists.
 bool needsScene(const Command& command) {
     return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
            !std::holds_alternative<cmd::DumpSettings>(command) &&
-           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command);
+           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command) &&
+           !std::holds_alternative<cmd::ExpectSound>(command);
 }
 
 }  // namespace
@@ -151,19 +186,27 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& pla
       pacer_(std::move(pacer)) {}
 
 RunOutcome ScriptRunner::run(const Script& script) {
-    for (const ScriptLine& line : script.lines) {
+    for (std::size_t i = 0; i < script.lines.size(); ++i) {
+        const ScriptLine& line = script.lines[i];
         if (needsScene(line.command)) ensureScene();
-        if (Failure f = std::visit(Executor{*this}, line.command))
-            return {1, "line " + std::to_string(line.line) + " (" + line.source + "): " + *f};
+        captureFollows_ = captureFollows(script, i);
+        Failure f = std::visit(Executor{*this}, line.command);
+        captureFollows_ = false;
+        if (f) return {1, "line " + std::to_string(line.line) + " (" + line.source + "): " + *f};
     }
     return {};
 }
 
-void ScriptRunner::runFrames(int count) {
+void ScriptRunner::runFrames(int count) { runFrames(count, true); }
+
+void ScriptRunner::runFrames(int count, bool endsLine) {
     ensureScene();
     for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         pacer_.beforeFrame();
-        engine_.step();
+        engine_.update();
+        // After a quit no frame follows, so this one is the last before the capture too.
+        const bool captured = captureFollows_ && ((endsLine && i + 1 == count) || engine_.quitRequested());
+        engine_.draw(drawEveryFrame_ || captured);
     }
 }
 

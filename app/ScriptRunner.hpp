@@ -10,7 +10,11 @@
 // at least its seconds. They use the lowest finger id that no `touch` line holds.
 // `expect exists` and the object lines see active objects only, as the game's own look-ups do.
 // `expect setting` compares the stored number or text as text; an absent key reads as "".
+// `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
 // Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
+//
+// Only the frames a `screenshot` captures are drawn (the last frame before it); drawing is most of
+// a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +45,8 @@ public:
     RunOutcome run(const Script& script);
     // Runs frames (building the scene first if needed) until `count` ran or the game quit.
     void runFrames(int count);
+    // Draws every frame, as a window does, instead of only the captured ones.
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
     // The whole number of frames that covers `seconds` of game time.
     int framesFor(double seconds) const;
@@ -49,6 +55,9 @@ private:
     struct Executor;
     void ensureScene();
     int freeFinger() const;
+    // `endsLine`: these are the line's last frames, so the last of them is the one a following
+    // screenshot captures.
+    void runFrames(int count, bool endsLine);
 
     engine::Engine& engine_;
     engine::HeadlessPlatform& platform_;
@@ -57,7 +66,10 @@ private:
     double frameSeconds_;
     FramePacer pacer_;
     bool sceneStarted_ = false;
+    bool drawEveryFrame_ = false;
+    bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
     std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
+    std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
 };
 
 }  // namespace zorvik::app

@@ -18,8 +18,11 @@ std::optional<engine::Vector2> onScreen(engine::Engine& engine, const engine::Ga
 
 int main(int argc, char** argv) {
     zorvik::app::GameDefinition game{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
-    // The support server's transfers are network requests too.
-    game.networkPending = [](engine::Engine& engine) { return engine.platform().services().ftp().busy(); };
+    // Score requests and the support server's transfers.
+    game.networkPending = [](engine::Engine& engine) {
+        engine::Services& s = engine.platform().services();
+        return s.http().pending() || s.ftp().busy();
+    };
     game.keyTouches = [](engine::Engine& engine) {
         return zorvik::desktopKeyTouches(engine, [&engine](const engine::GameObject& o) { return onScreen(engine, o); });
     };

@@ -1,6 +1,7 @@
 // One frame of a round at detection level 10: the scene's 80 finds and 1,000 extra ones, the
 // detector walking and swinging over the field, drawn off-screen. Detections (a reading, a
-// beep) happen as the head meets finds.
+// beep) happen as the head meets finds. The update and the drawing are also measured apart, the
+// drawing at the default headless size, where the ground fills the frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,16 +25,9 @@ std::string benchDataDir() {
     return dir.string();
 }
 
-// The generated pictures, when the bench runs from its build folder; without them nothing is
-// drawn and the frame measures the game alone.
-std::string assetDir() {
-    for (const char* dir : {"assets", "../assets"})
-        if (std::filesystem::exists(std::filesystem::path(dir) / "sprites")) return dir;
-    return "assets";
-}
-
 struct Round {
-    explicit Round(int detectionLevel) {
+    explicit Round(int detectionLevel, engine::ScreenSize screen = {320, 180})
+        : platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}) {
         std::filesystem::remove(std::filesystem::path(benchDataDir()) / "round-bench-settings.json");
         engine::Random::seed(1684);
         settings.setInt(zorvik::kWykrywanie, detectionLevel);
@@ -54,9 +48,9 @@ struct Round {
     }
 
     engine::PosixFileSystem files{benchDataDir()};
-    engine::HeadlessPlatform platform{files, {.screen = {320, 180}}};
+    engine::HeadlessPlatform platform;
     engine::StoredSettings settings{files, "round-bench-settings.json"};
-    engine::Resources resources{platform.renderDevice(), platform.audioDevice(), assetDir()};
+    engine::Resources resources{platform.renderDevice(), platform.audioDevice(), ZORVIK_ASSET_DIR};
     engine::Engine engine{platform, settings, resources};
     engine::GameObject* detector = nullptr;
 };
@@ -79,8 +73,16 @@ void roundUpdate(benchmark::State& state) {
         round.engine.update();
     }
 }
+// The drawing alone, of one 1280x720 frame in software, ground included.
+void roundDraw(benchmark::State& state) {
+    Round round(int(state.range(0)), {1280, 720});
+    round.moveDetector(0);
+    round.engine.update();
+    for (auto _ : state) round.engine.draw();
+}
 // The scene's own finds only, and detection level 10 (1,000 extra finds).
 BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(roundUpdate)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roundDraw)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

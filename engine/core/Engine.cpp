@@ -1,10 +1,13 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/ui/UiEvents.hpp"
 
@@ -76,12 +79,17 @@ void Engine::replaceScene(const std::string& name) {
 }
 
 void Engine::deliverAppEvents(const PlatformEvents& events) {
+    // A behaviour created this frame starts first, so it never saves before it has restored.
+    if (events.pause || events.resume || events.quit) scene_->runStarts();
     if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
     if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
-    if (events.quit) {
-        scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
-        quitRequested_ = true;
-    }
+    if (events.quit) requestQuit();
+}
+
+void Engine::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (scene_) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
 }
 
 void Engine::applySceneChange() {
@@ -101,6 +109,7 @@ void Engine::update() {
     routines_.setClock(Time::time(), Time::frameCount());
 
     PlatformEvents events = platform_.poll();
+    platform_.services().http().poll();
     input_->beginFrame(events, platform_.screenSize());
     deliverAppEvents(events);
 
@@ -116,10 +125,14 @@ void Engine::update() {
     applySceneChange();
 }
 
-void Engine::draw() {
+void Engine::draw(bool seen) {
     if (!scene_) return;
-    renderer_->draw(*scene_, platform_.screenSize());
-    platform_.present();
+    if (seen || std::exchange(drawWanted_, false)) {
+        renderer_->draw(*scene_, platform_.screenSize());
+        platform_.present();
+    } else {
+        platform_.renderDevice().skipFrame();
+    }
     routines_.resumeEndOfFrame();
 }
 

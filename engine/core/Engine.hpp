@@ -50,7 +50,13 @@ public:
     // updates, routines, late updates, destroys, scene change), then its drawing.
     void step();
     void update();
-    void draw();
+    // The frame's drawing, then its end-of-frame routines. A frame nobody will see (headless, not
+    // captured) passes seen = false and is not drawn, unless drawThisFrame() asked for it; the
+    // game's logic runs the same either way.
+    void draw(bool seen = true);
+    // The frame in progress is drawn even if nobody sees it: call it before awaiting the end of
+    // the frame to capture it.
+    void drawThisFrame() { drawWanted_ = true; }
 
     bool hasScene() const { return scene_ != nullptr; }
     Scene& scene() const { return *scene_; }
@@ -64,7 +70,8 @@ public:
 
     // Set by a quit event or by the game; the driver stops after the frame.
     bool quitRequested() const { return quitRequested_; }
-    void requestQuit() { quitRequested_ = true; }
+    // The app quits after this frame: every live behaviour hears it once, as from the platform.
+    void requestQuit();
 
 private:
     void deliverAppEvents(const PlatformEvents& events);
@@ -86,6 +93,7 @@ private:
     std::string pendingScene_;
     double pendingAt_ = 0;
     bool quitRequested_ = false;
+    bool drawWanted_ = false;
 };
 
 }  // namespace engine

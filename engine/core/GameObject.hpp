@@ -68,8 +68,10 @@ private:
     friend class Component;
     void attach(std::unique_ptr<Component> c);
     void hierarchyChanged();
+    void poseChanged();
     void refreshLive();
-    void purgeRemoved();
+    // True when a removed component was let go.
+    bool purgeRemoved();
 
     std::uint64_t id_;
     std::string name_;
@@ -77,6 +79,8 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     Scene* scene_ = nullptr;
+    // Components that want to hear of pose changes; none for most objects.
+    int poseWatchers_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -7,9 +7,22 @@
 #include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextContentsStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 Scene::Scene(std::string name, Engine& engine)
-    : name_(std::move(name)), engine_(&engine), physics_(std::make_unique<PhysicsWorld>()) {}
+    : name_(std::move(name)),
+      engine_(&engine),
+      physics_(std::make_unique<PhysicsWorld>()),
+      contentsStamp_(nextContentsStamp()) {}
+
+void Scene::contentsChanged() { contentsStamp_ = nextContentsStamp(); }
 
 Scene::~Scene() {
     // Components leave the physics world and stop their routines before the world goes.
@@ -24,7 +37,7 @@ Scene::~Scene() {
 GameObject& Scene::addObject(std::shared_ptr<GameObject> object) {
     object->scene_ = this;
     objects_.push_back(std::move(object));
-    behavioursDirty_ = true;
+    contentsChanged();
     return *objects_.back();
 }
 
@@ -36,13 +49,13 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 
 void Scene::componentAdded(GameObject& object, Component& component) {
     (void)component;
-    behavioursDirty_ = true;
+    contentsChanged();
     if (!creationHeld()) object.refreshLive();
 }
 
 void Scene::componentRemoved(GameObject& object) {
     (void)object;
-    behavioursDirty_ = true;
+    contentsChanged();
 }
 
 void Scene::endBuild() {
@@ -105,15 +118,14 @@ void Scene::eraseObject(GameObject& object) {
 }
 
 void Scene::flushDestroyed() {
-    for (auto& o : objects_) o->purgeRemoved();
-    if (pendingDestroy_.empty()) {
-        behavioursDirty_ = true;
-        return;
-    }
+    bool purged = false;
+    for (auto& o : objects_) purged |= o->purgeRemoved();
+    if (purged) contentsChanged();
+    if (pendingDestroy_.empty()) return;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& o : pending) eraseObject(*o);
-    behavioursDirty_ = true;
+    contentsChanged();
 }
 
 GameObject* Scene::find(std::string_view name) const {
@@ -152,17 +164,6 @@ int Scene::sendMessage(GameObject& target, std::string_view name, const MessageA
     if (received == 0)
         Log::error("Message " + std::string(name) + " has no receiver on " + target.name());
     return received;
-}
-
-const std::vector<Behaviour*>& Scene::liveBehaviours() const {
-    if (behavioursDirty_) {
-        behaviours_.clear();
-        for (const auto& o : objects_)
-            for (const auto& c : o->components())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
-        behavioursDirty_ = false;
-    }
-    return behaviours_;
 }
 
 void Scene::runStarts() {
@@ -207,7 +208,7 @@ std::vector<std::shared_ptr<GameObject>> Scene::release(const std::vector<std::u
     for (auto& o : objects_)
         if (!o->destroyed_ && keep(o)) kept.push_back(o);
     std::erase_if(objects_, [&](const auto& o) { return std::find(kept.begin(), kept.end(), o) != kept.end(); });
-    behavioursDirty_ = true;
+    contentsChanged();
     return kept;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // One loaded scene: its objects in creation order, deferred destroys, and its physics world.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -40,6 +43,10 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     // Every object, active or not, in creation order.
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    // Every component of type T, live or not (removed ones left out), in creation order. The list
+    // is kept until objects or components come or go, so asking for it every frame costs a look-up.
+    template <class T>
+    const std::vector<T*>& componentsOf() const;
 
     // Messages by name; returns how many behaviours received it. None logs an error.
     int sendMessage(GameObject& target, std::string_view name, const MessageArg& arg = {}) const;
@@ -71,7 +78,14 @@ private:
     GameObject& cloneTree(const GameObject& original, Transform* parent);
     void markDestroyed(GameObject& object);
     void eraseObject(GameObject& object);
-    const std::vector<Behaviour*>& liveBehaviours() const;
+    // Objects or components came or went: the lists of componentsOf are out of date.
+    void contentsChanged();
+
+    template <class T>
+    struct ComponentList {
+        std::uint64_t stamp = 0;
+        std::vector<T*> items;
+    };
 
     std::string name_;
     Engine* engine_;
@@ -80,13 +94,29 @@ private:
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     bool building_ = false;
     int cloning_ = 0;
-    mutable std::vector<Behaviour*> behaviours_;  // cache, in creation order
-    mutable bool behavioursDirty_ = true;
+    std::uint64_t contentsStamp_ = 0;  // unique among all scenes, renewed at every change of contents
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> componentLists_;
 };
+
+template <class T>
+const std::vector<T*>& Scene::componentsOf() const {
+    std::shared_ptr<void>& slot = componentLists_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<ComponentList<T>>();
+    auto& list = *static_cast<ComponentList<T>*>(slot.get());
+    if (list.stamp != contentsStamp_) {
+        list.items.clear();
+        for (const auto& o : objects_)
+            for (const auto& c : o->components())
+                if (!c->removed())
+                    if (auto* t = dynamic_cast<T*>(c.get())) list.items.push_back(t);
+        list.stamp = contentsStamp_;
+    }
+    return list.items;
+}
 
 template <class F>
 void Scene::forEachLiveBehaviour(F&& f) const {
-    std::vector<Behaviour*> snapshot = liveBehaviours();
+    std::vector<Behaviour*> snapshot = componentsOf<Behaviour>();
     for (Behaviour* b : snapshot)
         if (b->isActiveAndEnabled()) f(*b);
 }

@@ -36,9 +36,8 @@ Vector3 Camera::screenToWorld(Vector2 pixel, ScreenSize screen, float distance) 
 Vector2 Camera::worldToScreen(Vector3 world, ScreenSize screen) const { return projection(screen).toScreen(world); }
 
 Camera* Camera::main(const Scene& scene) {
-    for (const auto& object : scene.objects())
-        for (Camera* camera : object->getComponents<Camera>())
-            if (camera->isActiveAndEnabled()) return camera;
+    for (Camera* camera : scene.componentsOf<Camera>())
+        if (camera->isActiveAndEnabled()) return camera;
     return nullptr;
 }
 

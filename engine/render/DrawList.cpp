@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawable.hpp"
@@ -39,23 +38,19 @@ DrawList collectDrawList(const Scene& scene, ScreenSize screen, RenderDevice& de
 
     std::vector<WorldItem> world;
     std::vector<DrawItem> overlay;
-    for (const auto& object : scene.objects()) {
-        for (const auto& component : object->components()) {
-            if (!component->isActiveAndEnabled()) continue;  // cheap, before the cast
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (!drawable) continue;
-            Drawable::Placement placement = drawable->placement();
-            if (!placement.drawn) continue;
-            if (placement.screenCanvas) {
-                overlay.push_back({drawable, View::onCanvas(placement.screenCanvas->transform(), screen)});
-                continue;
-            }
-            if (!projection) continue;
-            View view = View::throughCamera(*projection);
-            Vector3 local = projection->toLocal(drawable->transform().position());
-            if (inView(local, drawable->boundsRadius(device, view), *projection, *list.camera))
-                world.push_back({local.z, {drawable, view}});
+    for (Drawable* drawable : scene.componentsOf<Drawable>()) {
+        if (!drawable->isActiveAndEnabled()) continue;
+        Drawable::Placement placement = drawable->placement();
+        if (!placement.drawn) continue;
+        if (placement.screenCanvas) {
+            overlay.push_back({drawable, View::onCanvas(placement.screenCanvas->transform(), screen)});
+            continue;
         }
+        if (!projection) continue;
+        View view = View::throughCamera(*projection);
+        Vector3 local = projection->toLocal(drawable->transform().position());
+        if (inView(local, drawable->boundsRadius(device, view), *projection, *list.camera))
+            world.push_back({local.z, {drawable, view}});
     }
     std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) { return a.depth > b.depth; });
 

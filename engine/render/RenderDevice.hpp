@@ -50,6 +50,8 @@ public:
                           bool flipY) = 0;
     virtual void fillQuad(const std::array<Vector2, 4>& corners, Color color) = 0;
     virtual void endFrame() = 0;
+    // A frame went by undrawn; a capture from now on would show an older frame, so it is refused.
+    virtual void skipFrame() {}
     // Writes the last finished frame as a PNG file.
     virtual bool capturePng(const std::string& path) = 0;
 };

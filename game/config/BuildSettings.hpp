@@ -39,6 +39,15 @@ struct BuildSettings {
     std::string interstitialAdUnit;
     std::string rewardedVideoAdUnit;
     std::string rewardedRichMediaAdUnit;
+    // [ads] How the ad network of a desktop or headless run behaves: whether it asks for consent
+    // first, whether its consent dialog fails to load, how many banner loads fail first.
+    bool adsConsentNeeded = false;
+    bool adsConsentDialogFails = false;
+    int adsBannerFailures = 0;
+    // [video] Whether a rewarded video is ready there, and how it ends: "finished", "skipped" or
+    // "failed".
+    bool videoReady = true;
+    std::string videoResult;
     // [guards] Pass phrase of the scrambled values (49 printable ASCII characters) and the
     // divisor of the best score's check value (positive).
     std::string passPhrase;

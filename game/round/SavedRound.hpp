@@ -4,6 +4,8 @@
 // 8-9 detector y x, 10-11 head y x. Depths are not kept: the scene gives them.
 #include <vector>
 
+#include "engine/core/Math.hpp"
+
 namespace engine {
 class Transform;
 }
@@ -12,6 +14,15 @@ namespace zorvik {
 
 inline constexpr int kShortRoundNumbers = 6, kFullRoundNumbers = 12;
 
+// The world poses a save keeps: the detector's place and rotation, the head's rotation.
+struct SavedPoses {
+    engine::Vector3 detectorAt;
+    engine::Quaternion detector, head;
+};
+
+SavedPoses posesOf(const engine::Transform& detector, const engine::Transform& head);
+
+std::vector<float> packRoundNumbers(float time, int points, const SavedPoses& poses);
 std::vector<float> packRoundNumbers(float time, int points, const engine::Transform& detector,
                                     const engine::Transform& head);
 

@@ -11,6 +11,7 @@
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {
@@ -54,6 +55,16 @@ public:
 
 private:
     std::vector<engine::PlayedSound> played_;
+};
+
+// No network: every request fails at once, as with the cable pulled.
+class OfflineHttp : public engine::Http {
+public:
+    std::unique_ptr<engine::HttpTransfer> get(const std::string& url) override;
+    std::unique_ptr<engine::HttpTransfer> postForm(const std::string& url,
+                                                   const std::vector<engine::FormField>& fields) override;
+    void poll() override {}
+    bool pending() const override { return false; }
 };
 
 // No server is reachable: every request fails at once, and nothing is left queued.
@@ -100,28 +111,46 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::AdNetwork& ads() override { return simulatedAds; }
+    engine::RewardedVideo& rewardedVideo() override { return simulatedAds; }
+    engine::MoviePlayer& movies() override { return simulatedAds; }
+    std::string language = "English";
+    engine::SimulatedAds simulatedAds{{}, [](const std::string&) {}};
+    engine::Http& http() override { return network ? *network : offline; }
+    // A real client for tests that talk to a server; offline otherwise.
+    engine::Http* network = nullptr;
+    OfflineHttp offline;
     engine::DeviceFacts deviceFacts() const override { return facts; }
     engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
     engine::ScreenCapture& capture() override { return captures; }
     void share(const std::string& path, const std::string&, const std::string&) override { shared.push_back(path); }
-    std::string language = "English";
     engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
     engine::DeviceFacts facts{"TestOS 1", 2048, "Test CPU", 1800, 4, "Test GPU", 256, true};
     UnreachableFtp unreachable;
     RecordingCapture captures;
     std::vector<std::string> shared;
+    engine::CalendarDay today() const override { return day; }
+    engine::CalendarDay day{2024, 6, 15};
 };
 
-// Frames of a fixed length; pointer and app events queued for the next frame.
+// Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick
+// held as set.
 class FakePlatform : public engine::Platform {
 public:
-    engine::PlatformEvents poll() override { return std::exchange(next, {}); }
+    engine::PlatformEvents poll() override {
+        engine::PlatformEvents events = std::exchange(next, {});
+        events.stick = stick;
+        fakeServices().simulatedAds.tick(dt, events);
+        return events;
+    }
     engine::ScreenSize screenSize() const override { return screen; }
     double frameDelta() override { return dt; }
     engine::RenderDevice& renderDevice() override { return render; }
     engine::AudioDevice& audioDevice() override { return audio; }
     engine::FileSystem& files() override { return filesOverride ? *filesOverride : fileSystem; }
-    engine::Services& services() override { return servicesImpl; }
+    engine::Services& services() override { return fakeServices(); }
+    // The services the game reaches; a test platform may put recording ones in their place.
+    virtual NullServices& fakeServices() { return servicesImpl; }
     void present() override {}
 
     void down(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Down, id, {x, y}}); }
@@ -129,6 +158,7 @@ public:
     void up(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Up, id, {x, y}}); }
 
     engine::PlatformEvents next;
+    std::optional<engine::Vector2> stick;
     engine::ScreenSize screen{800, 600};
     double dt = 0.1;
     NullRenderDevice render;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -49,10 +50,14 @@ std::optional<ClipId> SdlAudioDevice::loadClip(const std::string& path, const st
     return ClipId{int(clips_.size())};
 }
 
-std::optional<int> SdlAudioDevice::channelOf(VoiceId voice) const {
-    auto it = voiceChannel_.find(voice.value);
-    if (it == voiceChannel_.end() || channelVoice_[std::size_t(it->second)] != voice.value) return std::nullopt;
-    return it->second;
+const SdlAudioDevice::Voice* SdlAudioDevice::voiceOf(VoiceId voice) const {
+    auto it = voices_.find(voice.value);
+    if (it == voices_.end() || channelVoice_[std::size_t(it->second.channel)] != voice.value) return nullptr;
+    return &it->second;
+}
+
+SdlAudioDevice::Voice* SdlAudioDevice::voiceOf(VoiceId voice) {
+    return const_cast<Voice*>(std::as_const(*this).voiceOf(voice));
 }
 
 std::optional<int> SdlAudioDevice::freeChannel() {
@@ -67,8 +72,9 @@ std::optional<int> SdlAudioDevice::freeChannel() {
 
 VoiceId SdlAudioDevice::play(ClipId clip, float volume, bool loop) {
     if (clip.value < 1 || std::size_t(clip.value) > clips_.size()) return {};
-    std::erase_if(voiceChannel_, [this](const auto& entry) {
-        return channelVoice_[std::size_t(entry.second)] != entry.first || !Mix_Playing(entry.second);
+    std::erase_if(voices_, [this](const auto& entry) {
+        const int channel = entry.second.channel;
+        return channelVoice_[std::size_t(channel)] != entry.first || !Mix_Playing(channel);
     });
     const Clip& chosen = clips_[std::size_t(clip.value) - 1];
     const std::optional<int> channel = freeChannel();
@@ -80,31 +86,42 @@ VoiceId SdlAudioDevice::play(ClipId clip, float volume, bool loop) {
     }
     const VoiceId id{nextVoice_++};
     channelVoice_[std::size_t(*channel)] = id.value;
-    voiceChannel_[id.value] = *channel;
+    voices_[id.value] = {*channel, mixerVolume(volume)};
     played_.push_back({chosen.name, Time::time()});
     return id;
 }
 
 void SdlAudioDevice::pause(VoiceId voice) {
-    if (auto channel = channelOf(voice)) Mix_Pause(*channel);
+    Voice* v = voiceOf(voice);
+    if (!v || v->paused) return;
+    v->paused = true;
+    Mix_Volume(v->channel, 0);
+    Mix_Pause(v->channel);
 }
 
 void SdlAudioDevice::resume(VoiceId voice) {
-    if (auto channel = channelOf(voice)) Mix_Resume(*channel);
+    Voice* v = voiceOf(voice);
+    if (!v || !v->paused) return;
+    v->paused = false;
+    Mix_Resume(v->channel);
+    Mix_Volume(v->channel, v->volume);
 }
 
 void SdlAudioDevice::stop(VoiceId voice) {
-    if (auto channel = channelOf(voice)) Mix_HaltChannel(*channel);
-    voiceChannel_.erase(voice.value);
+    if (const Voice* v = voiceOf(voice)) Mix_HaltChannel(v->channel);
+    voices_.erase(voice.value);
 }
 
 void SdlAudioDevice::setVolume(VoiceId voice, float volume) {
-    if (auto channel = channelOf(voice)) Mix_Volume(*channel, mixerVolume(volume));
+    Voice* v = voiceOf(voice);
+    if (!v) return;
+    v->volume = mixerVolume(volume);
+    if (!v->paused) Mix_Volume(v->channel, v->volume);
 }
 
 bool SdlAudioDevice::isPlaying(VoiceId voice) const {
-    const auto channel = channelOf(voice);
-    return channel && Mix_Playing(*channel) && !Mix_Paused(*channel);
+    const Voice* v = voiceOf(voice);
+    return v && !v->paused && Mix_Playing(v->channel);
 }
 
 }  // namespace engine

@@ -35,13 +35,21 @@ private:
         std::string name;
         std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     };
-    // The channel the voice still holds; a finished voice's channel may be playing another one.
-    std::optional<int> channelOf(VoiceId voice) const;
+    // SDL_mixer marks a paused channel with its millisecond clock, so a pause in the clock's first
+    // millisecond would not count: the pause state is kept here, and a paused channel is muted too.
+    struct Voice {
+        int channel;
+        int volume;  // mixer volume, 0 to MIX_MAX_VOLUME
+        bool paused = false;
+    };
+    // The voice while it still holds its channel; a finished voice's channel may be playing another one.
+    Voice* voiceOf(VoiceId voice);
+    const Voice* voiceOf(VoiceId voice) const;
     std::optional<int> freeChannel();
 
     std::vector<Clip> clips_;
     std::vector<int> channelVoice_;  // the voice last started on each channel
-    std::unordered_map<int, int> voiceChannel_;
+    std::unordered_map<int, Voice> voices_;
     int nextVoice_ = 1;
     std::vector<PlayedSound> played_;
 };

@@ -21,6 +21,20 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
 }
 
+// Whether every pixel of the picture fully covers what lies behind it.
+bool opaque(SDL_Surface* picture) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(picture->format->format) && !picture->format->palette && !SDL_HasColorKey(picture))
+        return true;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
@@ -29,21 +43,21 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-TextureId SdlRenderDevice::keep(TexturePtr texture) {
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque) {
     const TextureId id{nextId_++};
-    textures_.emplace(id.value, std::move(texture));
+    textures_.emplace(id.value, Texture{std::move(texture), opaque});
     return id;
 }
 
 std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
     if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
-    TexturePtr texture(IMG_LoadTexture(renderer_, path.c_str()));
+    SurfacePtr picture(IMG_Load(path.c_str()));
+    TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
     if (!texture) {
-        Log::error("cannot load picture \"" + path + "\": " + IMG_GetError());
+        Log::error("cannot load picture \"" + path + "\": " + (picture ? SDL_GetError() : IMG_GetError()));
         return std::nullopt;
     }
-    const TextureId id = keep(std::move(texture));
+    const TextureId id = keep(std::move(texture), opaque(picture.get()));
     byPath_.emplace(path, id);
     return id;
 }
@@ -51,7 +65,7 @@ std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
 TextureSize SdlRenderDevice::textureSize(TextureId id) const {
     auto it = textures_.find(id.value);
     TextureSize size;
-    if (it != textures_.end()) SDL_QueryTexture(it->second.get(), nullptr, nullptr, &size.width, &size.height);
+    if (it != textures_.end()) SDL_QueryTexture(it->second.texture.get(), nullptr, nullptr, &size.width, &size.height);
     return size;
 }
 
@@ -106,10 +120,13 @@ void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& 
                                bool flipY) {
     auto it = textures_.find(texture.value);
     if (it == textures_.end()) return;
+    SDL_Texture* picture = it->second.texture.get();
+    const bool covers = it->second.opaque && tint.a >= 1.0f;
+    SDL_SetTextureBlendMode(picture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
     const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
-    drawGeometry(it->second.get(), corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint);
+    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
@@ -122,11 +139,16 @@ void SdlRenderDevice::endFrame() {
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
     }
     finished_ = drawing_;
+    skipped_ = false;
 }
 
 bool SdlRenderDevice::capturePng(const std::string& path) {
     if (finished_.width <= 0 || finished_.height <= 0) {
         Log::error("cannot capture \"" + path + "\": no frame drawn yet");
+        return false;
+    }
+    if (skipped_) {
+        Log::error("cannot capture \"" + path + "\": the last frame was not drawn");
         return false;
     }
     SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);

@@ -31,11 +31,18 @@ public:
                   bool flipY) override;
     void fillQuad(const std::array<Vector2, 4>& corners, Color color) override;
     void endFrame() override;
+    void skipFrame() override { skipped_ = true; }
     bool capturePng(const std::string& path) override;
 
 private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
-    TextureId keep(TexturePtr texture);
+    // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
+    // whenever its tint does not make it see-through either.
+    struct Texture {
+        TexturePtr texture;
+        bool opaque = false;
+    };
+    TextureId keep(TexturePtr texture, bool opaque = false);
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                       const std::array<SDL_FPoint, 4>& uvs, Color color);
     bool prepareFrameTexture(ScreenSize screen);
@@ -45,8 +52,9 @@ private:
     TexturePtr frame_;  // only when drawing to a texture
     ScreenSize drawing_;
     ScreenSize finished_;  // size of the last finished frame; zero before the first
+    bool skipped_ = false;  // a frame went by undrawn since
     int nextId_ = 1;       // ids are never reused, so a stale id draws nothing rather than another picture
-    std::unordered_map<int, TexturePtr> textures_;
+    std::unordered_map<int, Texture> textures_;
     std::map<std::string, TextureId> byPath_;
     TextPainter painter_;
     LruCache<TextKey, TextureId> texts_{512};

@@ -5,12 +5,14 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/sdl/FrameCap.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
 #include "engine/platform/sdl/SdlAudioDevice.hpp"
 #include "engine/platform/sdl/SdlEventTranslator.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
 #include "engine/platform/sdl/SdlRenderDevice.hpp"
+#include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
 
 namespace engine {
@@ -18,6 +20,18 @@ namespace engine {
 namespace {
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen
+// at full speed; that is refused unless the driver was asked for by name (SDL_VIDEODRIVER).
+void refuseUnseenWindow() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return;
+    throw std::runtime_error("there is no display (SDL found only its \"" + name +
+                             "\" video driver, which shows nothing; name it in SDL_VIDEODRIVER to use it anyway)");
+}
 
 struct SdlSubsystems {
     explicit SdlSubsystems(Uint32 wanted) : flags(wanted) {
@@ -28,6 +42,13 @@ struct SdlSubsystems {
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_InitSubSystem(flags) != 0) fail("cannot start SDL");
+        try {
+            refuseUnseenWindow();
+        } catch (...) {
+            SDL_QuitSubSystem(flags);
+            if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+            throw;
+        }
     }
     ~SdlSubsystems() {
         SDL_QuitSubSystem(flags);
@@ -62,6 +83,10 @@ RendererPtr openRenderer(SDL_Window* window) {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
     }
     if (!renderer) fail("cannot draw into the window");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::info(std::string("Drawing with SDL's ") + info.name + " renderer, vsync " +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off"));
     return renderer;
 }
 
@@ -75,12 +100,13 @@ std::unique_ptr<AudioDevice> openAudio() {
 
 // In the order they start; they stop in reverse.
 struct SdlWindowPlatform::Parts {
-    Parts(FileSystem& files, const WindowOptions& options)
+    Parts(FileSystem& files, const WindowOptions& options, AdSimulation ads)
         : window(openWindow(options)),
           renderer(openRenderer(window.get())),
           render(renderer.get(), true),
           audio(openAudio()),
-          services(files, gamepad, options.device) {}
+          services(files, gamepad, options.device, std::move(ads)),
+          overlay(services.simulatedAds()) {}
 
     SdlSubsystems sdl{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
     SdlLibraries libraries;
@@ -90,13 +116,16 @@ struct SdlWindowPlatform::Parts {
     std::unique_ptr<AudioDevice> audio;
     Gamepad gamepad;
     DesktopServices services;
+    AdOverlay overlay;
     SdlEventTranslator events;
     KeyTouches keys{{}};
+    FrameCap cap;
     Uint64 lastFrame = 0;
+    double lastDelta = 1.0 / 60;
 };
 
-SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options)
-    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_)) {}
+SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options, AdSimulation ads)
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_, std::move(ads))) {}
 
 SdlWindowPlatform::~SdlWindowPlatform() = default;
 
@@ -112,6 +141,9 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
+    parts_->overlay.intercept(out, screenSize());
+    parts_->services.simulatedAds().tick(parts_->lastDelta, out);
     return out;
 }
 
@@ -123,13 +155,27 @@ ScreenSize SdlWindowPlatform::screenSize() const {
     return size;
 }
 
+// The display may change as the window moves, and minimised it shows nothing.
+void SdlWindowPlatform::paceFrame() {
+    SDL_Window* window = parts_->window.get();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(parts_->renderer.get(), &info);
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
+    parts_->cap.setDisplay(known ? mode.refresh_rate : 0, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    parts_->cap.setShown((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
+    parts_->cap.beginFrame();
+}
+
 double SdlWindowPlatform::frameDelta() {
+    paceFrame();
     const Uint64 now = SDL_GetPerformanceCounter();
     // The first frame has nothing to measure; it is given a typical display refresh.
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60
                                                    : double(now - parts_->lastFrame) / double(SDL_GetPerformanceFrequency());
     parts_->lastFrame = now;
-    return std::min(measured, options_.maxFrameDelta);
+    parts_->lastDelta = std::min(measured, options_.maxFrameDelta);
+    return parts_->lastDelta;
 }
 
 RenderDevice& SdlWindowPlatform::renderDevice() { return parts_->render; }
@@ -139,14 +185,11 @@ AudioDevice& SdlWindowPlatform::audioDevice() { return *parts_->audio; }
 Services& SdlWindowPlatform::services() { return parts_->services; }
 
 void SdlWindowPlatform::present() {
+    parts_->overlay.paint(parts_->render, screenSize());
     // Read back before presenting: afterwards the back buffer's content is undefined.
     parts_->services.frameCapture().takeFrom(parts_->render);
     SDL_RenderPresent(parts_->renderer.get());
 }
-
-GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
-
-void SdlWindowPlatform::setTextInput(TextInputHooks hooks) { parts_->events.setTextInput(std::move(hooks)); }
 
 void SdlWindowPlatform::toggleFullscreen() {
     SDL_Window* window = parts_->window.get();

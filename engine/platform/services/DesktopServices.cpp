@@ -8,10 +8,11 @@
 
 namespace engine {
 
-DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides)
+DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads)
     : gamepad_(gamepad),
       overrides_(std::move(overrides)),
       deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }),
       capture_(files) {}
 
 void DesktopServices::vibrate(int milliseconds) {

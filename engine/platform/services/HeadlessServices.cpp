@@ -5,9 +5,10 @@
 
 namespace engine {
 
-HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides)
+HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides, AdSimulation ads)
     : overrides_(std::move(overrides)),
       deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }),
       capture_(files) {}
 
 void HeadlessServices::vibrate(int milliseconds) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
 #include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ class FileSystem;
 
 class HeadlessServices final : public Services {
 public:
-    HeadlessServices(FileSystem& files, DeviceOverrides overrides);
+    HeadlessServices(FileSystem& files, DeviceOverrides overrides, AdSimulation ads = {});
 
     void vibrate(int milliseconds) override;
     void openLink(const std::string& url) override;
@@ -22,7 +24,15 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    AdNetwork& ads() override { return ads_; }
+    RewardedVideo& rewardedVideo() override { return ads_; }
+    MoviePlayer& movies() override { return ads_; }
+    // The platform ticks it every frame and draws what it shows.
+    SimulatedAds& simulatedAds() { return ads_; }
+    CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
+    // The real network: scripted runs talk to a score server on loopback.
+    Http& http() override { return http_; }
     DeviceFacts deviceFacts() const override;
     Ftp& ftp() override { return ftp_; }
     ScreenCapture& capture() override { return capture_; }
@@ -38,13 +48,15 @@ public:
     const std::vector<ShareRequest>& shares() const { return shares_; }
 
 private:
-    CurlFtp ftp_;
-    FrameCapture capture_;
     DeviceOverrides overrides_;
     std::string deviceId_;
+    SimulatedAds ads_;
+    CurlFtp ftp_;
+    FrameCapture capture_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
+    CurlHttp http_;
     std::vector<ShareRequest> shares_;
 };
 

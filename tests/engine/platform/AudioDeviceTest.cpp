@@ -128,6 +128,20 @@ TEST_F(MixerSound, VoicesPauseResumeAndStop) {
     EXPECT_EQ(audio->played()[0].clip, "dig");
 }
 
+// The pause is the device's own state: neither a second pause nor a new volume undoes it.
+TEST_F(MixerSound, APausedVoiceStaysPausedUntilResumed) {
+    const ClipId dig = audio->loadClip(folder.file("dig.wav"), "dig").value();
+    const VoiceId voice = audio->play(dig, 0.5f, true);
+    audio->pause(voice);
+    audio->pause(voice);
+    audio->setVolume(voice, 0.9f);
+    EXPECT_FALSE(audio->isPlaying(voice));
+    audio->resume(voice);
+    EXPECT_TRUE(audio->isPlaying(voice));
+    audio->resume(voice);
+    EXPECT_TRUE(audio->isPlaying(voice));
+}
+
 TEST_F(MixerSound, MoreVoicesThanChannelsStillPlay) {
     const ClipId dig = audio->loadClip(folder.file("dig.wav"), "dig").value();
     std::vector<VoiceId> voices;

@@ -164,3 +164,30 @@ TEST_F(HeadlessDrawing, ASeeThroughPictureStretchedFarPastTheFrameDarkensIt) {
         EXPECT_NEAR(p.g, 127, 3) << x << "," << y;
     }
 }
+
+// Pictures without see-through pixels are drawn without blending, SDL's fast path; a tint that
+// fades one still blends it, and a see-through one always blends.
+TEST_F(HeadlessDrawing, OpaquePicturesCoverAndFadedOnesStillBlend) {
+    auto picture = [&](const std::string& name, Uint8 alpha) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, alpha));
+        IMG_SavePNG(s, folder.file(name).c_str());
+        SDL_FreeSurface(s);
+        return device().loadTexture(folder.file(name)).value();
+    };
+    const TextureId solid = picture("solid.png", 255), half = picture("half.png", 128);
+    struct Case {
+        TextureId texture;
+        float tintAlpha;
+        int red, blue;  // the middle pixel over a blue frame
+    };
+    const Case cases[] = {{solid, 1, 255, 0}, {solid, 0.5f, 128, 127}, {half, 1, 128, 127}};
+    for (const Case& c : cases) {
+        device().beginFrame(platform.screenSize(), {0, 0, 1, 1});
+        device().drawQuad(c.texture, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {1, 1, 1, c.tintAlpha}, false, false);
+        const Rgba p = capture().at(100, 50);
+        EXPECT_NEAR(p.r, c.red, 3) << "tint alpha " << c.tintAlpha;
+        EXPECT_NEAR(p.b, c.blue, 3) << "tint alpha " << c.tintAlpha;
+        EXPECT_EQ(p.a, 255);
+    }
+}

@@ -1,7 +1,9 @@
-// The window backend needs a display; these run under X (xvfb-run works) and skip otherwise.
+// The window backend on SDL's offscreen video driver, which the tests ask for by name, so they run
+// on any machine, with a display or without.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -11,14 +13,15 @@
 #include "engine/render/RenderDevice.hpp"
 #include "tests/engine/TempFolder.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
+#include "tests/support/ScopedEnvironment.hpp"
 
 using namespace engine;
 
 namespace {
 
 TEST(SdlWindowPlatform, OpensDrawsPresentsAndCapturesAFrame) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing_support::ScopedEnvironment drivers;
+    drivers.set("SDL_VIDEODRIVER", "offscreen").set("SDL_AUDIODRIVER", "dummy");
     platform_testing::MemoryFileSystem files;
     testing_support::TempFolder folder;
     WindowOptions options;
@@ -46,7 +49,22 @@ TEST(SdlWindowPlatform, OpensDrawsPresentsAndCapturesAFrame) {
     EXPECT_EQ(shot.at(screen.width / 2, screen.height - 2), (platform_testing::Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shot.at(screen.width / 2, 2), (platform_testing::Rgba{0, 0, 255, 255}));
     EXPECT_EQ(platform.services().deviceKind(), "Desktop");
-    unsetenv("SDL_AUDIODRIVER");
+}
+
+// With no display SDL would fall back to a driver that shows nothing; unasked, that is refused
+// with a reason that says how to go on.
+TEST(SdlWindowPlatform, NoDisplayIsRefusedUnlessTheDriverWasAskedFor) {
+    testing_support::ScopedEnvironment drivers;
+    drivers.withoutDisplay().set("SDL_AUDIODRIVER", "dummy");
+    platform_testing::MemoryFileSystem files;
+    try {
+        SdlWindowPlatform platform(files);
+        ADD_FAILURE() << "a window opened on the " << SDL_GetCurrentVideoDriver() << " driver";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("there is no display"), std::string::npos) << e.what();
+    }
+    drivers.set("SDL_VIDEODRIVER", "dummy");
+    EXPECT_NO_THROW(SdlWindowPlatform{files});
 }
 
 // Needs no display: SDL's game controller part runs without video.
@@ -55,7 +73,7 @@ TEST(DesktopServices, VibrationWithoutAGamepadIsOnlyLogged) {
     {
         platform_testing::MemoryFileSystem files;
         Gamepad gamepad;
-        DesktopServices services(files, gamepad, {.systemLanguage = "Polish", .deviceId = "x"});
+        DesktopServices services(files, gamepad, {.systemLanguage = "Polish", .deviceId = "x", .today = std::nullopt});
         Log::Capture log;
 
         services.vibrate(150);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "tests/engine/TempFolder.hpp"
 #include "tests/game/app/DriverTestGame.hpp"
+#include "tests/support/ScopedEnvironment.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -122,6 +123,33 @@ expect setting upFrame 12
     EXPECT_EQ(status, 0) << why();
 }
 
+TEST_F(ScriptRun, TypingGoesToTheFocusedInputFieldThroughTheFramesInput) {
+    int status = run(R"(
+type lost                   # no field has the focus yet
+frames 1
+expect text Name ""
+tap 200 600
+type "Jan Kowalskiy"
+key backspace
+frames 1
+expect text Name "Jan Kowalski"
+expect setting name ""
+type "ó"
+key backspace
+key backspace
+type "ego"
+key enter
+frames 1
+expect text Name "Jan Kowalskego"
+expect setting name "Jan Kowalskego"
+type more                   # the edit has ended
+key backspace
+frames 1
+expect text Name "Jan Kowalskego"
+)");
+    EXPECT_EQ(status, 0) << why();
+}
+
 TEST_F(ScriptRun, AFailedLineEndsTheRunNamingTheLineAndWhatWasFound) {
     struct Case {
         const char* script;
@@ -186,7 +214,7 @@ TEST_F(ScriptRun, DumpsDescribeTheSceneAndTheStore) {
         order.push_back(o["name"]);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Camera", "Recorder", "Pad", "Sign", "Hidden", "Canvas", "Start",
-                                               "Label"}));
+                                               "Name", "Label"}));
     EXPECT_EQ(byName["Camera"]["cameraSize"], 5.0);
     EXPECT_EQ(byName["Camera"]["z"], -10.0);
     EXPECT_EQ(byName["Sign"]["z"], -9.1) << "depths read as written, not as float noise";
@@ -217,6 +245,34 @@ TEST_F(ScriptRun, AScreenshotHoldsTheFinishedFrame) {
     EXPECT_TRUE(logged("could not write " + folder.file("early.png")));
     ASSERT_EQ(run("frames 1\nscreenshot " + folder.file("shot.png") + "\n"), 0) << why();
     EXPECT_EQ(folder.read("shot.png").substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// Only captured frames are drawn; whatever ran last before a screenshot is the one drawn.
+TEST_F(ScriptRun, EveryWayOfRunningFramesLeavesTheCapturedFrameDrawn) {
+    const char* cases[] = {
+        "frames 3\nset int x 1\nexpect setting x 1\n",
+        "wait 0.3\n",
+        "tap 50 60\n",
+        "tap-object Start\n",
+        "hold-object Start 0.3\n",
+        "frames 2\napp quit\nframes 5\n",
+        "frames 2\nscreenshot {first}\nframes 1\n",
+    };
+    for (std::string script : cases) {
+        if (auto at = script.find("{first}"); at != std::string::npos) script.replace(at, 7, folder.file("first.png"));
+        std::filesystem::remove(folder.file("shot.png"));
+        EXPECT_EQ(run(script + "screenshot " + folder.file("shot.png") + "\n"), 0) << script << why();
+        EXPECT_EQ(folder.read("shot.png").substr(0, 4), "\x89PNG") << script;
+    }
+}
+
+TEST_F(ScriptRun, WithoutADisplayTheWindowIsRefusedNamingHeadless) {
+    testing_support::ScopedEnvironment environment;
+    environment.withoutDisplay().set("SDL_AUDIODRIVER", "dummy");
+    EXPECT_EQ(runArgs({"--data-dir", dataDir()}), 1);
+    EXPECT_TRUE(logged("there is no display")) << why();
+    EXPECT_TRUE(logged("--headless")) << why();
+    EXPECT_FALSE(logged("Scene \"")) << "no scene was played unseen";
 }
 
 TEST_F(ScriptRun, WithoutAScriptTheGamePlaysTenSecondsAndQuitsAsAClosedWindowWould) {

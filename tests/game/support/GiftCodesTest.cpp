@@ -1,7 +1,9 @@
 // Gift codes against a real vsftpd: fetched by name, paid once, never lost.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiInputField.hpp"
@@ -95,7 +97,8 @@ TEST_F(GiftCodes, TwoDevicesAtOnceArePaidOnce) {
         w->typeCode("RAZEM");
         w->engine.scene().sendMessage(w->object("WyslijPlik"), "SprawdzKod", {});
     }
-    for (int i = 0; i < 6000 && (a.support().zajete() || b.support().zajete()); ++i) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
+    while ((a.support().zajete() || b.support().zajete()) && std::chrono::steady_clock::now() < giveUp) {
         a.frames(1);
         b.frames(1);
     }

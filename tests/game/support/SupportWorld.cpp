@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/ScreenPoint.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/render/Camera.hpp"
@@ -75,8 +77,10 @@ void SupportWorld::frames(int n) {
     for (int i = 0; i < n; ++i) engine.step();
 }
 
-bool SupportWorld::untilIdle(int limit) {
-    for (int i = 0; i < limit; ++i) {
+bool SupportWorld::untilIdle(double wallSeconds) {
+    // Frames may run far faster than the server answers: the guard is on the wall clock.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (std::chrono::steady_clock::now() < giveUp) {
         engine.step();
         if (!support().zajete()) return true;
     }

@@ -36,8 +36,8 @@ struct SupportWorld {
     ~SupportWorld();
 
     void frames(int n);
-    // Frames until the running transfer has ended; false when it never did.
-    bool untilIdle(int limit = 6000);
+    // Frames until the running transfer has ended; false when it has not in `wallSeconds`.
+    bool untilIdle(double wallSeconds = 60);
     // A real tap at the object's point on the screen.
     void tap(const std::string& object);
     engine::GameObject& object(const std::string& name);

@@ -14,7 +14,8 @@ inline constexpr std::string_view kCheckButton = "PRZYCISKSPRAWDZKOD";
 // Our own: where a failed upload and a failed check say why.
 inline constexpr std::string_view kUploadStatus = "StatusWysylania";
 inline constexpr std::string_view kCodeStatus = "StatusKodu";
-inline constexpr std::string_view kSendButton = "PrzyciskWyslij";
+inline constexpr std::string_view kSendButton = "Slij";
+inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
 inline constexpr std::string_view kControllerObject = "Funkcje+AktualnaWersja";
 
 // Messages.

@@ -25,6 +25,7 @@ public:
     engine::ObjectRef PRZYCISKSPRAWDZKOD;                 // check button
     engine::ObjectRef StatusWysylania;                    // why an upload failed
     engine::ObjectRef StatusKodu;                         // why a check failed
+    engine::ObjectRef ZamknijKody;                        // the codes panel's close button
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 

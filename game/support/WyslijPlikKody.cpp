@@ -47,6 +47,7 @@ void WyslijPlik::SprawdzKod() {
 
 engine::Routine WyslijPlik::checkCode() {
     setInteractable(PRZYCISKSPRAWDZKOD, false);
+    setInteractable(ZamknijKody, false);
     hideStatus(StatusKodu);
     auto* field = widget<engine::UiInputField>(kod);
     const std::string code = field ? field->text : std::string();
@@ -76,6 +77,7 @@ engine::Routine WyslijPlik::checkCode() {
         }
     }
     if (field) field->text.clear();
+    setInteractable(ZamknijKody, true);
     showIcon(outcome == Outcome::Done ? support::kIconAccepted : support::kIconWrong);
     if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
     busy_ = false;

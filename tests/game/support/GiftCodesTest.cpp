@@ -22,8 +22,10 @@ struct GiftCodes : ::testing::Test {
     bool codeOnServer(const std::string& name) { return std::filesystem::exists(server.rootFile("Kody/" + name)); }
     // Types the code and presses the check button; waits for the check to end.
     void check(SupportWorld& w, const std::string& code) {
-        // The menu opens the codes panel by moving its camera there.
-        w.object("Main Camera").transform().setPosition({0, -160, -20});
+        if (w.cameraY() != -160) {
+            w.tap("OtworzSklep");
+            w.tap("OtworzKody");
+        }
         w.typeCode(code);
         w.tap("PRZYCISKSPRAWDZKOD");
         ASSERT_TRUE(w.untilIdle());
@@ -45,7 +47,7 @@ TEST_F(GiftCodes, ACodeIsPaidOnceAndItsFileGoes) {
     EXPECT_FALSE(codeOnServer("LATO-2024_x.txt"));
     EXPECT_EQ(w.iconSprite(), "ON");
     EXPECT_EQ(field(w), "");
-    EXPECT_EQ(w.object("Funkcje+AktualnaWersja").getComponent<RecordedRedraws>()->count, 1);
+    EXPECT_EQ(w.text("Pieniadze"), "Money: 1520") << "the menu redrew its money";
     EXPECT_FALSE(checkButtonOn(w));
     w.frames(3 * 60 + 2);
     EXPECT_EQ(w.iconSprite(), "CZEKAM");
@@ -128,7 +130,17 @@ TEST_F(GiftCodes, AServerThatNeverGreetsTimesOutAsNoInternet) {
     testing_support::SilentServer silent;
     SupportWorld w(silent.address());
     w.frames(1);
-    check(w, "KOD");
+    w.tap("OtworzSklep");
+    w.tap("OtworzKody");
+    w.typeCode("KOD");
+    w.tap("PRZYCISKSPRAWDZKOD");
+    ASSERT_TRUE(w.support().zajete());
+    // While it waits the panel stays: its close button and the back key do nothing.
+    w.tap("ZamknijKody");
+    w.platform.backKey();
+    w.frames(2);
+    EXPECT_FLOAT_EQ(w.cameraY(), -160);
+    ASSERT_TRUE(w.untilIdle());
     EXPECT_EQ(w.status("StatusKodu"), "No internet connection!");
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "0");
 }

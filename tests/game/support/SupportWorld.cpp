@@ -11,17 +11,11 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
-#include "game/scenes/SupportPanels.hpp"
+#include "game/scenes/Scenes.hpp"
 #include "game/support/SupportNames.hpp"
 #include "tests/support/Vsftpd.hpp"
 
 namespace supporttest {
-
-const engine::MessageTable& RecordedRedraws::messages() const {
-    static const engine::MessageTable table =
-        engine::MessageTable{}.on("AktualizacjaJezyka", &RecordedRedraws::AktualizacjaJezyka);
-    return table;
-}
 
 std::tm at(int day, int month, int year, int hour, int minute, int second) {
     std::tm t{};
@@ -46,29 +40,14 @@ zorvik::BuildSettings settingsFor(const std::string& address) {
     return s;
 }
 
-namespace {
-
-void buildSupportScene(engine::Scene& scene) {
-    engine::GameObject& camera = scene.createObject("Main Camera");
-    camera.transform().setPosition({0, 0, -20});
-    camera.addComponent<engine::Camera>();
-    engine::GameObject& controller = scene.createObject(std::string(zorvik::support::kControllerObject));
-    controller.addComponent<RecordedRedraws>();
-    engine::GameObject& canvas = scene.createObject("Canvas");
-    canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    zorvik::buildSupportPanels(scene, canvas, camera, &controller);
-}
-
-}  // namespace
-
 SupportWorld::SupportWorld(const std::string& address) {
-    zorvik::useBuildSettings(settingsFor(address));
-    // What the menu's start-up would have stored: English, no money.
+    zorvik::BuildSettings config = settingsFor(address);
+    config.scoreServerAddress = "http://127.0.0.1:9/";
+    zorvik::useBuildSettings(config);
     settings.setInt("WybranyJezyk", 1);
-    settings.setString("Pieniadze", "0");
-    engine.registerScene("Wsparcie", buildSupportScene);
+    zorvik::registerScenes(engine);
     engine.registerScene("Inna", [](engine::Scene&) {});
-    engine.startWith("Wsparcie");
+    engine.startWith("Menu Startowe");
 }
 
 SupportWorld::~SupportWorld() { zorvik::useBuildSettings(zorvik::defaultBuildSettings()); }
@@ -115,6 +94,8 @@ std::string SupportWorld::iconSprite() {
         if (s == resources.sprite(name)) return name;
     return "?";
 }
+
+std::string SupportWorld::text(const std::string& name) { return object(name).getComponent<engine::UiText>()->text; }
 
 std::string SupportWorld::status(const std::string& name) {
     engine::GameObject* o = engine.scene().find(name);

@@ -1,5 +1,5 @@
 #pragma once
-// The support and code panels in a small scene of their own, on the headless platform with a
+// The menu "Menu Startowe" with its support and code panels, on the headless platform with a
 // real data folder and a real vsftpd: the game's transfers reach the server's disk.
 #include <ctime>
 #include <memory>
@@ -17,21 +17,14 @@
 
 namespace supporttest {
 
-// Stands in for the menu controller: counts its redraws.
-class RecordedRedraws : public engine::BehaviourOf<RecordedRedraws> {
-public:
-    const engine::MessageTable& messages() const override;
-    void AktualizacjaJezyka() { ++count; }
-    int count = 0;
-};
-
 std::tm at(int day, int month, int year, int hour, int minute, int second);
 
 // The config's [ftp] for a server at `address`, anonymous, the test certificate trusted.
 zorvik::BuildSettings settingsFor(const std::string& address);
 
 struct SupportWorld {
-    // Loads the scene on a server at `address` (the config of every world: the last one made).
+    // Loads the menu on a server at `address` (the config of every world: the last one made).
+    // No score server answers.
     explicit SupportWorld(const std::string& address);
     ~SupportWorld();
 
@@ -46,6 +39,7 @@ struct SupportWorld {
     std::string iconSprite();
     // The text a status line shows, or "" while it is hidden.
     std::string status(const std::string& name);
+    std::string text(const std::string& name);
     void typeCode(const std::string& code);
     // The store as a later run of the game would read it from disk.
     std::unique_ptr<engine::StoredSettings> storedOnDisk();

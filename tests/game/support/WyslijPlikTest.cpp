@@ -57,8 +57,7 @@ TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnc
     EXPECT_EQ(w.settings.getString(zorvik::kUser), kLabel);
     EXPECT_EQ(w.support().USER, kLabel);
 
-    w.support().ZapytanieSlij();
-    w.frames(1);
+    w.tap("OtworzWsparcie");
     EXPECT_FLOAT_EQ(w.cameraY(), -125);
     now = at(5, 3, 2019, 14, 8, 0);
     send(w);
@@ -83,7 +82,7 @@ TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnc
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png"));
     EXPECT_FALSE(w.files.exists("DaneAplikacji.txt"));
     EXPECT_TRUE(w.files.exists("ZrzutEkranu2.png"));
-    EXPECT_GE(w.object("Funkcje+AktualnaWersja").getComponent<RecordedRedraws>()->count, 1);
+    EXPECT_EQ(w.text("Pieniadze"), "Money: 8100") << "the menu redrew its money";
 
     // Again on the same installation: the same folder, new stamps, no more money.
     w.support().ZapytanieSlij();
@@ -170,8 +169,9 @@ TEST_F(SupportUpload, WhileATransferRunsTheGameGoesOnAndThePanelWaits) {
     w.support().ZapytanieSlij();
     w.engine.scene().sendMessage(w.object("WyslijPlik"), "Slij", {});
     w.engine.scene().sendMessage(w.object("WyslijPlik"), "SprawdzKod", {});
-    w.frames(1);
-    EXPECT_FLOAT_EQ(w.cameraY(), -140) << "the panel's controls wait for the transfer";
+    w.platform.backKey();
+    w.frames(2);
+    EXPECT_FLOAT_EQ(w.cameraY(), -140) << "the panel's controls and the back key wait for the transfer";
     EXPECT_TRUE(w.support().WyslacZapytanie);
 
     // Leaving the scene aborts the transfer unpaid.

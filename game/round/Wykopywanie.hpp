@@ -65,7 +65,6 @@ public:
     void update() override;
     void lateUpdate() override;
     void onTriggerEnter(engine::Collider& other) override;
-    void onAppPause(bool paused) override;
     void onAppQuit() override;
     const engine::MessageTable& messages() const override;
 

@@ -22,6 +22,7 @@
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/support/CzyJestPauza.hpp"
 
 namespace zorvik {
 
@@ -320,6 +321,8 @@ void buildPoziom1(Scene& scene) {
     buildMinimap(scene, r, b, screen);
     buildHud(scene, r, b, screen);
     wireRound(r, b);
+    // The round hears of the app's pause through this relay only.
+    scene.createObject("CzyJestPauza").addComponent<CzyJestPauza>().Lopatka = b.shovel;
     addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
                 kCameraSize);
 }

@@ -40,14 +40,14 @@ zorvik::BuildSettings settingsFor(const std::string& address) {
     return s;
 }
 
-SupportWorld::SupportWorld(const std::string& address) {
+SupportWorld::SupportWorld(const std::string& address, const std::string& scene) {
     zorvik::BuildSettings config = settingsFor(address);
     config.scoreServerAddress = "http://127.0.0.1:9/";
     zorvik::useBuildSettings(config);
     settings.setInt("WybranyJezyk", 1);
     zorvik::registerScenes(engine);
     engine.registerScene("Inna", [](engine::Scene&) {});
-    engine.startWith("Menu Startowe");
+    engine.startWith(scene);
 }
 
 SupportWorld::~SupportWorld() { zorvik::useBuildSettings(zorvik::defaultBuildSettings()); }

@@ -25,7 +25,7 @@ zorvik::BuildSettings settingsFor(const std::string& address);
 struct SupportWorld {
     // Loads the menu on a server at `address` (the config of every world: the last one made).
     // No score server answers.
-    explicit SupportWorld(const std::string& address);
+    explicit SupportWorld(const std::string& address, const std::string& scene = "Menu Startowe");
     ~SupportWorld();
 
     void frames(int n);

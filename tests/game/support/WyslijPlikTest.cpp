@@ -50,7 +50,8 @@ struct SupportUpload : ::testing::Test {
 TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnce) {
     ASSERT_TRUE(server.running());
     SupportWorld w(server.address());
-    const std::string roundShot = "\x89PNG round snapshot";
+    std::string roundShot = "\x89PNG round snapshot";
+    for (int i = 0; i < 200000; ++i) roundShot += char(i * 7919 >> 3);  // as large as a real one
     w.folder.write("ZrzutEkranu2.png", roundShot);
     w.settings.setString(zorvik::kPieniadze, "100");
     w.frames(2);

@@ -19,6 +19,7 @@
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 #include "game/scenes/menu/MenuValues.hpp"
+#include "game/scenes/menu/SupportWiring.hpp"
 
 namespace zorvik {
 
@@ -119,6 +120,7 @@ void buildMenuStartowe(Scene& scene) {
     menuscene::buildQuestionPanels(b);
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);
+    menuscene::attachSupport(scene, support, camera, controller);
 }
 
 }  // namespace zorvik

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiFocus.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
-#include "engine/render/ui/UiFocus.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"

@@ -1,6 +1,6 @@
 #include "game/support/CzyJestPauza.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Services.hpp"
 #include "game/support/SupportNames.hpp"
 
@@ -8,7 +8,7 @@ namespace zorvik {
 
 void CzyJestPauza::start() {
     // Written by the platform right after this frame is drawn.
-    engine().platform().services().capture().request(std::string(support::kRoundScreenshot));
+    engine().services().capture().request(std::string(support::kRoundScreenshot));
 }
 
 void CzyJestPauza::onAppPause(bool paused) {

@@ -1,6 +1,6 @@
 #include "game/support/DialogScript.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/support/SupportDataFile.hpp"
@@ -9,7 +9,7 @@
 namespace zorvik {
 
 void DialogScript::awake() {
-    engine::Services& device = engine().platform().services();
+    engine::Services& device = engine().services();
     const std::string report = deviceReport(device.deviceFacts(), device.deviceKind(), device.systemLanguage());
     if (auto* text = gameObject().getComponent<engine::UiText>()) text->text = report;
     if (engine::GameObject* target = O.get()) sendMessage(*target, support::msg::kUstawKomunikat, report);

@@ -1,6 +1,6 @@
 #include "game/support/Udostepnianie.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -35,12 +35,12 @@ void Udostepnianie::ButtonShare() {
 engine::Routine Udostepnianie::ShareScreenshot() {
     isProcessing = true;
     setInteractable(buttonShare, false);
-    engine::Services& device = engine().platform().services();
+    engine::Services& device = engine().services();
     const std::string name(support::kShareScreenshot);
     engine::CaptureTicket shot = device.capture().request(name);
     co_await engine::EndOfFrame();
     if (device.capture().result(shot).value_or(false)) {
-        const std::string path = engine().platform().files().dataDir() + "/" + name;
+        const std::string path = engine().files().dataDir() + "/" + name;
         device.share(path, kPictureType, mensaje);
         if (engine::GameObject* o = SciezkaPliku.get())
             if (auto* text = o->getComponent<engine::UiText>()) text->text = path;

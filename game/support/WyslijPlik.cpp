@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -39,9 +39,9 @@ const engine::MessageTable& WyslijPlik::messages() const {
 }
 
 void WyslijPlik::start() {
-    ftp_ = &engine().platform().services().ftp();
+    ftp_ = &engine().services().ftp();
     if (!settings().hasKey(kUser)) {
-        settings().setString(kUser, installationLabel(engine().platform().services().deviceKind(), localTime()));
+        settings().setString(kUser, installationLabel(engine().services().deviceKind(), localTime()));
         settings().save();
     }
     USER = settings().getString(kUser);
@@ -81,7 +81,7 @@ void WyslijPlik::Slij() {
 engine::Routine WyslijPlik::slij() {
     hideStatus(StatusWysylania);
     moveCamera(support::kMenuY);
-    engine::ScreenCapture& capture = engine().platform().services().capture();
+    engine::ScreenCapture& capture = engine().services().capture();
     engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
     co_await engine::EndOfFrame();
     std::optional<bool> captured = capture.result(shot);
@@ -121,9 +121,9 @@ bool isNetworkFailure(FtpStatus s) {
 
 engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
     const BuildSettings& config = buildSettings();
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     const std::string folder =
-        installationFolderPath(config, installationFolderName(USER, engine().platform().services().deviceId()));
+        installationFolderPath(config, installationFolderName(USER, engine().services().deviceId()));
 
     // A folder that is there already, or refused, is no failure: the uploads decide.
     FtpResult made;
@@ -194,7 +194,7 @@ void WyslijPlik::hideStatus(engine::ObjectRef& status) {
 }
 
 void WyslijPlik::cleanUp() {
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     for (const std::string& name : {std::string(support::kMenuScreenshot), NazwaPlikuDanych})
         if (files.exists(name)) files.remove(name);
 }

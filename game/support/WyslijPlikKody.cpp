@@ -1,6 +1,6 @@
 // The gift codes of WyslijPlik: the code's file is fetched by its exact name, read, deleted on
 // the server, and paid only when our delete succeeded; a code is never lost and never paid twice.
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/render/ui/UiButton.hpp"

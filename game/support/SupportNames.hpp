@@ -16,7 +16,6 @@ inline constexpr std::string_view kUploadStatus = "StatusWysylania";
 inline constexpr std::string_view kCodeStatus = "StatusKodu";
 inline constexpr std::string_view kSendButton = "Slij";
 inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
-inline constexpr std::string_view kControllerObject = "Funkcje+AktualnaWersja";
 
 // Messages.
 namespace msg {
@@ -35,7 +34,6 @@ inline constexpr std::string_view kPowrot = "AkcjaDlaHomeButtonPowrot";
 inline constexpr std::string_view kMenuScreenshot = "ZrzutEkranu1.png";
 inline constexpr std::string_view kRoundScreenshot = "ZrzutEkranu2.png";
 inline constexpr std::string_view kShareScreenshot = "ShareScreenshot.png";
-inline constexpr std::string_view kDefaultDataFileName = "DaneAplikacji.txt";
 
 // Sprites of the code's status icon.
 inline constexpr std::string_view kIconIdle = "CZEKAM";
@@ -46,15 +44,12 @@ inline constexpr std::string_view kIconWrong = "X";
 inline constexpr std::string_view kRewardPaid = "DODANA";
 inline constexpr long long kSupportReward = 8000;
 
-// Camera heights: the main menu, the support panel, the waiting panel, the codes panel.
-inline constexpr float kMenuY = 0, kSupportPanelY = -125, kWaitingPanelY = -140, kCodesPanelY = -160;
+// Camera heights: the main menu, the support panel, the waiting panel.
+inline constexpr float kMenuY = 0, kSupportPanelY = -125, kWaitingPanelY = -140;
 inline constexpr float kCameraZ = -20;
 
 namespace rows {
-inline constexpr int kSupportTitle = 39, kSupportExplanation = 40, kSupportContents = 41, kSend = 42,
-                     kPleaseWait = 43, kCodesTitle = 44, kCodesNeedInternet = 45, kEnterCode = 46,
-                     kCheckCode = 47, kCodeCorrectness = 48, kUnknownError = 85, kNoInternet = 87,
-                     kShareScore = 27, kDeviceParameters = 5;
+inline constexpr int kUnknownError = 85, kNoInternet = 87;
 }  // namespace rows
 
 }  // namespace zorvik::support

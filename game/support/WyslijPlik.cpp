@@ -94,6 +94,7 @@ engine::Routine WyslijPlik::slij() {
         co_await uploadAll(outcome);
     else
         engine::Log::error("The menu could not be captured for the support upload");
+    moveCamera(support::kWaitingPanelY);
     if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
     if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
     co_await engine::Wait(0.01f);
@@ -153,7 +154,6 @@ engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
 }
 
 bool WyslijPlik::payReward() {
-    moveCamera(support::kWaitingPanelY);
     if (settings().getString(kNagrodaFTP) == support::kRewardPaid) return true;
     if (!addMoney(settings(), support::kSupportReward)) return false;
     settings().setString(kNagrodaFTP, std::string(support::kRewardPaid));

@@ -1,6 +1,6 @@
 # The support panel's upload reaches a real FTP server over TLS and pays its reward once; a gift
 # code typed into the codes panel is paid and gone from the server.
-# ftp: --code LATO-2024=1500 --expect-uploads 2 --expect-gone LATO-2024
+# ftp: --code LATO-2024=1500 --expect-installations 1 --expect-gone LATO-2024
 # args: --system-language English --seed 3 --date 2026-06-15
 wait 1
 tap-object OtworzWsparcie

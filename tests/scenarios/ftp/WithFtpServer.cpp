@@ -1,7 +1,7 @@
 // zorvik-with-ftp: runs a scenario beside a real vsftpd on loopback. It starts the server with
 // the gift codes asked for, writes a config that points the game at it, runs the command, and
 // then checks what reached the server's disk.
-//   zorvik-with-ftp --config-out FILE [--code NAME=AMOUNT]... [--expect-uploads N]
+//   zorvik-with-ftp --config-out FILE [--code NAME=AMOUNT]... [--expect-installations N]
 //                   [--expect-gone NAME]... -- COMMAND...
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@ namespace {
 struct Options {
     std::string configOut;
     std::vector<std::pair<std::string, std::string>> codes;
-    int expectedUploads = -1;
+    int expectedInstallations = -1;
     std::vector<std::string> gone;
     std::vector<std::string> command;
 };
@@ -35,7 +35,7 @@ bool parse(int argc, char** argv, Options& o) {
         std::string v = argv[++i];
         if (a == "--config-out") o.configOut = v;
         else if (a == "--code" && v.find('=') != std::string::npos) o.codes.emplace_back(v.substr(0, v.find('=')), v.substr(v.find('=') + 1));
-        else if (a == "--expect-uploads") o.expectedUploads = std::stoi(v);
+        else if (a == "--expect-installations") o.expectedInstallations = std::stoi(v);
         else if (a == "--expect-gone") o.gone.push_back(v);
         else return false;
     }
@@ -56,10 +56,18 @@ int runCommand(const std::vector<std::string>& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
-int uploadedFiles(const std::string& root) {
+// Installation folders holding at least one upload: a menu screenshot and a data file.
+int installations(const std::string& root) {
     int n = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
-        if (e.is_regular_file()) ++n;
+    for (const auto& folder : std::filesystem::directory_iterator(root)) {
+        bool screenshot = false, data = false;
+        for (const auto& f : std::filesystem::directory_iterator(folder.path())) {
+            std::string name = f.path().filename().string();
+            screenshot = screenshot || name.ends_with(" ZrzutEkranu1.png");
+            data = data || name.ends_with(".txt");
+        }
+        if (screenshot && data) ++n;
+    }
     return n;
 }
 
@@ -68,7 +76,7 @@ int uploadedFiles(const std::string& root) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::cerr << "usage: zorvik-with-ftp --config-out FILE [--code NAME=AMOUNT]... [--expect-uploads N] "
+        std::cerr << "usage: zorvik-with-ftp --config-out FILE [--code NAME=AMOUNT]... [--expect-installations N] "
                      "[--expect-gone NAME]... -- COMMAND...\n";
         return 2;
     }
@@ -82,9 +90,9 @@ int main(int argc, char** argv) {
                                << testing_support::sharedCertificate().certFile() << "\"\n";
 
     int status = runCommand(o.command);
-    if (o.expectedUploads >= 0 && uploadedFiles(server.rootFile("Wsparcie")) != o.expectedUploads) {
-        std::cerr << "expected " << o.expectedUploads << " uploaded files, found "
-                  << uploadedFiles(server.rootFile("Wsparcie")) << "\n";
+    const int found = installations(server.rootFile("Wsparcie"));
+    if (o.expectedInstallations >= 0 && found != o.expectedInstallations) {
+        std::cerr << "expected uploads of " << o.expectedInstallations << " installations, found " << found << "\n";
         status = status ? status : 1;
     }
     for (const std::string& code : o.gone)

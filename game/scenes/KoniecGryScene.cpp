@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
@@ -63,7 +63,7 @@ std::function<void()> onGameOver(GameObject& owner, void (Przycisk1::*operation)
 
 void buildKoniecGry(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
-    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    engine::ScreenSize screen = scene.engine().screenSize();
     Layout l{float(screen.width), float(screen.height), float(screen.height) / 40};
 
     GameObject& camera = scene.createObject("Main Camera");

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"

@@ -9,7 +9,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"

@@ -84,7 +84,7 @@ TEST_F(GameOver, RatingOpensTheStorePageAndTheOfferGoesForGood) {
 
     RoundWorld later;
     later.settings.setString(kOcenione, "TAK");
-    later.load(kGameOverScene);
+    later.load(std::string(kGameOverScene));
     later.frames(1);
     EXPECT_EQ(later.scene().find("OcenGre"), nullptr);
     EXPECT_EQ(later.scene().find("OcenGre Zacheta"), nullptr);

@@ -166,8 +166,10 @@ def fill_players(data_dir, count):
     db = sqlite3.connect(os.path.join(data_dir, "zorvik-scores.sqlite3"))
     names = set()
     while len(names) < count:
-        names.add("".join(random.choice(LETTERS) for _ in range(random.randint(2, 12))).strip() or "xx")
-    rows = [("device-%d" % i, n, random.randint(0, 250000)) for i, n in enumerate(sorted(names)) if len(n) >= 2]
+        name = "".join(random.choice(LETTERS) for _ in range(random.randint(2, 12)))
+        if name.strip() == name:
+            names.add(name)
+    rows = [("device-%d" % i, n, random.randint(0, 250000)) for i, n in enumerate(sorted(names))]
     db.execute("DELETE FROM players")
     db.executemany("INSERT INTO players (device_id, name, best_score) VALUES (?, ?, ?)", rows)
     db.commit()

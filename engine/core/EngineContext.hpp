@@ -16,6 +16,7 @@ class Resources;
 class RoutineScheduler;
 class Services;
 class StoredSettings;
+class UiEvents;
 
 class EngineContext {
 public:
@@ -27,6 +28,8 @@ public:
     virtual AudioDevice& audioDevice() const = 0;
     virtual ScreenSize screenSize() const = 0;
     virtual RoutineScheduler& routines() = 0;
+    // The widgets' share of the input: which field has the typing, pressing a control by key.
+    virtual UiEvents& ui() const = 0;
 
     // Replaces the scene at the end of this frame. An unknown name is refused with a log line.
     virtual bool loadScene(std::string_view name) = 0;

@@ -127,7 +127,9 @@ void Engine::update() {
 
 void Engine::draw(bool seen) {
     if (!scene_) return;
-    if (seen || std::exchange(drawWanted_, false)) {
+    // A frame someone asked to capture is drawn, seen or not.
+    const bool captured = platform_.services().capture().pending();
+    if (seen || std::exchange(drawWanted_, false) || captured) {
         renderer_->draw(*scene_, platform_.screenSize());
         platform_.present();
     } else {

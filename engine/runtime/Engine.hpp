@@ -73,7 +73,7 @@ public:
     ScreenSize screenSize() const override { return platform_.screenSize(); }
     RoutineScheduler& routines() override { return routines_; }
     Renderer& renderer() const { return *renderer_; }
-    UiEvents& ui() const { return *ui_; }
+    UiEvents& ui() const override { return *ui_; }
 
     // Set by a quit event or by the game; the driver stops after the frame.
     bool quitRequested() const { return quitRequested_; }

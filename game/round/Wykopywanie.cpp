@@ -307,10 +307,6 @@ void Wykopywanie::AkcjaDlaHomeButtonPauza() {
 
 void Wykopywanie::AkcjaDlaHomeButtonPowrot() {}
 
-void Wykopywanie::onAppPause(bool paused) {
-    if (paused) AkcjaDlaHomeButtonPauza();
-}
-
 void Wykopywanie::onAppQuit() { AkcjaDlaHomeButtonPauza(); }
 
 // ---- the end of the round ----

@@ -67,7 +67,6 @@ public:
     void lateUpdate() override;
     int lateUpdateOrder() const override { return afterUpdate::kMinimapMark; }
     void onTriggerEnter(engine::Collider& other) override;
-    void onAppPause(bool paused) override;
     void onAppQuit() override;
     const engine::MessageTable& messages() const override;
 

@@ -25,6 +25,7 @@
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/support/CzyJestPauza.hpp"
 
 namespace zorvik {
 
@@ -323,6 +324,8 @@ void buildPoziom1(Scene& scene) {
     buildMinimap(scene, r, b, screen);
     buildHud(scene, r, b, screen);
     wireRound(r, b);
+    // The round hears of the app's pause through this relay only.
+    scene.createObject("CzyJestPauza").addComponent<CzyJestPauza>().Lopatka = b.shovel;
     addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
                 kCameraSize);
 }

@@ -36,6 +36,7 @@ GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, int
     t.color = {1, 1, 1, 1};
     t.alignment = engine::TextAlign::Center;
     t.verticalAlignment = engine::VerticalAlign::Middle;
+    t.fit = true;
     return o;
 }
 

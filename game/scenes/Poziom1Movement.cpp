@@ -60,6 +60,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     text.width = 7;
     text.height = 2;
     text.fontSize = 1.2f;
+    text.fit = true;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     addLanguageRow(caption, kLookForRow);

@@ -142,15 +142,17 @@ void buildBuriedFinds(Scene& scene, engine::Resources& r) {
     }
 }
 
-// A control on a world canvas: a picture with a caption that calls `action` when clicked.
+// A control on a world canvas: a picture with a caption that calls `action` when clicked. The
+// caption keeps clear of the picture's rim; the longest languages take two lines or smaller type.
+constexpr engine::Vector2 kWorldButtonSize{3.7f, 1.3f}, kWorldButtonText{3.3f, 1.0f};
 GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row,
                         Vector3 at, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
-    addPictureButton(o, r, {3.7f, 1.3f}, std::move(action));
+    addPictureButton(o, r, kWorldButtonSize, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1}).fitBox = kWorldButtonText;
     addLanguageRow(label, row);
     return o;
 }
@@ -249,8 +251,8 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& parent, co
     addLanguageRow(label, row);
     text.width = button.width;
     text.height = button.height;
-    // Small enough that the longest caption ("Deine Gegenstände") stays on one line.
     text.fontSize = 0.9f;
+    text.fit = true;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     return o;

@@ -47,6 +47,7 @@ std::vector<ScreenRect> HeadlessGame::drawnRects() {
 std::string HeadlessGame::capture(const std::string& name) {
     std::filesystem::create_directories(ZORVIK_SCREENSHOT_DIR);
     std::string path = std::string(ZORVIK_SCREENSHOT_DIR) + "/" + name;
+    engine().step();
     EXPECT_TRUE(platform.renderDevice().capturePng(path)) << path;
     return path;
 }

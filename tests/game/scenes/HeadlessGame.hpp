@@ -31,12 +31,17 @@ struct HeadlessGame {
 
     engine::Engine& engine() { return host.engine(); }
     void start(const std::string& scene) { engine().startWith(scene); }
+    // Frames as a headless run plays them: nobody sees them, so they are not drawn.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine().step();
+        for (int i = 0; i < n; ++i) {
+            engine().update();
+            engine().draw(false);
+        }
     }
     engine::GameObject& object(const std::string& name);
     // What the frame draws now, with where each part lies on screen: sprites, widgets, texts.
     std::vector<ScreenRect> drawnRects();
+    // Plays one more frame, drawn, and keeps its picture in the build's screenshot folder.
     std::string capture(const std::string& name);
 
     testing_support::TempFolder folder;

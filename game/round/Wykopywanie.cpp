@@ -45,7 +45,7 @@ void setDepth(GameObject& o, float z) {
 
 std::vector<int> wholeNumbers(const std::vector<float>& values) {
     std::vector<int> out;
-    for (float v : values) out.push_back(int(v));
+    for (float v : values) out.push_back(restoredWhole(v, "count").value_or(0));
     return out;
 }
 
@@ -596,8 +596,9 @@ void Wykopywanie::WczytajStanGry() {
     IlosciPrzedmiotowWEkwipunku = wholeNumbers(counts);
     IlosciPrzedmiotowWEkwipunku.resize(Ekwipunek.size());
     if (numbers.size() >= 2) {
-        LicznikCzasu = numbers[0];
-        Punkty = int(numbers[1]);
+        const float fullTime = float(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy)) * 60.0f + 0.2f;
+        LicznikCzasu = restoredTime(numbers[0]).value_or(fullTime);
+        Punkty = restoredWhole(numbers[1], "points").value_or(0);
     }
     if (Wykrywacz && WykrywaczM) restoreRoundPoses(numbers, Wykrywacz->transform(), WykrywaczM->transform());
     showPoints();

@@ -20,7 +20,7 @@ OTHER_SPRITES = ["ZorvikSTEROWANIE", "Zorvik1", "Zorvik2", "Zorvik3", "Zorvik4",
                  "WykopanaZiemia", "Tlo1", "Tlo2", "Minimapka", "ZnaczekWykopanegoPrzedmiotu", "JaNaMinimapce",
                  "TloPrzedmiotu", "ON", "OFF", "CZEKAM", "X", "IkonkaBateriiRozladowana",
                  "IkonkaBateriiNaladowana", "Przycisk", "PrzyciskOkragly", "Panel", "TloMenu", "Joystick",
-                 "JoystickGalka", "Bateria", "Ekran", "Logo"]
+                 "JoystickGalka", "Bateria", "Ekran", "Logo", "Zmierzch"]
 METALS = ["zelazo", "miedz", "srebro", "zloto", "olow"]
 EFFECTS = ["Kopanie", "Zakopywanie", "Klik", "ZakupionoWykrywacz", "BrakPieniedzy", "MaxLVL", "Sprzedaz"]
 

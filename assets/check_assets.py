@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the generated pictures and sounds in $ZORVIK_ASSET_DIR: every find
 picture is there, shows something and differs from every other; the grounds
-tile without seams; every sound is a valid, audible WAV and the detectors'
-beeps differ from each other."""
+tile without seams; every sound is synthesised as a valid, audible WAV, ships as Ogg Vorbis of
+the same length, and the detectors' beeps differ from each other."""
 
 import array
 import itertools
@@ -15,6 +15,7 @@ import wave
 import zlib
 
 ASSETS = os.environ.get("ZORVIK_ASSET_DIR", "")
+SOUND_WAVS = os.environ.get("ZORVIK_SOUND_WAV_DIR", "")
 FINDS = [f"Przedmiot{n}" for n in range(1, 81)]
 OTHER_SPRITES = ["ZorvikSTEROWANIE", "Zorvik1", "Zorvik2", "Zorvik3", "Zorvik4", "Zorvik5", "Lopata",
                  "WykopanaZiemia", "Tlo1", "Tlo2", "Minimapka", "ZnaczekWykopanegoPrzedmiotu", "JaNaMinimapce",
@@ -111,7 +112,23 @@ def sprite(name):
 
 
 def sound(name):
-    return os.path.join(ASSETS, "sounds", f"{name}.wav")
+    """The synthesised sound, as the generator wrote it before encoding."""
+    return os.path.join(SOUND_WAVS, f"{name}.wav")
+
+
+def shipped(name):
+    return os.path.join(ASSETS, "sounds", f"{name}.ogg")
+
+
+def ogg_vorbis_seconds(path):
+    """The length of an Ogg Vorbis file: the last page's sample position over the rate."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] != b"OggS" or data[28:35] != b"\x01vorbis":
+        raise ValueError(f"{path}: not Ogg Vorbis")
+    rate = struct.unpack("<I", data[40:44])[0]
+    last = data.rfind(b"OggS")
+    return struct.unpack("<q", data[last + 6:last + 14])[0] / rate
 
 
 def samples(name):
@@ -196,6 +213,16 @@ class Sounds(unittest.TestCase):
                 self.assertGreater(len(data), rate // 50)
                 self.assertGreater(rms(data), 0.02, "silent")
                 self.assertLess(max(abs(v) for v in data), 32767, "clipped")
+
+    def test_every_sound_ships_as_ogg_vorbis_of_its_length(self):
+        names = [f"Beep{d}-{m}" for d in range(5) for m in METALS] + EFFECTS + ["Muzyka"]
+        for name in names:
+            with self.subTest(name):
+                rate, data = samples(name)
+                self.assertAlmostEqual(ogg_vorbis_seconds(shipped(name)), len(data) / rate, places=3)
+        # A short click keeps a few kilobytes of headers; the music is what counts.
+        self.assertLess(sum(map(os.path.getsize, map(shipped, names))),
+                        sum(map(os.path.getsize, map(sound, names))) / 5)
 
     def test_beeps_are_short(self):
         for d, m in itertools.product(range(5), METALS):

@@ -4,7 +4,7 @@ ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
 
-.PHONY: run round test deps build build-asan bench screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -13,12 +13,23 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
+# The checks CI runs: warnings as errors, the sanitizers (unit tests and headless scenarios), and
+# clang with libc++ (the toolchain of an Android build; its unit tests only).
+build-werror: deps
+	cmake --preset werror
+	cmake --build --preset werror -j $(JOBS)
+
 build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+build-clang: deps
+	cmake --preset clang-libcxx
+	cmake --build --preset clang-libcxx -j $(JOBS)
+
+# With a local zorvik-scores beside the game when the config's score server is on loopback.
 run: build
-	./build/release/app/zorvik $(ZORVIK_ARGS)
+	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
 # A five-minute round in a window, with the settings the menu would give it.
 round: build
@@ -26,9 +37,10 @@ round: build
 	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)
 
-test: build build-asan
-	ctest --preset release -j $(JOBS)
+test: build-werror build-asan build-clang
+	ctest --preset werror -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset clang-libcxx -j $(JOBS)
 
 bench: build
 	./build/release/bench/zorvik-bench

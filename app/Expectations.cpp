@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ObjectText.hpp"
 #include "app/ShortNumber.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/ObjectText.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik::app {
@@ -46,7 +46,7 @@ Failure checkSetting(const engine::StoredSettings& settings, const std::string& 
 Failure checkText(const engine::Scene& scene, const std::string& object, const std::string& expected) {
     engine::GameObject* o = scene.find(object);
     if (!o) return checkExists(scene, object);
-    std::optional<std::string> text = objectText(*o);
+    const std::string* text = engine::shownText(*o);
     if (!text) return inQuotes(object) + " has no text";
     if (*text == expected) return {};
     return inQuotes(object) + " shows " + inQuotes(*text);
@@ -67,6 +67,13 @@ Failure checkLog(const engine::Log::Capture& log, const std::string& expected) {
     std::size_t shown = std::min<std::size_t>(lines.size(), 3);
     if (shown > 0) found += ", the last:";
     for (std::size_t i = lines.size() - shown; i < lines.size(); ++i) found += " " + inQuotes(lines[i].text);
+    return found;
+}
+
+Failure checkSounds(const std::vector<engine::PlayedSound>& played, const std::optional<std::string>& expected) {
+    if (played.size() == (expected ? 1u : 0u) && (!expected || played[0].clip == *expected)) return {};
+    std::string found = played.empty() ? "no sound was started" : "the sounds started were";
+    for (const engine::PlayedSound& p : played) found += " " + inQuotes(p.clip);
     return found;
 }
 

@@ -3,7 +3,9 @@
 // was found instead.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -28,5 +30,7 @@ Failure checkText(const engine::Scene& scene, const std::string& object, const s
 Failure checkZ(const engine::Scene& scene, const std::string& object, float z);
 // Some line logged so far equals `expected`.
 Failure checkLog(const engine::Log::Capture& log, const std::string& expected);
+// `played` is exactly the one sound `expected`, or empty when nothing is expected.
+Failure checkSounds(const std::vector<engine::PlayedSound>& played, const std::optional<std::string>& expected);
 
 }  // namespace zorvik::app

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 
+#include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/Printable.hpp"
 #include "app/ScriptRunner.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
 namespace zorvik::app {
@@ -14,7 +16,7 @@ engine::HeadlessOptions platformOptions(const CommandLine& line) {
     engine::HeadlessOptions options;
     if (line.screen) options.screen = {line.screen->width, line.screen->height};
     options.frameDelta = line.dt.value_or(kDefaultFrameSeconds);
-    options.device = {line.systemLanguage.value_or(""), line.deviceId.value_or("")};
+    options.device = deviceOverrides(line);
     return options;
 }
 
@@ -32,7 +34,7 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
-    std::function<bool()> pending;
+    std::function<bool()> pending = [&platform] { return platform.services().http().pending(); };
     if (game.networkPending) pending = [&] { return game.networkPending(engine); };
     double dt = platform.frameDelta();
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));
@@ -49,7 +51,8 @@ int runHeadless(const CommandLine& line, Startup& startup, const Script* script,
                 const GameDefinition& game) {
     std::unique_ptr<engine::HeadlessPlatform> platform;
     try {
-        platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line));
+        platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line),
+                                                              adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("The headless platform could not start: ") + e.what());
         return 1;

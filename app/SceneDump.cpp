@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ObjectText.hpp"
 #include "app/ShortNumber.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/ObjectText.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
@@ -59,7 +59,7 @@ nlohmann::ordered_json recordOf(const engine::GameObject& o) {
         {"rotation", tidyNumber(t.eulerAngles().z)},
         {"scale", {tidyNumber(s.x), tidyNumber(s.y), tidyNumber(s.z)}},
     };
-    if (std::optional<std::string> text = objectText(o)) record["text"] = *text;
+    if (const std::string* text = engine::shownText(o)) record["text"] = *text;
     addLook(o, record);
     if (std::optional<bool> on = interactable(o)) record["interactable"] = *on;
     if (const auto* c = o.getComponent<engine::Camera>()) record["cameraSize"] = tidyNumber(c->size);

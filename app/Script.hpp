@@ -24,6 +24,10 @@ struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
+// Typing for the focused input field, through the same path as a keyboard's.
+struct KeyBackspace {};
+struct KeyEnter {};
+struct Type { std::string text; };
 struct AppPause {};
 struct AppResume {};
 struct AppQuit {};
@@ -38,16 +42,19 @@ struct ExpectExists { std::string object; };
 struct ExpectMissing { std::string object; };
 struct ExpectZ { std::string object; float z; };
 struct ExpectLog { std::string text; };
+// The sounds started since the previous sound check: exactly `clip`, or none without it.
+struct ExpectSound { std::optional<std::string> clip; };
 
 }  // namespace zorvik::app::cmd
 
 namespace zorvik::app {
 
 using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, cmd::TouchDown, cmd::TouchMove,
-                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::AppPause,
+                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyBackspace,
+                             cmd::KeyEnter, cmd::Type, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,
-                             cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog>;
+                             cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog, cmd::ExpectSound>;
 
 struct ScriptLine {
     int line;            // 1-based, as an editor shows it

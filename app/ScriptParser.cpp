@@ -59,6 +59,9 @@ const std::vector<Pattern>& patterns() {
         {"hold-object NAME SECONDS", {K::Text, K::Seconds},
          [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
         {"key back", {}, [](V) { return cmd::KeyBack{}; }},
+        {"key backspace", {}, [](V) { return cmd::KeyBackspace{}; }},
+        {"key enter", {}, [](V) { return cmd::KeyEnter{}; }},
+        {"type TEXT", {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
         {"app pause", {}, [](V) { return cmd::AppPause{}; }},
         {"app resume", {}, [](V) { return cmd::AppResume{}; }},
         {"app quit", {}, [](V) { return cmd::AppQuit{}; }},
@@ -74,6 +77,7 @@ const std::vector<Pattern>& patterns() {
         {"expect missing OBJECT", {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
         {"expect z OBJECT VALUE", {K::Text, K::Float}, [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
         {"expect log TEXT", {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
+        {"expect sound [CLIP]", {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
     };
     return table;
 }

@@ -92,6 +92,18 @@ struct ScriptRunner::Executor {
         r.platform_.backKey();
         return {};
     }
+    Failure operator()(const cmd::KeyBackspace&) const {
+        r.platform_.backspaceKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyEnter&) const {
+        r.platform_.enterKey();
+        return {};
+    }
+    Failure operator()(const cmd::Type& c) const {
+        r.platform_.typeText(c.text);
+        return {};
+    }
     Failure operator()(const cmd::AppPause&) const {
         r.platform_.pause();
         return {};
@@ -127,6 +139,12 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::ExpectMissing& c) const { return checkMissing(scene(), c.object); }
     Failure operator()(const cmd::ExpectZ& c) const { return checkZ(scene(), c.object, c.z); }
     Failure operator()(const cmd::ExpectLog& c) const { return checkLog(r.log_, c.text); }
+    Failure operator()(const cmd::ExpectSound& c) const {
+        const std::vector<engine::PlayedSound>& played = r.platform_.audioDevice().played();
+        std::vector<engine::PlayedSound> since(played.begin() + std::ptrdiff_t(r.soundsChecked_), played.end());
+        r.soundsChecked_ = played.size();
+        return checkSounds(since, c.clip);
+    }
 };
 
 namespace {
@@ -151,7 +169,8 @@ bool captureFollows(const Script& script, std::size_t index) {
 bool needsScene(const Command& command) {
     return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
            !std::holds_alternative<cmd::DumpSettings>(command) &&
-           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command);
+           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command) &&
+           !std::holds_alternative<cmd::ExpectSound>(command);
 }
 
 }  // namespace

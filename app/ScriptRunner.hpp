@@ -10,6 +10,7 @@
 // at least its seconds. They use the lowest finger id that no `touch` line holds.
 // `expect exists` and the object lines see active objects only, as the game's own look-ups do.
 // `expect setting` compares the stored number or text as text; an absent key reads as "".
+// `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
 // Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
 //
 // Only the frames a `screenshot` captures are drawn (the last frame before it); drawing is most of
@@ -68,6 +69,7 @@ private:
     bool drawEveryFrame_ = false;
     bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
     std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
+    std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
 };
 
 }  // namespace zorvik::app

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/DecimalText.hpp"
+
 namespace zorvik::app {
 
 std::string shortNumber(float value) {
@@ -12,9 +14,8 @@ std::string shortNumber(float value) {
 
 double tidyNumber(float value) {
     std::string text = shortNumber(value);
-    double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
+    // Finite floats only reach here; their shortest text always reads back.
+    return engine::parseDecimalDouble(text).value_or(double(value));
 }
 
 }  // namespace zorvik::app

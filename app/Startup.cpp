@@ -17,6 +17,12 @@ std::uint64_t drawSeed() {
 
 }  // namespace
 
+engine::DeviceOverrides deviceOverrides(const CommandLine& line) {
+    engine::DeviceOverrides device{line.systemLanguage.value_or(""), line.deviceId.value_or(""), std::nullopt};
+    if (line.date) device.today = engine::CalendarDay{line.date->year, line.date->month, line.date->day};
+    return device;
+}
+
 std::variant<Startup, StartupError> startUp(const CommandLine& line) {
     std::optional<std::string> dir = engine::openDataDir(line.dataDir.value_or(""));
     if (!dir) return StartupError{"no data folder could be found or made; name one with --data-dir DIR"};

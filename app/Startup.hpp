@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/CommandLine.hpp"
+#include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
@@ -26,6 +27,9 @@ struct Startup {
 struct StartupError {
     std::string message;
 };
+
+// What the command line says about the device: its language, id and today's date.
+engine::DeviceOverrides deviceOverrides(const CommandLine& line);
 
 // Without --seed the seed is drawn at random; it is logged either way, so any run can be repeated.
 std::variant<Startup, StartupError> startUp(const CommandLine& line);

@@ -1,7 +1,8 @@
 #include "app/TextNumbers.hpp"
 
 #include <charconv>
-#include <cmath>
+
+#include "engine/core/DecimalText.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -21,11 +22,7 @@ std::optional<std::int64_t> parseInteger(std::string_view text) { return parseWh
 
 std::optional<std::uint64_t> parseUnsigned(std::string_view text) { return parseWhole<std::uint64_t>(text); }
 
-std::optional<double> parseDecimal(std::string_view text) {
-    // from_chars would also take "inf" and "nan"; a time or a position is always finite.
-    std::optional<double> value = parseWhole<double>(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
+// A time or a position is always finite: infinities and NaN are refused.
+std::optional<double> parseDecimal(std::string_view text) { return engine::parseDecimalDouble(text); }
 
 }  // namespace zorvik::app

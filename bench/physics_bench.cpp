@@ -38,7 +38,7 @@ struct Field {
             head = &s.createObject("Zorvik");
             auto& shape = head->addComponent<engine::CircleCollider>();
             shape.radius = 0.8f;
-            shape.movingBody = true;
+            shape.setMovingBody(true);
         });
         engine.startWith("Field");
     }
@@ -50,7 +50,7 @@ struct Field {
     }
 
     engine::PosixFileSystem files{benchDataDir()};
-    engine::HeadlessPlatform platform{files, {.screen = {320, 240}}};
+    engine::HeadlessPlatform platform{files, {.screen = {320, 240}, .frameDelta = 1.0 / 60, .device = {}}};
     engine::StoredSettings settings{files, "bench-settings.json"};
     engine::Resources resources{platform.renderDevice(), platform.audioDevice(), "assets"};
     engine::Engine engine{platform, settings, resources};

@@ -14,6 +14,12 @@ void Component::setEnabled(bool enabled) {
     refreshLive();
 }
 
+void Component::watchPose(bool watch) {
+    if (watch == watchingPose_ || !owner_) return;
+    watchingPose_ = watch;
+    owner_->poseWatchers_ += watch ? 1 : -1;
+}
+
 // Live means: created in a live scene, enabled, not removed, on an object active in its hierarchy.
 void Component::refreshLive() {
     bool live = created_ && enabled_ && !removed_ && owner_ && !owner_->destroyed() && owner_->activeInHierarchy();

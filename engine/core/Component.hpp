@@ -37,6 +37,9 @@ protected:
     virtual void onLiveChanged(bool live) { (void)live; }
     // About to be destroyed with its object or removed.
     virtual void onDestroyed() {}
+    // The object's world pose may have changed; heard only while watchPose(true) is in force.
+    virtual void onPoseChanged() {}
+    void watchPose(bool watch);
     // The object survives a scene change and moves from one scene to the next; both still exist.
     virtual void onSceneMoved(Scene& from, Scene& to) {
         (void)from;
@@ -53,6 +56,7 @@ private:
     bool live_ = false;
     bool created_ = false;
     bool removed_ = false;
+    bool watchingPose_ = false;
 };
 
 // Gives a component class its clone by copy.

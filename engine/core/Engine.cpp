@@ -1,6 +1,8 @@
 #include "engine/core/Engine.hpp"
 
+#include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/PressDispatcher.hpp"
@@ -53,6 +55,8 @@ bool Engine::startWith(std::string_view name) {
         Log::error("Scene \"" + std::string(name) + "\" does not exist; not loaded");
         return false;
     }
+    // A change the old scene asked for does not outlive it.
+    pendingScene_.clear();
     replaceScene(std::string(name));
     return true;
 }
@@ -77,12 +81,17 @@ void Engine::replaceScene(const std::string& name) {
 }
 
 void Engine::deliverAppEvents(const PlatformEvents& events) {
+    // A behaviour created this frame starts first, so it never saves before it has restored.
+    if (events.pause || events.resume || events.quit) scene_->runStarts();
     if (events.pause) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(true); });
     if (events.resume) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppPause(false); });
-    if (events.quit) {
-        scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
-        quitRequested_ = true;
-    }
+    if (events.quit) requestQuit();
+}
+
+void Engine::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (scene_) scene_->forEachLiveBehaviour([](Behaviour& b) { b.onAppQuit(); });
 }
 
 void Engine::applySceneChange() {
@@ -102,6 +111,7 @@ void Engine::update() {
     routines_.setClock(Time::time(), Time::frameCount());
 
     PlatformEvents events = platform_.poll();
+    platform_.services().http().poll();
     input_->beginFrame(events, platform_.screenSize());
     deliverAppEvents(events);
 

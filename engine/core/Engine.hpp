@@ -46,8 +46,9 @@ public:
     // The object (with its children) survives scene changes.
     void keepAcrossScenes(GameObject& object);
 
-    // One frame, in the contract's order: the frame's update (events, starts, contacts, presses,
-    // updates, routines, late updates, destroys, scene change), then its drawing.
+    // One frame, in the contract's order: the frame's update (events and network transfers,
+    // starts, contacts, presses, updates, routines, late updates, destroys, scene change), then
+    // its drawing.
     void step();
     void update();
     // The frame's drawing, then its end-of-frame routines. A frame nobody will see (headless, not
@@ -70,7 +71,8 @@ public:
 
     // Set by a quit event or by the game; the driver stops after the frame.
     bool quitRequested() const { return quitRequested_; }
-    void requestQuit() { quitRequested_ = true; }
+    // The app quits after this frame: every live behaviour hears it once, as from the platform.
+    void requestQuit();
 
 private:
     void deliverAppEvents(const PlatformEvents& events);

@@ -57,6 +57,12 @@ void GameObject::hierarchyChanged() {
     for (Transform* child : transform_.children()) child->gameObject().hierarchyChanged();
 }
 
+void GameObject::poseChanged() {
+    if (poseWatchers_ == 0) return;
+    for (const auto& c : components_)
+        if (!c->removed_) c->onPoseChanged();
+}
+
 // Components get their creation call once their object is active in a live scene, then go live.
 void GameObject::refreshLive() {
     bool canCreate = scene_ && !scene_->creationHeld() && !destroyed_ && activeInHierarchy();

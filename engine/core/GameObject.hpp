@@ -68,6 +68,7 @@ private:
     friend class Component;
     void attach(std::unique_ptr<Component> c);
     void hierarchyChanged();
+    void poseChanged();
     void refreshLive();
     // True when a removed component was let go.
     bool purgeRemoved();
@@ -78,6 +79,8 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     Scene* scene_ = nullptr;
+    // Components that want to hear of pose changes; none for most objects.
+    int poseWatchers_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine needs from a platform: events, input, screen, clock, drawing, sound, files.
 // The SDL window and the headless driver each fill this in; nothing else knows SDL.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// Typing, for the focused input field: text (UTF-8, one or more characters), a backspace (key
+// repeats included), enter.
+struct TextEvent {
+    enum class Kind { Typed, Backspace, Enter };
+    Kind kind;
+    std::string text;  // only for Typed
+    friend bool operator==(const TextEvent&, const TextEvent&) = default;
+};
+
 // Everything that happened since the previous frame.
 struct PlatformEvents {
     bool pause = false;
@@ -33,6 +43,10 @@ struct PlatformEvents {
     bool quit = false;
     bool backKey = false;
     std::vector<PointerEvent> pointers;
+    // In the order it was typed.
+    std::vector<TextEvent> text;
+    // A gamepad's left stick now, each axis in [-1, 1], y up; nothing while no gamepad is connected.
+    std::optional<Vector2> stick;
 };
 
 class Platform {

@@ -15,6 +15,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(l
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -24,6 +25,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(Quaternion world) {
     Quaternion q = world.normalized();
     localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q;
+    changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -58,6 +60,12 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         localScale_ = s.scaled({safeInverse(ps.x), safeInverse(ps.y), safeInverse(ps.z)});
     }
     owner_->hierarchyChanged();
+    changed();
+}
+
+void Transform::changed() {
+    owner_->poseChanged();
+    for (Transform* child : children_) child->changed();
 }
 
 Transform* Transform::findChild(std::string_view name) const {

@@ -51,6 +51,8 @@ void Input::beginFrame(const PlatformEvents& events, ScreenSize screen) {
         touches_.push_back({h.id, h.position, h.position - h.previous, phase});
     }
     backKey_ = events.backKey;
+    text_ = events.text;
+    stick_ = events.stick;
     screen_ = screen;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The input snapshot of one frame: touches with phases, the back key, the screen size.
+// The input snapshot of one frame: touches with phases, the back key, typing, a gamepad's stick,
+// the screen size.
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     const Touch& touch(int index) const { return touches_.at(std::size_t(index)); }
     // The back key went down this frame.
     bool backKeyDown() const { return backKey_; }
+    // Typing since the previous frame, in order.
+    const std::vector<TextEvent>& text() const { return text_; }
+    // A connected gamepad's left stick; nothing without one.
+    std::optional<Vector2> stick() const { return stick_; }
     ScreenSize screen() const { return screen_; }
 
 private:
@@ -44,6 +49,8 @@ private:
     std::vector<Held> held_;
     std::vector<Touch> touches_;
     bool backKey_ = false;
+    std::vector<TextEvent> text_;
+    std::optional<Vector2> stick_;
     ScreenSize screen_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 
 float VirtualStick::axis(std::string_view name) const {
     refresh();
-    Vector2 deflection = finger_ >= 0 && movementRange > 0 ? offset_ * (1.0f / float(movementRange)) : external_;
+    Vector2 deflection = finger_ >= 0 && movementRange > 0 ? offset_ * (1.0f / float(movementRange)) : gamepad_;
     float value = name == "Vertical" ? deflection.y : name == "Horizontal" ? deflection.x : 0;
     return std::clamp(value, -1.0f, 1.0f);
 }
@@ -20,6 +20,7 @@ float VirtualStick::axis(std::string_view name) const {
 void VirtualStick::refresh() const {
     if (frame_ == Time::frameCount() || !isActiveAndEnabled()) return;
     frame_ = Time::frameCount();
+    gamepad_ = input().stick().value_or(Vector2{});
     Vector2 centre = transform().position().xy();
     const Touch* dragging = nullptr;
     for (const Touch& t : input().touches()) {
@@ -45,7 +46,7 @@ void VirtualStick::refresh() const {
 void VirtualStick::placeKnob() const {
     Transform* knob = transform().findChild("Knob");
     if (!knob) return;
-    Vector2 shown = finger_ >= 0 ? offset_ : external_ * float(movementRange);
+    Vector2 shown = finger_ >= 0 ? offset_ : gamepad_ * float(movementRange);
     knob->setLocalPosition({shown.x, shown.y, knob->localPosition().z});
 }
 

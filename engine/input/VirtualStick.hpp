@@ -1,6 +1,7 @@
 #pragma once
 // An on-screen stick: a touch that begins on it drags the knob; the knob's offset from the base,
-// over the movement range, gives the axes "Vertical" and "Horizontal" in [-1, 1].
+// over the movement range, gives the axes "Vertical" and "Horizontal" in [-1, 1]. While no finger
+// drags it, a gamepad's left stick deflects it.
 #include <cstdint>
 #include <string_view>
 
@@ -18,8 +19,6 @@ public:
     // The object sits on a screen canvas: its position is the base centre in pixels. A child named
     // "Knob", if any, is moved with the knob.
     float axis(std::string_view name) const;
-    // A deflection from elsewhere (a gamepad's stick), each axis in [-1, 1]; used while no touch drags.
-    void setExternal(Vector2 axes) { external_ = axes; }
 
     void update() override { refresh(); }
     void onDisable() override;
@@ -31,7 +30,7 @@ private:
     mutable int finger_ = -1;
     mutable Vector2 offset_;  // pixels
     mutable std::uint64_t frame_ = 0;
-    Vector2 external_;
+    mutable Vector2 gamepad_;
 };
 
 }  // namespace engine

@@ -25,13 +25,24 @@ ShapeOutline Collider::outline() const {
     return shape;
 }
 
+void Collider::setMovingBody(bool moving) {
+    if (moving == movingBody_) return;
+    movingBody_ = moving;
+    if (Scene* s = scene(); s && isActiveAndEnabled()) s->physics().retype(*this);
+}
+
 void Collider::onLiveChanged(bool live) {
     Scene* s = scene();
     if (!s) return;
+    watchPose(live);
     if (live)
         s->physics().add(*this);
     else
         s->physics().remove(*this);
+}
+
+void Collider::onPoseChanged() {
+    if (Scene* s = scene(); s && isActiveAndEnabled()) s->physics().moved(*this);
 }
 
 void Collider::onSceneMoved(Scene& from, Scene& to) {

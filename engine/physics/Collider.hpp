@@ -29,8 +29,9 @@ public:
     Vector2 offset{};
     // Rides on something that moves every frame (the detector head, the shovel). Only pairs with at
     // least one moving shape are tested, so thousands of resting shapes never test each other.
-    // Read when the shape goes live.
-    bool movingBody = false;
+    // A shape switched between the two while live is a shape anew: an overlap it is in reports again.
+    bool movingBody() const { return movingBody_; }
+    void setMovingBody(bool moving);
 
     // Circles or boxes, as their physics bodies are built.
     virtual bool isCircle() const = 0;
@@ -48,6 +49,10 @@ private:
     // A live shape takes part in its scene's physics world; any other leaves it.
     void onLiveChanged(bool live) override;
     void onSceneMoved(Scene& from, Scene& to) override;
+    // A resting shape is brought to its object's new pose at the next step.
+    void onPoseChanged() override;
+
+    bool movingBody_ = false;
 };
 
 class BoxCollider : public ComponentOf<BoxCollider, Collider> {

@@ -94,8 +94,17 @@ struct PhysicsWorld::Impl {
     BeginRecorder recorder;
     std::unordered_map<const Collider*, std::unique_ptr<ShapeBody>> bodies;
     std::vector<ShapeBody*> moving;
-    // Resting shapes that went live since the last step, to be placed once more.
-    std::vector<const Collider*> fresh;
+    // Resting shapes whose objects moved since the last step.
+    std::vector<ShapeBody*> movedResting;
+
+    // Brings moving shapes and moved resting ones to their objects.
+    void follow() {
+        for (ShapeBody* body : moving) body->follow();
+        for (ShapeBody* body : std::exchange(movedResting, {})) {
+            body->queued = false;
+            body->follow();
+        }
+    }
 
     Impl() {
         world.SetContactFilter(&filter);
@@ -113,25 +122,44 @@ void PhysicsWorld::add(Collider& collider) {
     auto [it, inserted] = impl_->bodies.try_emplace(&collider);
     if (!inserted) return;
     it->second = std::make_unique<ShapeBody>(impl_->world, collider);
-    if (it->second->moving())
-        impl_->moving.push_back(it->second.get());
-    else
-        impl_->fresh.push_back(&collider);
+    if (it->second->moving()) impl_->moving.push_back(it->second.get());
 }
 
 void PhysicsWorld::remove(Collider& collider) {
     auto it = impl_->bodies.find(&collider);
     if (it == impl_->bodies.end()) return;
     std::erase(impl_->moving, it->second.get());
+    std::erase(impl_->movedResting, it->second.get());
     impl_->bodies.erase(it);
+}
+
+void PhysicsWorld::moved(Collider& collider) {
+    auto it = impl_->bodies.find(&collider);
+    if (it == impl_->bodies.end() || it->second->moving() || it->second->queued) return;
+    it->second->queued = true;
+    impl_->movedResting.push_back(it->second.get());
+}
+
+void PhysicsWorld::retype(Collider& collider) {
+    auto it = impl_->bodies.find(&collider);
+    if (it == impl_->bodies.end()) return;
+    ShapeBody* body = it->second.get();
+    if (body->moving() == collider.movingBody()) return;
+    body->setMoving(collider.movingBody());
+    if (body->moving()) {
+        std::erase(impl_->movedResting, body);
+        body->queued = false;
+        impl_->moving.push_back(body);
+    } else {
+        std::erase(impl_->moving, body);
+        moved(collider);
+    }
 }
 
 // The scene's shapes join and leave by themselves as they go live, so the step needs nothing of it.
 void PhysicsWorld::step(Scene&) {
     Impl& m = *impl_;
-    for (ShapeBody* body : m.moving) body->follow();
-    for (const Collider* c : std::exchange(m.fresh, {}))
-        if (auto it = m.bodies.find(c); it != m.bodies.end()) it->second->follow();
+    m.follow();
     // A zero time step only brings contacts up to date: nothing is integrated or solved.
     m.world.Step(0, 0, 0);
     std::vector<Pair> begun = std::exchange(m.recorder.begun, {});
@@ -148,8 +176,8 @@ Collider* PhysicsWorld::pick(Vector2 worldPoint) const {
 }
 
 Collider* PhysicsWorld::pick(Vector2 worldPoint, float nearestZ, float farthestZ) const {
-    // Presses are rare next to frames, so this is where resting shapes catch up with their objects.
-    for (auto& [collider, body] : impl_->bodies) body->follow();
+    // A shape moved since the step is pressed where it is now.
+    impl_->follow();
     PointQuery query(worldPoint, nearestZ, farthestZ);
     constexpr float reach = 1e-4f;
     b2AABB box;

@@ -2,9 +2,8 @@
 // Trigger shapes of one scene and their first-overlap contacts; pointer hits on shapes.
 //
 // Moving shapes follow their objects at every step. Resting shapes take their object's pose when
-// they go live, once more at the next step (so placing them in creation and start calls counts),
-// and before every pick; a resting shape moved later meets moving shapes where it was last taken.
-// That keeps a step's work to the moving shapes and the few resting ones near them.
+// they go live, and again at the next step or pick after their object (or a parent) was moved,
+// rotated or scaled. That keeps a step's work to the moving shapes and the resting ones that moved.
 #include <memory>
 
 #include "engine/core/Math.hpp"
@@ -32,6 +31,10 @@ public:
     // Shapes join when they go live and leave when they stop being live.
     void add(Collider& collider);
     void remove(Collider& collider);
+    // A live shape's object changed its pose; a resting shape catches up at the next step.
+    void moved(Collider& collider);
+    // A live shape changed between moving and resting.
+    void retype(Collider& collider);
 
 private:
     struct Impl;

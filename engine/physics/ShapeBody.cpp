@@ -22,7 +22,7 @@ void fit(b2PolygonShape& box, const ShapeOutline& o) {
 }  // namespace
 
 ShapeBody::ShapeBody(b2World& world, Collider& collider)
-    : world_(world), collider_(collider), moving_(collider.movingBody), pose_(collider.pose()),
+    : world_(world), collider_(collider), moving_(collider.movingBody()), pose_(collider.pose()),
       outline_(collider.outline()) {
     b2BodyDef body;
     body.type = moving_ ? b2_dynamicBody : b2_staticBody;
@@ -48,6 +48,13 @@ ShapeBody::ShapeBody(b2World& world, Collider& collider)
 }
 
 ShapeBody::~ShapeBody() { world_.DestroyBody(body_); }
+
+void ShapeBody::setMoving(bool moving) {
+    moving_ = moving;
+    body_->SetType(moving ? b2_dynamicBody : b2_staticBody);
+    // Setting the transform has the next step look for the pairs the new type takes part in.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+}
 
 Collider& ShapeBody::colliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);

@@ -16,6 +16,10 @@ public:
 
     Collider& collider() const { return collider_; }
     bool moving() const { return moving_; }
+    // Becomes a moving or a resting body; its contacts start again.
+    void setMoving(bool moving);
+    // Queued to follow its object at the next step.
+    bool queued = false;
     // Takes the object's current pose and size, touching Box2D only for what changed. The fixture
     // is reshaped in place, so a shape that grows while it overlaps does not report again.
     void follow();

@@ -89,7 +89,12 @@ bool StoredSettings::save() {
     // JSON holds only UTF-8; a text with broken bytes is saved with replacement characters
     // rather than losing the whole save.
     std::string text = toJson().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    if (files_.writeAtomic(fileName_, text)) return true;
+    if (!goodText_.empty() && goodText_ != text && !files_.writeAtomic(previousName(), goodText_))
+        Log::warning("Stored settings: the previous copy " + previousName() + " could not be kept");
+    if (files_.writeAtomic(fileName_, text)) {
+        goodText_ = std::move(text);
+        return true;
+    }
     Log::error("Stored settings could not be saved to " + fileName_);
     return false;
 }
@@ -112,29 +117,68 @@ std::vector<std::string> StoredSettings::keys() const {
     return out;
 }
 
+namespace {
+
+// ' (entries "A", "B")' for the entries that could not be read, if any.
+std::string entriesText(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys) out += (out.empty() ? "\"" : ", \"") + key + "\"";
+    return out.empty() ? out : " (entries " + out + ")";
+}
+
+}  // namespace
+
 void StoredSettings::load() {
     if (!files_.exists(fileName_)) return;
     std::optional<std::string> text = files_.read(fileName_);
-    if (text && readFrom(*text)) return;
-    // Keep the unreadable file for a person to look at; the game goes on from an empty store.
-    if (std::optional<std::string> kept = files_.keepAside(fileName_))
-        Log::error("Stored settings " + fileName_ + " could not be read; kept aside as " + *kept +
-                   ", starting empty");
-    else
-        Log::error("Stored settings " + fileName_ + " could not be read nor kept aside; starting empty");
+    Read read = text ? readText(*text) : Read{};
+    if (read.parsed && read.badKeys.empty()) {
+        values_ = std::move(read.values);
+        goodText_ = std::move(*text);
+        return;
+    }
+    // Keep the file for a person to look at; the game goes on with what can be read of it.
+    std::optional<std::string> kept = files_.keepAside(fileName_);
+    std::string what = "Stored settings " + fileName_ + entriesText(read.badKeys) + " could not be read; " +
+                       (kept ? "kept aside as " + *kept : "not kept aside");
+    if (!keepReadable(read, what) && !fallBackToPrevious(what)) {
+        Log::error(what + ", starting empty");
+        return;
+    }
+    // What was recovered goes back to disk at once, should the game stop before its next save;
+    // a file that could not be kept aside is not written over.
+    if (kept) save();
 }
 
-bool StoredSettings::readFrom(const std::string& text) {
-    json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return false;
-    std::map<std::string, Value, std::less<>> loaded;
-    for (const auto& [key, entry] : parsed.items()) {
-        std::optional<Value> value = parseEntry<Value>(entry);
-        if (!value) return false;
-        loaded.emplace(key, std::move(*value));
-    }
-    values_ = std::move(loaded);
+bool StoredSettings::keepReadable(Read& read, const std::string& what) {
+    if (!read.parsed || read.values.empty()) return false;
+    values_ = std::move(read.values);
+    Log::error(what + "; the other " + std::to_string(values_.size()) + " entries are loaded");
     return true;
+}
+
+bool StoredSettings::fallBackToPrevious(const std::string& what) {
+    std::optional<std::string> previous = files_.exists(previousName()) ? files_.read(previousName()) : std::nullopt;
+    Read read = previous ? readText(*previous) : Read{};
+    if (!read.parsed || !read.badKeys.empty()) return false;
+    values_ = std::move(read.values);
+    goodText_ = std::move(*previous);
+    Log::error(what + "; going on from the previous copy " + previousName());
+    return true;
+}
+
+StoredSettings::Read StoredSettings::readText(const std::string& text) {
+    json parsed = json::parse(text, nullptr, false);
+    Read read;
+    if (parsed.is_discarded() || !parsed.is_object()) return read;
+    read.parsed = true;
+    for (const auto& [key, entry] : parsed.items()) {
+        if (std::optional<Value> value = parseEntry<Value>(entry))
+            read.values.emplace(key, std::move(*value));
+        else
+            read.badKeys.push_back(key);
+    }
+    return read;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The persistent key/value store: a 32-bit integer or a text per key, kept in one file of the
 // data folder. Writes are visible at once; save() makes them durable.
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,8 +16,10 @@ class FileSystem;
 
 class StoredSettings {
 public:
-    // Loads `fileName` from the data folder. A file that cannot be read is kept aside (never
-    // deleted) and logged, and the store starts empty.
+    // Loads `fileName` from the data folder. A file that cannot be read in full is kept aside
+    // (never deleted) and logged with the entries that could not be read; the store goes on with
+    // the entries that could, or, when none could, from the copy the last save kept of the file
+    // before it (`fileName` + ".previous"), or empty.
     StoredSettings(FileSystem& files, std::string fileName);
 
     // An absent key, or a key written with the other kind, reads as 0 or "".
@@ -30,7 +33,8 @@ public:
     void deleteKey(std::string_view key);
     void deleteAll();
 
-    // Durable replace of the file; false (and a log line) when it could not be written.
+    // Durable replace of the file, keeping the file it replaces as the previous good copy; false
+    // (and a log line) when it could not be written.
     bool save();
 
     // {"KEY": {"kind": "int"|"str", "value": ...}, ...}: the file's shape and the headless dump's.
@@ -41,12 +45,25 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
+    using Values = std::map<std::string, Value, std::less<>>;
+    // What a file gave: its readable entries and the keys of those that were not.
+    struct Read {
+        bool parsed = false;
+        Values values;
+        std::vector<std::string> badKeys;
+    };
+
     void load();
-    bool readFrom(const std::string& text);
+    static Read readText(const std::string& text);
+    bool keepReadable(Read& read, const std::string& what);
+    bool fallBackToPrevious(const std::string& what);
+    std::string previousName() const { return fileName_ + ".previous"; }
 
     FileSystem& files_;
     std::string fileName_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    // The file's content as last read in full or written: the copy the next save keeps.
+    std::string goodText_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "game/config/BuildSettings.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -20,12 +21,14 @@ namespace {
 using TextField = std::string BuildSettings::*;
 using NumberField = float BuildSettings::*;
 using ListField = std::vector<std::string> BuildSettings::*;
+using FlagField = bool BuildSettings::*;
+using CountField = int BuildSettings::*;
 
 // One setting of the file: [section] key and the field it fills.
 struct Setting {
     std::string_view section;
     std::string_view key;
-    std::variant<TextField, NumberField, ListField> field;
+    std::variant<TextField, NumberField, ListField, FlagField, CountField> field;
 };
 
 constexpr std::array kSettings = {
@@ -36,10 +39,20 @@ constexpr std::array kSettings = {
     Setting{"ftp", "user", &BuildSettings::ftpUser},
     Setting{"ftp", "password", &BuildSettings::ftpPassword},
     Setting{"ftp", "upload_folder", &BuildSettings::ftpUploadFolder},
+    Setting{"ftp", "codes_folder", &BuildSettings::ftpCodesFolder},
+    Setting{"ftp", "ca_file", &BuildSettings::ftpCaFile},
+    Setting{"ftp", "connect_timeout", &BuildSettings::ftpConnectTimeout},
+    Setting{"ftp", "low_speed_time", &BuildSettings::ftpLowSpeedTime},
+    Setting{"ftp", "total_timeout", &BuildSettings::ftpTotalTimeout},
     Setting{"ads", "banner_unit", &BuildSettings::bannerAdUnit},
     Setting{"ads", "interstitial_unit", &BuildSettings::interstitialAdUnit},
     Setting{"ads", "rewarded_video_unit", &BuildSettings::rewardedVideoAdUnit},
     Setting{"ads", "rewarded_rich_media_unit", &BuildSettings::rewardedRichMediaAdUnit},
+    Setting{"ads", "consent_needed", &BuildSettings::adsConsentNeeded},
+    Setting{"ads", "consent_dialog_fails", &BuildSettings::adsConsentDialogFails},
+    Setting{"ads", "banner_failures", &BuildSettings::adsBannerFailures},
+    Setting{"video", "ready", &BuildSettings::videoReady},
+    Setting{"video", "result", &BuildSettings::videoResult},
     Setting{"guards", "pass_phrase", &BuildSettings::passPhrase},
     Setting{"guards", "check_divisor", &BuildSettings::checkDivisor},
     Setting{"developer", "device_ids", &BuildSettings::developerDeviceIds},
@@ -93,6 +106,20 @@ Problem readNumber(const toml::node& node, float& out) {
     return std::nullopt;
 }
 
+Problem readFlag(const toml::node& node, bool& out) {
+    std::optional<bool> flag = node.value_exact<bool>();
+    if (!flag) return "must be true or false";
+    out = *flag;
+    return std::nullopt;
+}
+
+Problem readCount(const toml::node& node, int& out) {
+    std::optional<std::int64_t> count = node.value_exact<std::int64_t>();
+    if (!count || *count < 0 || *count > 1000000) return "must be a whole number from 0 to 1000000";
+    out = int(*count);
+    return std::nullopt;
+}
+
 Problem readList(const toml::node& node, std::vector<std::string>& out) {
     const toml::array* list = node.as_array();
     if (!list) return "must be a list of texts";
@@ -114,6 +141,8 @@ Problem readSetting(const toml::table& document, const Setting& s, BuildSettings
             using Field = decltype(field);
             if constexpr (std::is_same_v<Field, TextField>) return readText(*node, out.*field);
             else if constexpr (std::is_same_v<Field, NumberField>) return readNumber(*node, out.*field);
+            else if constexpr (std::is_same_v<Field, FlagField>) return readFlag(*node, out.*field);
+            else if constexpr (std::is_same_v<Field, CountField>) return readCount(*node, out.*field);
             else return readList(*node, out.*field);
         },
         s.field);
@@ -134,9 +163,18 @@ Problem checkForms(const BuildSettings& s) {
                                std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
                                std::pair{&BuildSettings::makerWebAddress, "links.maker_web_address"}})
         if (!(s.*field).ends_with('/')) return std::string(name) + " must end in \"/\"";
+    for (auto [field, name] : {std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
+                               std::pair{&BuildSettings::ftpCodesFolder, "ftp.codes_folder"}})
+        if ((s.*field).starts_with('/')) return std::string(name) + " must be relative to the login folder";
+    for (auto [field, name] : {std::pair{&BuildSettings::ftpConnectTimeout, "ftp.connect_timeout"},
+                               std::pair{&BuildSettings::ftpLowSpeedTime, "ftp.low_speed_time"},
+                               std::pair{&BuildSettings::ftpTotalTimeout, "ftp.total_timeout"}})
+        if (!std::isfinite(s.*field) || s.*field <= 0) return std::string(name) + " must be a positive number of seconds";
     if (s.passPhrase.size() != kPassPhraseLength || !isPrintableAscii(s.passPhrase))
         return "guards.pass_phrase must be 49 printable ASCII characters";
     if (!std::isfinite(s.checkDivisor) || s.checkDivisor <= 0) return "guards.check_divisor must be a positive number";
+    if (s.videoResult != "finished" && s.videoResult != "skipped" && s.videoResult != "failed")
+        return "video.result must be \"finished\", \"skipped\" or \"failed\"";
     return std::nullopt;
 }
 
@@ -183,13 +221,20 @@ BuildSettings defaultBuildSettings() {
     s.ftpUser = "zorvik";
     s.ftpPassword = "zorvik-lokalnie";
     s.ftpUploadFolder = "Wsparcie/";
+    s.ftpCodesFolder = "Kody/";
+    s.ftpCaFile = "";
+    s.ftpConnectTimeout = 10;
+    s.ftpLowSpeedTime = 15;
+    s.ftpTotalTimeout = 60;
     s.bannerAdUnit = "00000000000000000000000000000001";
     s.interstitialAdUnit = "00000000000000000000000000000002";
     s.rewardedVideoAdUnit = "00000000000000000000000000000003";
     s.rewardedRichMediaAdUnit = "00000000000000000000000000000004";
+    s.videoResult = "finished";
     s.passPhrase = "Zorvik: lokalne haslo do szyfrowania wartosci 001";
     s.checkDivisor = 7.0f;
-    s.developerDeviceIds = {"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef01234567"};
+    // No device is a developer's unless the config names it.
+    s.developerDeviceIds = {};
     s.gameStorePage = "https://example.org/sklep/zorvik";
     s.otherGameStorePage = "https://example.org/sklep/druga-gra";
     s.makerGamesSearch = "https://example.org/sklep/szukaj?autor=zorvik";

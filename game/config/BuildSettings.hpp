@@ -26,11 +26,28 @@ struct BuildSettings {
     std::string ftpUser;
     std::string ftpPassword;
     std::string ftpUploadFolder;
+    // The folder of the gift codes, relative to the login folder like the upload folder; a PEM file
+    // of authorities to trust besides the system's (the server's certificate is always checked);
+    // time-outs in seconds: to connect and be greeted, of a stalled transfer, of a whole request.
+    std::string ftpCodesFolder;
+    std::string ftpCaFile;
+    float ftpConnectTimeout = 0;
+    float ftpLowSpeedTime = 0;
+    float ftpTotalTimeout = 0;
     // [ads] Ad-network units; only the banner is requested, the others are registered.
     std::string bannerAdUnit;
     std::string interstitialAdUnit;
     std::string rewardedVideoAdUnit;
     std::string rewardedRichMediaAdUnit;
+    // [ads] How the ad network of a desktop or headless run behaves: whether it asks for consent
+    // first, whether its consent dialog fails to load, how many banner loads fail first.
+    bool adsConsentNeeded = false;
+    bool adsConsentDialogFails = false;
+    int adsBannerFailures = 0;
+    // [video] Whether a rewarded video is ready there, and how it ends: "finished", "skipped" or
+    // "failed".
+    bool videoReady = true;
+    std::string videoResult;
     // [guards] Pass phrase of the scrambled values (49 printable ASCII characters) and the
     // divisor of the best score's check value (positive).
     std::string passPhrase;

@@ -2,18 +2,14 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/render/TextMesh.hpp"
+#include "engine/render/ObjectText.hpp"
 #include "engine/render/ui/UiText.hpp"
 
 namespace zorvik {
 
 bool setElementText(engine::GameObject& element, const std::string& text) {
-    if (auto* ui = element.getComponent<engine::UiText>()) {
-        ui->text = text;
-        return true;
-    }
-    if (auto* mesh = element.getComponent<engine::TextMesh>()) {
-        mesh->text = text;
+    if (std::string* shown = engine::shownText(element)) {
+        *shown = text;
         return true;
     }
     engine::Log::error("Text element " + element.name() + " has no text to show");
@@ -21,9 +17,8 @@ bool setElementText(engine::GameObject& element, const std::string& text) {
 }
 
 std::string elementText(const engine::GameObject& element) {
-    if (auto* ui = element.getComponent<engine::UiText>()) return ui->text;
-    if (auto* mesh = element.getComponent<engine::TextMesh>()) return mesh->text;
-    return {};
+    const std::string* shown = engine::shownText(element);
+    return shown ? *shown : std::string();
 }
 
 void addElementText(engine::GameObject& element, const std::string& text) {

@@ -8,7 +8,8 @@ class GameObject;
 
 namespace zorvik {
 
-// Writes into the object's UiText, else its TextMesh; false when it has neither.
+// Writes the text the object shows (engine::shownText); false, and an error in the log, when it
+// shows none.
 bool setElementText(engine::GameObject& element, const std::string& text);
 std::string elementText(const engine::GameObject& element);
 // Gives an object a screen text showing `text`.

@@ -59,6 +59,8 @@ void LadowanieJezyka::ZaladujJezykZPliku(std::string file) {
     for (bool more = true; more;) {
         std::string line;
         more = bool(std::getline(in, line));
+        // A file saved with "\r\n" line ends reads like one with "\n".
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (i == Linia) {
             setElementText(gameObject(), isTitleLine(line) ? line + wersja : line);
             if (!more && Linia == 19) setElementText(gameObject(), std::string(kRepairLine19));

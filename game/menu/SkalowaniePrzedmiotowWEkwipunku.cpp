@@ -1,7 +1,15 @@
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/menu/MenuNames.hpp"
+#include "game/menu/inventory/InventoryRules.hpp"
+#include "game/round/Labels.hpp"
+#include "game/storage/ArrayRecords.hpp"
+#include "game/storage/Money.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
@@ -10,10 +18,32 @@ namespace {
 constexpr float kDetailOffset = 50.0f;
 constexpr float kDetailRise = 3.8f;
 constexpr int kEnlargeSteps = 5, kShowSteps = 6;
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+std::string withoutCloneSuffix(const std::string& name) {
+    if (!name.ends_with(kCloneSuffix)) return name;
+    return name.substr(0, name.size() - kCloneSuffix.size());
+}
 }  // namespace
 
+const engine::MessageTable& SkalowaniePrzedmiotowWEkwipunku::messages() const {
+    static const engine::MessageTable table = engine::MessageTable{}
+        .on("Sprzedaj", &SkalowaniePrzedmiotowWEkwipunku::Sprzedaj)
+        .on("ZablokujMozliwoscKlikniecia", &SkalowaniePrzedmiotowWEkwipunku::ZablokujMozliwoscKlikniecia)
+        .on("PowrotDoNormalnosci", &SkalowaniePrzedmiotowWEkwipunku::PowrotDoNormalnosci);
+    return table;
+}
+
+bool SkalowaniePrzedmiotowWEkwipunku::inMenu() const { return scene()->name() == menu::kMenuScene; }
+
 void SkalowaniePrzedmiotowWEkwipunku::start() {
-    opis = find("Opis(Clone)");
+    if (inMenu()) {
+        cenaText = find(menu::kSalePriceObject);
+        sprzedajPrzycisk = find(menu::kSellButtonObject);
+        nazwaPrzedmiotuBezClone = withoutCloneSuffix(gameObject().name());
+        wartoscPrzedmiotu = salePrice(wartoscPrzedmiotu, mnoznikWartosciPrzedmiotu);
+    }
+    opis = find(menu::kDescriptionObject);
     Canvas = find("Canvas");
     wykrywacz = find("Zorvik STEROWANIE");
     wykrywaczM = find("Zorvik");
@@ -37,14 +67,22 @@ void SkalowaniePrzedmiotowWEkwipunku::moveView(float dx) {
 void SkalowaniePrzedmiotowWEkwipunku::onPressDown() {
     if (zablokowane) return;
     powieksz = !powieksz;
+    if (powieksz)
+        enlarge();
+    else
+        returnToNormal();
+}
+
+void SkalowaniePrzedmiotowWEkwipunku::returnToNormal() {
+    moveView(-kDetailOffset);
     engine::Vector3 p = transform().position();
-    if (!powieksz) {
-        moveView(-kDetailOffset);
-        transform().setPosition({p.x, p.y, p.z + 0.01f});
-        if (PierwotnaSkala) transform().setLocalScale(*PierwotnaSkala);
-        if (OstatniaPozycja) transform().setPosition(*OstatniaPozycja);
-        return;
-    }
+    transform().setPosition({p.x, p.y, p.z + 0.01f});
+    if (PierwotnaSkala) transform().setLocalScale(*PierwotnaSkala);
+    if (OstatniaPozycja) transform().setPosition(*OstatniaPozycja);
+}
+
+void SkalowaniePrzedmiotowWEkwipunku::enlarge() {
+    engine::Vector3 p = transform().position();
     transform().setPosition({p.x, p.y, p.z - 0.01f});
     engine::Vector3 s = transform().localScale();
     float grow = float(kEnlargeSteps) * PowiekszenieSkaliX;
@@ -53,7 +91,58 @@ void SkalowaniePrzedmiotowWEkwipunku::onPressDown() {
     p = transform().position();
     transform().setPosition({c.x + kDetailOffset, c.y + kDetailRise, p.z});
     moveView(kDetailOffset);
+    if (inMenu())
+        if (engine::GameObject* button = sprzedajPrzycisk.get()) sendMessage(*button, "Ustaw", gameObject().name());
     if (opis) sendMessage(*opis.get(), "WprowadzOpisPrzedmiotu", short(numerPrzedmiotu));
+    if (inMenu())
+        if (engine::GameObject* price = cenaText.get())
+            sendMessage(*price, "ZmienJezykMessage", " " + std::to_string(wartoscPrzedmiotu));
+}
+
+void SkalowaniePrzedmiotowWEkwipunku::PowrotDoNormalnosci(bool info) {
+    returnToNormal();
+    powieksz = !info;
+}
+
+void SkalowaniePrzedmiotowWEkwipunku::ZablokujMozliwoscKlikniecia() { zablokowane = true; }
+
+void SkalowaniePrzedmiotowWEkwipunku::Sprzedaj(bool wszystkie) {
+    if (!inMenu()) return;
+    engine::StoredSettings& s = settings();
+    WczytajTabliceString(s, kEkwipunekWMenu, EkwipunekWMenu, EmptyRecordWarning::Log);
+    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, IlosciPrzedmiotowWEkwipunkuWMenu, EmptyRecordWarning::Log);
+    MenuInventory inventory{EkwipunekWMenu, countsForNames(IlosciPrzedmiotowWEkwipunkuWMenu, EkwipunekWMenu.size())};
+    const SaleOutcome sale = sellFrom(inventory, nazwaPrzedmiotuBezClone, wszystkie);
+    // Money that does not parse or would overflow abandons the sale before anything is written.
+    if (sale.sold > 0 && !addMoney(s, saleTotal(sale.sold, wartoscPrzedmiotu))) {
+        backToGrid();
+        return;
+    }
+    if (engine::GameObject* controller = find(menu::kControllerObject))
+        sendMessage(*controller, menu::msg::kAktualizacjaJezyka);
+    EkwipunekWMenu = inventory.names;
+    IlosciPrzedmiotowWEkwipunkuWMenu.assign(inventory.counts.begin(), inventory.counts.end());
+    if (sale.found) {
+        ZapiszTablice(s, kEkwipunekWMenu, inventory.names);
+        ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunkuWMenu, inventory.counts);
+    }
+    s.save();
+    engine::GameObject* label = find(gameObject().name() + std::string(menu::kCountLabelSuffix));
+    if (sale.removed) {
+        if (!wszystkie && powieksz) moveView(-kDetailOffset);
+        if (label) destroy(*label);
+        destroy(gameObject());
+        return;
+    }
+    if (sale.found) setLabel(label, std::to_string(sale.left));
+    backToGrid();
+}
+
+// A picture that was not enlarged stays as it is.
+void SkalowaniePrzedmiotowWEkwipunku::backToGrid() {
+    if (!powieksz) return;
+    powieksz = false;
+    returnToNormal();
 }
 
 }  // namespace zorvik

@@ -1,5 +1,5 @@
 #pragma once
-// Texts on scene objects, whichever text component they carry (a 3D text or a widget).
+// Texts on scene objects, whichever part shows them (engine::shownText).
 #include <string>
 
 namespace engine {

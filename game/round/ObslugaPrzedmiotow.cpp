@@ -12,6 +12,7 @@
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
@@ -24,7 +25,7 @@ void ObslugaPrzedmiotow::start() {
     transform().setPosition({at.x, at.y, transform().position().z});
     if (!Wykopywanie::DzwiekWlaczony) return;
     A = gameObject().getComponent<engine::AudioSource>();
-    int detector = settings().getInt(kWybranyWykrywacz);
+    int detector = detectorNumber(settings().getInt(kWybranyWykrywacz));
     if (!A || detector < 0 || std::size_t(detector) >= Audio.size()) return;
     const std::string& beep = Audio[std::size_t(detector)];
     if (auto clip = resources().clip(beep)) {
@@ -34,7 +35,7 @@ void ObslugaPrzedmiotow::start() {
 }
 
 void ObslugaPrzedmiotow::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != "Zorvik") return;
+    if (other.gameObject().name() != names::kZorvik) return;
     TekstGUI::wykrytyPrzedmiot = true;
     if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().platform().services(), 175);
     if (Wykopywanie::DzwiekWlaczony && A) A->play();

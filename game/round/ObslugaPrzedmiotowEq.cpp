@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
 #include "game/round/RoundRules.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
@@ -13,7 +14,7 @@ void ObslugaPrzedmiotowEq::start() {
 }
 
 void ObslugaPrzedmiotowEq::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != "Zorvik") return;
+    if (other.gameObject().name() != names::kZorvik) return;
     if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->play();
     if (Wykryte != 0) return;
     engine::Quaternion r = transform().rotation();

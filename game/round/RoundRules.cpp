@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Random.hpp"
+#include "game/round/RoundNames.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
 std::string extraObjectName(int batch, int clone) {
-    return "Dodatkowy" + std::to_string(batch) + std::to_string(clone);
+    return std::string(names::kDodatkowy) + std::to_string(batch) + std::to_string(clone);
 }
+
+bool isDetectorNumber(int stored) { return stored >= 0 && stored < kDetectorCount; }
+
+int detectorNumber(int stored) { return isDetectorNumber(stored) ? stored : 0; }
 
 std::int16_t lowSixteenBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
 
@@ -52,11 +59,22 @@ std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver) {
     return out;
 }
 
+namespace {
+
+// Counts stop at the int range's end rather than wrap round to negative.
+int addCounts(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+}  // namespace
+
 void addFind(std::vector<std::string>& names, std::vector<int>& counts, const std::string& name) {
     bool found = false;
     for (std::size_t i = 0; i < names.size() && i < counts.size(); ++i)
         if (names[i] == name) {
-            ++counts[i];
+            counts[i] = addCounts(counts[i], 1);
             found = true;
         }
     if (!found) {
@@ -70,7 +88,7 @@ void mergeFinds(Finds& menu, const Finds& round) {
         bool matched = false;
         for (std::size_t m = 0; m < menu.names.size(); ++m)
             if (menu.names[m] == round.names[r]) {
-                menu.counts[m] += round.counts[r];
+                menu.counts[m] = addCounts(menu.counts[m], round.counts[r]);
                 matched = true;
             }
         if (!matched) {

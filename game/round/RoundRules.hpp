@@ -11,6 +11,10 @@ namespace zorvik {
 // Extra buried objects are named by batch and clone: batch 12, clone 3 is "Dodatkowy123".
 std::string extraObjectName(int batch, int clone);
 
+// The detector a stored number stands for: the first one for a number no detector has.
+int detectorNumber(int stored);
+bool isDetectorNumber(int stored);
+
 // A find's value counts by its low 16 bits, read as a signed number.
 std::int16_t lowSixteenBits(int value);
 

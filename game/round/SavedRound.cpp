@@ -41,11 +41,19 @@ std::optional<float> restoredTime(float seconds) {
     return std::nullopt;
 }
 
+SavedPoses posesOf(const engine::Transform& detector, const engine::Transform& head) {
+    return {detector.position(), detector.rotation(), head.rotation()};
+}
+
+std::vector<float> packRoundNumbers(float time, int points, const SavedPoses& poses) {
+    engine::Vector3 p = poses.detectorAt;
+    engine::Quaternion d = poses.detector, h = poses.head;
+    return {time, float(points), p.x, p.y, d.z, d.w, h.z, h.w, d.y, d.x, h.y, h.x};
+}
+
 std::vector<float> packRoundNumbers(float time, int points, const engine::Transform& detector,
                                     const engine::Transform& head) {
-    engine::Vector3 p = detector.position();
-    engine::Quaternion d = detector.rotation(), h = head.rotation();
-    return {time, float(points), p.x, p.y, d.z, d.w, h.z, h.w, d.y, d.x, h.y, h.x};
+    return packRoundNumbers(time, points, posesOf(detector, head));
 }
 
 void restoreRoundPoses(const std::vector<float>& n, engine::Transform& detector, engine::Transform& head) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.hpp"
+
 namespace engine {
 class Transform;
 }
@@ -22,6 +24,15 @@ std::optional<int> restoredWhole(float value, std::string_view what);
 // A stored time left in a round: finite and from 0 to the longest round, else nothing, warned.
 std::optional<float> restoredTime(float seconds);
 
+// The world poses a save keeps: the detector's place and rotation, the head's rotation.
+struct SavedPoses {
+    engine::Vector3 detectorAt;
+    engine::Quaternion detector, head;
+};
+
+SavedPoses posesOf(const engine::Transform& detector, const engine::Transform& head);
+
+std::vector<float> packRoundNumbers(float time, int points, const SavedPoses& poses);
 std::vector<float> packRoundNumbers(float time, int points, const engine::Transform& detector,
                                     const engine::Transform& head);
 

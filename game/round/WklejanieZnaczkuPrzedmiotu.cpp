@@ -1,10 +1,11 @@
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
 const engine::MessageTable& WklejanieZnaczkuPrzedmiotu::messages() const {
     static const engine::MessageTable table =
-        engine::MessageTable{}.on("WklejZnaczekPrzedmiotu", &WklejanieZnaczkuPrzedmiotu::WklejZnaczekPrzedmiotu);
+        engine::MessageTable{}.on(std::string(names::kWklejZnaczekPrzedmiotu), &WklejanieZnaczkuPrzedmiotu::WklejZnaczekPrzedmiotu);
     return table;
 }
 

@@ -16,13 +16,13 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TekstGUI.hpp"
-#include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
+#include "game/round/DigSequence.hpp"
+#include "game/round/InventoryScreen.hpp"
 #include "game/round/Labels.hpp"
-#include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/round/RoundMode.hpp"
+#include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
-#include "game/round/SavedRound.hpp"
-#include "game/storage/ArrayRecords.hpp"
+#include "game/round/RoundStore.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -33,7 +33,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kFilledHole = 111111.0f;
 // The exit panel waits far above the field; the camera follows the detector there.
 constexpr Vector3 kExitPanelPosition{0, 500, 0};
 constexpr float kDetectorShown = 0.0f, kDetectorHidden = 10.0f;
@@ -43,28 +42,22 @@ void setDepth(GameObject& o, float z) {
     o.transform().setPosition({p.x, p.y, z});
 }
 
-std::vector<int> wholeNumbers(const std::vector<float>& values) {
-    std::vector<int> out;
-    for (float v : values) out.push_back(restoredWhole(v, "count").value_or(0));
-    return out;
-}
-
 }  // namespace
 
 const engine::MessageTable& Wykopywanie::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
-        .on("UstawJezykMessage1", &Wykopywanie::UstawJezykMessage1)
-        .on("UstawJezykMessage2", &Wykopywanie::UstawJezykMessage2)
-        .on("AkcjaDlaHomeButtonPauza", &Wykopywanie::AkcjaDlaHomeButtonPauza)
-        .on("AkcjaDlaHomeButtonPowrot", &Wykopywanie::AkcjaDlaHomeButtonPowrot)
-        .on("WyjdzDoMenuZapytanie", &Wykopywanie::WyjdzDoMenuZapytanie)
-        .on("WyjdzDoMenu", &Wykopywanie::WyjdzDoMenu)
-        .on("ZakonczKoniecGry", &Wykopywanie::ZakonczKoniecGry)
-        .on("PrzelaczLopate", &Wykopywanie::PrzelaczLopate)
-        .on("WYSWIETL", &Wykopywanie::WYSWIETL)
-        .on("AktualizujWidocznoscWykrywacza", &Wykopywanie::AktualizujWidocznoscWykrywacza)
-        .on("AktualizujWidocznoscMinimapki", &Wykopywanie::AktualizujWidocznoscMinimapki)
-        .on("ZakopanoZiemie", &Wykopywanie::ZakopanoZiemie);
+        .on(std::string(names::kUstawJezykMessage1), &Wykopywanie::UstawJezykMessage1)
+        .on(std::string(names::kUstawJezykMessage2), &Wykopywanie::UstawJezykMessage2)
+        .on(std::string(names::kAkcjaDlaHomeButtonPauza), &Wykopywanie::AkcjaDlaHomeButtonPauza)
+        .on(std::string(names::kAkcjaDlaHomeButtonPowrot), &Wykopywanie::AkcjaDlaHomeButtonPowrot)
+        .on(std::string(names::kWyjdzDoMenuZapytanie), &Wykopywanie::WyjdzDoMenuZapytanie)
+        .on(std::string(names::kWyjdzDoMenu), &Wykopywanie::WyjdzDoMenu)
+        .on(std::string(names::kZakonczKoniecGry), &Wykopywanie::ZakonczKoniecGry)
+        .on(std::string(names::kPrzelaczLopate), &Wykopywanie::PrzelaczLopate)
+        .on(std::string(names::kWYSWIETL), &Wykopywanie::WYSWIETL)
+        .on(std::string(names::kAktualizujWidocznoscWykrywacza), &Wykopywanie::AktualizujWidocznoscWykrywacza)
+        .on(std::string(names::kAktualizujWidocznoscMinimapki), &Wykopywanie::AktualizujWidocznoscMinimapki)
+        .on(std::string(names::kZakopanoZiemie), &Wykopywanie::ZakopanoZiemie);
     return table;
 }
 
@@ -75,7 +68,7 @@ void Wykopywanie::setMode(float m) { mode::set(gameObject(), m); }
 // ---- creation, scene start, every frame ----
 
 void Wykopywanie::awake() {
-    VIDText = find("VID");
+    VIDText = find(names::kVID);
     startRoutine(PetlaLiczCzasVID());
     DzwiekWlaczony = settings().getString(kDzwiekWykrywacza) == "ON";
     WibracjeWlaczone = settings().getString(kWibracjeWykrywacza) == "ON";
@@ -86,10 +79,10 @@ void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
 engine::Routine Wykopywanie::PoczatekRundy() {
     engine::StoredSettings& s = settings();
     if (s.getString(kMinimapka) == "ON") mm = true;
-    if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(s.getInt(kWybranyWykrywacz));
+    if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
-    for (GameObject* o : findAllWithTag("UkrywaneWEkwipunku")) ObjektyUkrywaneWEkwipunku.emplace_back(o);
+    for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
     if (s.getString(kWczytaj) == "T") {
         WczytajStanGry();
     } else {
@@ -102,13 +95,22 @@ engine::Routine Wykopywanie::PoczatekRundy() {
     co_await spawnExtraObjects();
 }
 
+// A number no detector has (an edited or damaged store) plays as the first detector.
+int Wykopywanie::storedDetector() const {
+    int stored = settings().getInt(kWybranyWykrywacz);
+    if (!isDetectorNumber(stored))
+        engine::Log::warning("Stored detector " + std::to_string(stored) + " is not one of the " +
+                             std::to_string(kDetectorCount) + " detectors; the first detector is used");
+    return detectorNumber(stored);
+}
+
 void Wykopywanie::applyDetectorChoice(int n) {
     if (GameObject* head = WykrywaczM.get()) {
         if (auto* shape = head->getComponent<engine::Collider>(); shape && n >= 0 &&
                                                                    std::size_t(n) < WykrywaczeColliderOffsets.size())
             shape->offset = {shape->offset.x, WykrywaczeColliderOffsets[std::size_t(n)]};
         if (auto* sprite = head->getComponent<engine::SpriteRenderer>())
-            sprite->sprite = resources().sprite("Zorvik" + std::to_string(n + 1));
+            sprite->sprite = resources().sprite(std::string(names::kHeadSprite) + std::to_string(n + 1));
     }
     if (GameObject* vid = VIDText.get(); vid && n >= 0 && std::size_t(n) < VIDTextPozycjeY.size()) {
         Vector3 p = vid->transform().localPosition();
@@ -131,7 +133,7 @@ engine::Routine Wykopywanie::spawnExtraObjects() {
 // A random kind of the scene's buried objects. A kind dug out already is gone: one of the kinds
 // still there stands in, so that every batch adds ten.
 GameObject* Wykopywanie::extraOriginal() const {
-    auto named = [this](int r) { return find("Przedmiot" + std::to_string(r) + " (1)"); };
+    auto named = [this](int r) { return find(std::string(names::kPrzedmiot) + std::to_string(r) + std::string(names::kSceneFindSuffix)); };
     if (GameObject* o = named(engine::Random::range(1, int(iloscDobrychRzeczy)))) return o;
     std::vector<GameObject*> left;
     for (int r = 1; r < int(iloscDobrychRzeczy); ++r)
@@ -250,7 +252,7 @@ void Wykopywanie::markOnMinimap(float x, float y) {
     GameObject* map = Minimapka.get();
     if (!map) return;
     engine::Vector2 at = minimapPoint(x, y);
-    sendMessage(*map, "WklejZnaczekPrzedmiotu", Vector3{at.x, at.y, -2});
+    sendMessage(*map, names::kWklejZnaczekPrzedmiotu, Vector3{at.x, at.y, -2});
 }
 
 // ---- exit question, pause, quit ----
@@ -286,9 +288,12 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
     AktualizujWidocznoscMinimapki();
 }
 
+// "Save game and return to menu": the round as it is left, holes filled since the last dig and
+// the time spent since included, so it goes on from there.
 void Wykopywanie::WyjdzDoMenu() {
+    ZapiszStanGry();
     settings().save();
-    engine().loadScene("Menu Startowe");
+    engine().loadScene(names::kMenuStartowe);
 }
 
 void Wykopywanie::AkcjaDlaHomeButtonPauza() {
@@ -312,137 +317,19 @@ void Wykopywanie::onAppQuit() { AkcjaDlaHomeButtonPauza(); }
 
 void Wykopywanie::KoniecGry() {
     startRoutine(WyswietlPrzedmioty(true));
-    engine::StoredSettings& s = settings();
-    s.setString(kZmniejszBaterie, "T");
-    Finds menu;
-    std::vector<float> counts;
-    WczytajTabliceString(s, kEkwipunekWMenu, menu.names, EmptyRecordWarning::Log);
-    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, counts, EmptyRecordWarning::Log);
-    menu.counts = wholeNumbers(counts);
-    menu.counts.resize(menu.names.size());
-    mergeFinds(menu, Finds{Ekwipunek, IlosciPrzedmiotowWEkwipunku});
-    ZapiszTablice(s, kEkwipunekWMenu, menu.names);
-    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunkuWMenu, menu.counts);
+    settings().setString(kZmniejszBaterie, "T");
+    RoundStore::mergeIntoMenu(*this);
     UsunStanGry();
-    s.save();
+    settings().save();
 }
 
-void Wykopywanie::ZakonczKoniecGry() { engine().loadScene("Koniec gry"); }
+void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(names::kKoniecGry); }
 
 // ---- digging ----
 
 void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(Kopanie(other.gameObject())); }
 
-engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) {
-    GameObject* found = o.get();
-    auto* buried = found ? found->getComponent<ObslugaPrzedmiotow>() : nullptr;
-    if (!buried || found->tag() == "NieWykopuj" || !buried->Wykryte) co_return;
-    TekstGUI::wykopanyPrzedmiot = true;
-    TekstGUI::blokadaRuchu = false;
-    if (PokazywanieZajete) co_return;
-    PokazywanieZajete = true;
-
-    const std::string name = found->tag();
-    const int value = lowSixteenBits(buried->WartoscPrzedmiotu);
-    setMode(mode::kDigging);
-    Quaternion turned = found->transform().rotation();
-    turned.z = 0.001f;
-    found->transform().setRotation(turned);
-    if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->play();
-    co_await engine::Wait{0.15f};
-
-    if (GameObject* dug = o.get()) digHole(dug->transform().position());
-    Punkty += value;
-    // The find lies over its hole for a moment.
-    if (GameObject* dug = o.get()) setDepth(*dug, 1);
-    co_await engine::Wait{0.8f};
-
-    if (GameObject* dug = o.get()) destroy(*dug);
-    setMode(mode::kPassing);
-    AktualizujWidocznoscMinimapki();
-    GameObject* detector = Wykrywacz.get();
-    Quaternion kept = detector ? detector->transform().rotation() : Quaternion::identity();
-    setHeadShape(false);
-    if (detector) detector->transform().setRotation(Quaternion::identity());
-    Shown shown = showFind(name);
-    showPoints();
-    setLabel(IlePunktowDodano.get(), pointsAddedText(value));
-    co_await growPicture(shown);
-    co_await waitForDismissal();
-
-    setLabel(IlePunktowDodano.get(), "");
-    if (GameObject* p = shown.picture.get()) destroy(*p);
-    if (GameObject* d = Wykrywacz.get()) d->transform().setRotation(kept);
-    setHeadShape(true);
-    setMode(mode::kSearching);
-    if (GameObject* backdrop = find("TloPrzedmiotu(Clone)")) destroy(*backdrop);
-    addFind(Ekwipunek, IlosciPrzedmiotowWEkwipunku, name);
-    ZapiszStanGry();
-    PokazywanieZajete = false;
-    AktualizujWidocznoscWykrywacza();
-    AktualizujWidocznoscMinimapki();
-}
-
-// A hole near the find, named by its index in the round's hole lists, with its minimap mark.
-void Wykopywanie::digHole(Vector3 at) {
-    float dx = engine::Random::range(-1.5f, 1.5f);
-    float dy = engine::Random::range(-1.5f, 1.5f);
-    if (!WykopanaZiemia) return;
-    GameObject& hole = instantiate(*WykopanaZiemia, {at.x + dx, at.y + dy, 7}, Quaternion::identity());
-    Vector3 h = hole.transform().position();
-    WykopaneZiemieX.push_back(h.x);
-    WykopaneZiemieY.push_back(h.y);
-    hole.setName(std::to_string(WykopaneZiemieX.size() - 1));
-    PozycjeWykopaneX.push_back(h.x);
-    PozycjeWykopaneY.push_back(h.y);
-    GameObject* map = Minimapka.get();
-    if (!mm || !map) return;
-    map->setActive(true);
-    markOnMinimap(h.x, h.y);
-    map->setActive(false);
-}
-
-// The backdrop over the detector and the find's picture in front of the camera, still unseen:
-// it grows from nothing to the size its picture behaviour tells, and cannot be pressed.
-Wykopywanie::Shown Wykopywanie::showFind(const std::string& name) {
-    Vector3 d = Wykrywacz ? Wykrywacz->transform().position() : Vector3{};
-    if (TloPrzedmiotu) {
-        GameObject& backdrop = instantiate(*TloPrzedmiotu, {d.x, d.y, -2}, Quaternion::identity());
-        if (GameObject* canvas = CanvasS.get()) backdrop.transform().setParent(&canvas->transform(), true);
-    }
-    const GameObject* art = resources().templateObject(name);
-    if (!art) return {};
-    Vector3 c = Kamera ? Kamera->transform().position() : Vector3{};
-    GameObject& picture = instantiate(*art, {c.x, c.y, -5.2f}, Quaternion::identity());
-    Shown shown{picture, 0};
-    if (auto* scaling = picture.getComponent<SkalowaniePrzedmiotowWEkwipunku>()) {
-        shown.targetScale = scaling->WezSkale();
-        picture.removeComponent(*scaling);
-    }
-    picture.transform().setLocalScale({0, 0, 0});
-    return shown;
-}
-
-engine::Routine Wykopywanie::growPicture(Shown shown) {
-    while (shown.picture && shown.picture->transform().localScale().x < shown.targetScale) {
-        Vector3 s = shown.picture->transform().localScale();
-        shown.picture->transform().setLocalScale({s.x + 0.018f, s.y + 0.018f, s.z});
-        co_await engine::Wait{0.01f};
-    }
-    co_await engine::Wait{0.05f};
-}
-
-// Until the player taps (a tap while the picture grew does not count); the points just added
-// go away after 0.7 s.
-engine::Routine Wykopywanie::waitForDismissal() {
-    zniknijPrzedmiot = false;
-    float waited = 0;
-    while (!zniknijPrzedmiot) {
-        co_await engine::Wait{0.1f};
-        waited += 0.1f;
-        if (waited > 0.7f) setLabel(IlePunktowDodano.get(), "");
-    }
-}
+engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) { return DigSequence::run(*this, std::move(o)); }
 
 // ---- holes ----
 
@@ -452,10 +339,7 @@ engine::Routine Wykopywanie::Zakopywanie(std::string n) {
     Punkty += 20;
     showPoints();
     int index = std::int16_t(std::atoi(n.c_str()));
-    if (index >= 0 && std::size_t(index) < PozycjeWykopaneX.size() && std::size_t(index) < PozycjeWykopaneY.size()) {
-        PozycjeWykopaneX[std::size_t(index)] = kFilledHole;
-        PozycjeWykopaneY[std::size_t(index)] = kFilledHole;
-    }
+    if (index >= 0 && std::size_t(index) < holes.size()) holes[std::size_t(index)].filled = true;
     auto* sound = gameObject().getComponent<engine::AudioSource>();
     if (!sound) co_return;
     sound->setVolume(0.4f);
@@ -468,157 +352,18 @@ engine::Routine Wykopywanie::Zakopywanie(std::string n) {
 
 void Wykopywanie::WYSWIETL() { startRoutine(WyswietlPrzedmioty(false)); }
 
-engine::Routine Wykopywanie::WyswietlPrzedmioty(bool koniec) {
-    float m = mode();
-    if (m != mode::kSearching && m != mode::kShovel && m != mode::kInventory) co_return;
-    Vector3 camera = Kamera ? Kamera->transform().position() : Vector3{};
-    zmiana = !zmiana;
-    if (zmiana)
-        co_await openInventory(koniec, camera);
-    else
-        co_await closeInventory();
-}
-
-engine::Routine Wykopywanie::openInventory(bool koniec, Vector3 camera) {
-    ostUstBlokRuch = TekstGUI::blokadaRuchu;
-    TekstGUI::blokadaRuchu = false;
-    setHeadShape(false);
-    setHiddenObjects(false);
-    if (GameObject* detector = Wykrywacz.get()) {
-        PierwotnaRotacjaWykrywaczaEQ = detector->transform().rotation();
-        PierwotnaPozycjaWykrywaczaEQ = detector->transform().position();
-        detector->transform().setRotation(Quaternion::identity());
-    }
-    GameObject* canvas = CanvasS.get();
-    if (canvas) {
-        sendMessage(*canvas, "WklejTlo");
-        sendMessage(*canvas, "WklejTloOpisuPrzedmiotu");
-        sendMessage(*canvas, "WklejOpisPrzedmiotu");
-    }
-    if (koniec) {
-        if (GameObject* control = find("Ekwipunek / Pauza")) destroy(*control);
-        if (canvas) {
-            sendMessage(*canvas, "WklejNapisKoniecGry");
-            sendMessage(*canvas, "WklejPrzyciskKoniecGry");
-        }
-    } else if (canvas) {
-        sendMessage(*canvas, "WklejNapisPauza");
-    }
-    setMode(mode::kPassing);
-    AktualizujWidocznoscMinimapki();
-
-    const std::vector<std::string> names = Ekwipunek;
-    const std::vector<int> counts = IlosciPrzedmiotowWEkwipunku;
-    std::vector<engine::Vector2> grid = inventoryGrid(int(names.size()), koniec);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        Vector3 at{camera.x + grid[i].x, camera.y + grid[i].y, -5.2f};
-        if (const GameObject* art = resources().templateObject(names[i])) {
-            GameObject& picture = instantiate(*art, at, PrzedmiotEq);
-            at = picture.transform().position();
-        }
-        if (NapisIloscPrzedmiotu) {
-            GameObject& label = instantiate(*NapisIloscPrzedmiotu, {0, 0, -10}, Quaternion::identity());
-            if (GameObject* c = CanvasS.get()) label.transform().setParent(&c->transform(), false);
-            label.setName(names[i] + "(Clone)ILOSC");
-            setLabel(&label, std::to_string(i < counts.size() ? counts[i] : 0));
-            label.transform().setPosition(at + Vector3{-0.7f, 0.45f, -4.2f});
-        }
-        co_await engine::Wait{0.001f};
-    }
-    setMode(mode::kInventory);
-    if (koniec) setMode(mode::kRoundOver);
-    AktualizujWidocznoscWykrywacza();
-}
-
-engine::Routine Wykopywanie::closeInventory() {
-    TekstGUI::blokadaRuchu = ostUstBlokRuch.value_or(false);
-    setMode(mode::kPassing);
-    std::vector<GameObject*> pictures = findAllWithTag("EKWIPUNEK");
-    std::vector<engine::ObjectRef> refs(pictures.begin(), pictures.end());
-    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        GameObject* picture = it->get();
-        if (!picture) continue;
-        if (GameObject* label = find(picture->name() + "ILOSC")) destroy(*label);
-        destroy(*picture);
-        co_await engine::Wait{0.001f};
-    }
-    for (const char* overlay : {"TLO(Clone)", "Pauza(Text)(Clone)", "Opis(Clone)", "TloOpisuPrzedmiotu(Clone)"})
-        if (GameObject* o = find(overlay)) destroy(*o);
-    setHiddenObjects(true);
-    if (GameObject* detector = Wykrywacz.get()) {
-        detector->transform().setRotation(PierwotnaRotacjaWykrywaczaEQ);
-        detector->transform().setPosition(PierwotnaPozycjaWykrywaczaEQ);
-    }
-    setMode(mode::kSearching);
-    setHeadShape(true);
-    AktualizujWidocznoscMinimapki();
-    AktualizujWidocznoscWykrywacza();
-}
+engine::Routine Wykopywanie::WyswietlPrzedmioty(bool koniec) { return InventoryScreen::toggle(*this, koniec); }
 
 // ---- the saved round ----
 
+// A round that has ended is not saved again: its finds are in the menu inventory already, and
+// its end-of-round screen may still be being laid out when the app is paused.
 void Wykopywanie::ZapiszStanGry() {
-    engine::StoredSettings& s = settings();
-    s.setString(kZapisano, "N");
-    std::vector<float> numbers;
-    GameObject* detector = Wykrywacz.get();
-    GameObject* head = WykrywaczM.get();
-    // The exit question parks the detector at the panel; its place on the field is what counts.
-    bool question = Wpotwierdzenie;
-    if (question) WyjdzDoMenuZapytanie();
-    if (detector && head)
-        numbers = packRoundNumbers(LicznikCzasu, Punkty, detector->transform(), head->transform());
-    else
-        numbers = {LicznikCzasu, float(Punkty)};
-    if (question) WyjdzDoMenuZapytanie();
-    ZapiszTablice(s, kEkwipunek, Ekwipunek);
-    ZapiszTablice(s, kIlosciPrzedmiotowWEkwipunku, IlosciPrzedmiotowWEkwipunku);
-    ZapiszTablice(s, kWykopaneZiemieX, WykopaneZiemieX);
-    ZapiszTablice(s, kWykopaneZiemieY, WykopaneZiemieY);
-    ZapiszTablice(s, kPozycjeWykopaneX, PozycjeWykopaneX);
-    ZapiszTablice(s, kPozycjeWykopaneY, PozycjeWykopaneY);
-    ZapiszTablice(s, kDaneFloat, numbers);
-    s.setString(kZapisano, "T");
-    s.save();
+    if (!liczenieWykonane) RoundStore::save(*this);
 }
 
-void Wykopywanie::WczytajStanGry() {
-    engine::StoredSettings& s = settings();
-    constexpr auto warn = EmptyRecordWarning::Log;
-    std::vector<float> counts, numbers;
-    WczytajTabliceString(s, kEkwipunek, Ekwipunek, warn);
-    WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunku, counts, warn);
-    WczytajTabliceFloat(s, kWykopaneZiemieX, WykopaneZiemieX, warn);
-    WczytajTabliceFloat(s, kWykopaneZiemieY, WykopaneZiemieY, warn);
-    WczytajTabliceFloat(s, kPozycjeWykopaneX, PozycjeWykopaneX, warn);
-    WczytajTabliceFloat(s, kPozycjeWykopaneY, PozycjeWykopaneY, warn);
-    WczytajTabliceFloat(s, kDaneFloat, numbers, warn);
-    IlosciPrzedmiotowWEkwipunku = wholeNumbers(counts);
-    IlosciPrzedmiotowWEkwipunku.resize(Ekwipunek.size());
-    if (numbers.size() >= 2) {
-        const float fullTime = float(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy)) * 60.0f + 0.2f;
-        LicznikCzasu = restoredTime(numbers[0]).value_or(fullTime);
-        Punkty = restoredWhole(numbers[1], "points").value_or(0);
-    }
-    if (Wykrywacz && WykrywaczM) restoreRoundPoses(numbers, Wykrywacz->transform(), WykrywaczM->transform());
-    showPoints();
-    if (mm)
-        for (std::size_t i = 0; i < WykopaneZiemieX.size() && i < WykopaneZiemieY.size(); ++i)
-            markOnMinimap(WykopaneZiemieX[i], WykopaneZiemieY[i]);
-    for (std::size_t i = 0; i < PozycjeWykopaneX.size() && i < PozycjeWykopaneY.size(); ++i) {
-        if (PozycjeWykopaneX[i] == kFilledHole || !WykopanaZiemia) continue;
-        instantiate(*WykopanaZiemia, {PozycjeWykopaneX[i], PozycjeWykopaneY[i], 7}, Quaternion::identity())
-            .setName(std::to_string(i));
-    }
-}
+void Wykopywanie::WczytajStanGry() { RoundStore::restore(*this); }
 
-void Wykopywanie::UsunStanGry() {
-    engine::StoredSettings& s = settings();
-    for (std::string_view record : {kEkwipunek, kIlosciPrzedmiotowWEkwipunku, kWykopaneZiemieX, kWykopaneZiemieY,
-                                    kPozycjeWykopaneX, kPozycjeWykopaneY, kDaneFloat})
-        UsunTablice(s, record);
-    s.setString(kZapisano, "N");
-    s.save();
-}
+void Wykopywanie::UsunStanGry() { RoundStore::erase(*this); }
 
 }  // namespace zorvik

@@ -1,7 +1,8 @@
 #pragma once
 // The round controller on the shovel "Lopata": the round's mode (the shovel's depth), its time and
-// points, detection upgrades, digging, the inventory and pause screen, the exit question, the
-// saved round and the end of the round.
+// points, detection upgrades, the exit question, the app's pause and the end of the round. It
+// receives the round's messages; the dig (DigSequence), the inventory and pause screen
+// (InventoryScreen) and the saved round (RoundStore) are worked out in their own files.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/round/Holes.hpp"
 
 namespace zorvik {
 
@@ -39,8 +41,7 @@ public:
     std::int16_t Screenwidth = 0, Screenheight = 0;
     std::vector<std::string> Ekwipunek;                // names found, each once
     std::vector<int> IlosciPrzedmiotowWEkwipunku;      // count per name
-    std::vector<float> WykopaneZiemieX, WykopaneZiemieY;    // every hole, filled or not
-    std::vector<float> PozycjeWykopaneX, PozycjeWykopaneY;  // every hole; 111111 when filled
+    std::vector<Hole> holes;                           // every hole dug, by index
     bool zmiana = false;            // the inventory screen is open
     std::string CzasText, PunktyText;  // caption + " "
     bool liczenieWykonane = false;  // the end of the round has been handled
@@ -94,27 +95,21 @@ public:
     engine::Routine Zakopywanie(std::string n);
 
 private:
+    friend struct DigSequence;
+    friend struct InventoryScreen;
+    friend struct RoundStore;
+
     float mode() const;
     void setMode(float m);
     void followFinger();
+    int storedDetector() const;
     void applyDetectorChoice(int n);
     void showPoints();
     void setHeadShape(bool on);
     void setHiddenObjects(bool active);
     void markOnMinimap(float x, float y);
-    // A dug find on show: its picture and the scale it grows to.
-    struct Shown {
-        engine::ObjectRef picture;
-        float targetScale = 0;
-    };
-    void digHole(engine::Vector3 at);
-    Shown showFind(const std::string& name);
-    engine::Routine growPicture(Shown shown);
-    engine::Routine waitForDismissal();
     engine::Routine spawnExtraObjects();
     engine::GameObject* extraOriginal() const;
-    engine::Routine openInventory(bool koniec, engine::Vector3 camera);
-    engine::Routine closeInventory();
 };
 
 }  // namespace zorvik

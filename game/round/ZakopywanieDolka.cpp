@@ -3,6 +3,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/round/RoundMode.hpp"
+#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 
@@ -13,7 +14,7 @@ constexpr float kFadePerPress = 11.0f / 255.0f, kShrinkPerPress = 0.031f;
 constexpr float kLongestHold = 0.25f;
 }  // namespace
 
-void ZakopywanieDolka::start() { lopata = find("Lopata"); }
+void ZakopywanieDolka::start() { lopata = find(names::kLopata); }
 
 bool ZakopywanieDolka::pressesCount() const {
     if (!lopata) return false;
@@ -26,7 +27,7 @@ void ZakopywanieDolka::onPressDown() {
     if (!pressesCount() || lock) return;
     if (postep >= kPressesToFill) {
         lock = true;
-        sendMessage(*lopata.get(), "ZakopanoZiemie", gameObject().name());
+        sendMessage(*lopata.get(), names::kZakopanoZiemie, gameObject().name());
         if (mode::of(*lopata.get()) == mode::kHolePressed) mode::set(*lopata.get(), mode::kSearching);
         destroy(gameObject());
         return;
@@ -45,8 +46,8 @@ void ZakopywanieDolka::onPressHold() {
         return;
     }
     mode::set(*lopata.get(), mode::kHolePressed);
-    sendMessage(*lopata.get(), "AktualizujWidocznoscWykrywacza");
-    sendMessage(*lopata.get(), "AktualizujWidocznoscMinimapki");
+    sendMessage(*lopata.get(), names::kAktualizujWidocznoscWykrywacza);
+    sendMessage(*lopata.get(), names::kAktualizujWidocznoscMinimapki);
 }
 
 void ZakopywanieDolka::onPressUp() {

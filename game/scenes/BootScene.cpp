@@ -6,6 +6,10 @@
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/ads/AdNames.hpp"
+#include "game/ads/ObslugaReklam.hpp"
+#include "game/ads/ZdarzeniaReklam.hpp"
+#include "game/config/BuildSettings.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/languages/UruchomGre.hpp"
 
@@ -16,6 +20,18 @@ namespace {
 constexpr int kLoadingRow = 24;
 
 }  // namespace
+
+void addAdObject(engine::Scene& s) {
+    const BuildSettings& config = buildSettings();
+    engine::GameObject& object = s.createObject(std::string(ads::kAdsObject));
+    // First, so that a copy switches its object off before the event behaviour subscribes.
+    auto& ads = object.addComponent<ObslugaReklam>();
+    ads.bannerUnits = {config.bannerAdUnit};
+    ads.interstitialUnits = {config.interstitialAdUnit};
+    ads.rewardedVideoUnits = {config.rewardedVideoAdUnit};
+    ads.rewardedRichMediaUnits = {config.rewardedRichMediaAdUnit};
+    object.addComponent<ZdarzeniaReklam>();
+}
 
 void buildBootScene(engine::Scene& s) {
     engine::Resources& resources = s.engine().resources();
@@ -56,6 +72,7 @@ void buildBootScene(engine::Scene& s) {
     label.fit = true;
     text.addComponent<ObslugaJezykow>().Element = kLoadingRow;
     text.addComponent<UruchomGre>();
+    addAdObject(s);
 }
 
 }  // namespace zorvik

@@ -10,4 +10,7 @@ inline constexpr const char* kBootScene = "Uruchamianie";
 
 void buildBootScene(engine::Scene& scene);
 
+// The ad banner's object, kept across scenes; a copy of it switches itself off.
+void addAdObject(engine::Scene& scene);
+
 }  // namespace zorvik

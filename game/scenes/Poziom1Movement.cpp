@@ -87,7 +87,7 @@ JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const Mov
     addSprite(knob, r, "JoystickGalka");
     auto& shape = knob.addComponent<engine::CircleCollider>();
     shape.radius = 0.9f;
-    shape.movingBody = true;  // it rides on the camera
+    shape.setMovingBody(true);  // it rides on the camera
     GameObject& marker = scene.createObject("MYSZ", &base);
     auto& k = knob.addComponent<JoyStickKontroler>();
     k.MYSZ = marker;

@@ -78,7 +78,7 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
     coil.radius = 1.0f;
-    coil.movingBody = true;
+    coil.setMovingBody(true);
     GameObject& vid = scene.createObject("VID", &detector);
     vid.transform().setLocalPosition({1.6f, detectorKinds()[0].vidTextY, -0.5f});
     addText(vid, "", 0.6f, {1.0f, 0.85f, 0.2f, 1});
@@ -119,7 +119,7 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     auto& blade = shovel.addComponent<engine::BoxCollider>();
     blade.size = {1.6f, 1.4f};
     blade.offset = {-1.6f, 0};
-    blade.movingBody = true;
+    blade.setMovingBody(true);
     auto& sound = shovel.addComponent<engine::AudioSource>();
     if (auto clip = r.clip("Kopanie")) sound.clip = *clip;
     sound.clipName = "Kopanie";

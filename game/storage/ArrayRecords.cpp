@@ -1,5 +1,6 @@
 #include "game/storage/ArrayRecords.hpp"
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Log.hpp"
@@ -75,13 +76,16 @@ void WczytajTabliceFloat(const engine::StoredSettings& settings, std::string_vie
     tablica.clear();
     for (std::string_view piece : readPieces(text, nazwa, warning)) {
         // Our writer never leaves a piece that is not a number; one comes only from a store edited
-        // by hand (or a text starting with "*"). We skip it and say so, rather than invent a 0
-        // that would put a hole or a count where there was none.
-        if (std::optional<float> number = parseFloat(piece))
+        // by hand (or a text starting with "*"). It keeps its place as 0, so that a list read
+        // beside this one (y beside x, counts beside names) stays in step with it.
+        std::optional<float> number = parseFloat(piece);
+        if (number && std::isfinite(*number)) {
             tablica.push_back(*number);
-        else
-            engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) +
-                                 "  pominięto element, który nie jest liczbą: \"" + std::string(piece) + "\"");
+            continue;
+        }
+        engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) + "  element \"" + std::string(piece) +
+                             "\" nie jest liczbą; czytany jako 0");
+        tablica.push_back(0);
     }
 }
 

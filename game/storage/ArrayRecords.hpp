@@ -35,6 +35,7 @@ void ZapiszTablice(engine::StoredSettings& settings, std::string_view nazwa, con
 void UsunTablice(engine::StoredSettings& settings, std::string_view nazwa);
 
 // Empty `tablica`, then fill it with the record's elements. Text after the last "*" is dropped.
+// A float piece that is not a finite number reads as 0, with a warning, and keeps its place.
 void WczytajTabliceString(const engine::StoredSettings& settings, std::string_view nazwa,
                           std::vector<std::string>& tablica, EmptyRecordWarning warning);
 void WczytajTabliceFloat(const engine::StoredSettings& settings, std::string_view nazwa,

@@ -14,4 +14,8 @@ std::string formatFloat(float value);
 // must be the number: no spaces, no "+", no comma.
 std::optional<float> parseFloat(std::string_view text);
 
+// The whole number a float stands for, the fraction dropped; beyond the int range it stops at the
+// range's end, and NaN is 0.
+int wholeNumber(float value);
+
 }  // namespace zorvik

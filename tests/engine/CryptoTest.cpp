@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/platform/services/Crypto.hpp"
+#include "engine/core/Crypto.hpp"
 
 namespace engine {
 namespace {

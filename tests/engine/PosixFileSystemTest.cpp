@@ -128,11 +128,13 @@ TEST_P(InterruptedSaveTest, LeavesTheCompleteOldOrNewStoreAndTheNextLoadReadsIt)
     EXPECT_EQ(next.getString("Pieniadze"), isNew ? "250" : "100");
     EXPECT_EQ(next.getInt("CzasTrwania"), isNew ? 20 : 5);
 
-    // A crash leaves at most the temporary file, which the next save writes over.
+    // A crash leaves at most the temporary file, which the next save writes over; beside the
+    // store stays only the copy of the store that save replaced.
     next.setString("Pieniadze", "300");
     ASSERT_TRUE(next.save());
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"settings.json", "settings.json.previous"}));
     EXPECT_EQ(StoredSettings(files, "settings.json").getString("Pieniadze"), "300");
+    EXPECT_EQ(StoredSettings(files, "settings.json.previous").getString("Pieniadze"), isNew ? "250" : "100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, InterruptedSaveTest,

@@ -152,6 +152,59 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Given a store file in which one entry cannot be read (an int written as 1.5), when it loads,
+// then the other entries are there, the file is kept aside as it was, and the log names the entry.
+TEST_F(StoredSettingsTest, OneBadEntryIsLeftOutAndTheRestLoads) {
+    const std::string content = R"({"Pieniadze": {"kind": "str", "value": "1200"},
+                                    "CzasTrwania": {"kind": "int", "value": 1.5},
+                                    "Wykrywanie": {"kind": "int", "value": 2}})";
+    folder.write(kFile, content);
+    Log::setEcho(false);
+    Log::Capture log;
+    StoredSettings settings(files, kFile);
+    Log::setEcho(true);
+
+    EXPECT_EQ(settings.keys(), (std::vector<std::string>{"Pieniadze", "Wykrywanie"}));
+    EXPECT_EQ(settings.getString("Pieniadze"), "1200");
+    EXPECT_EQ(settings.getInt("Wykrywanie"), 2);
+    std::vector<std::string> kept;
+    for (const std::string& name : folder.names())
+        if (name.starts_with("settings.json.corrupt-")) kept.push_back(name);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(folder.read(kept[0]), content);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("\"CzasTrwania\""), std::string::npos) << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find(kept[0]), std::string::npos) << log.lines()[0].text;
+    // What was read is on disk again at once, should the game stop before its next save.
+    StoredSettings next(files, kFile);
+    EXPECT_EQ(next.keys(), (std::vector<std::string>{"Pieniadze", "Wykrywanie"}));
+}
+
+// Given two saves, when the file the second one wrote cannot be read any more, then the store
+// goes on from the copy the second save kept of the first, and logs it.
+TEST_F(StoredSettingsTest, EverySaveKeepsThePreviousGoodFileToFallBackOn) {
+    {
+        StoredSettings settings(files, kFile);
+        settings.setString("Pieniadze", "500");
+        ASSERT_TRUE(settings.save());
+        settings.setString("Pieniadze", "700");
+        ASSERT_TRUE(settings.save());
+    }
+    EXPECT_EQ(StoredSettings(files, kFile).getString("Pieniadze"), "700");
+    folder.write(kFile, "{\"Pieniadze\": {\"kind\": \"str\", \"va");
+    Log::setEcho(false);
+    Log::Capture log;
+    StoredSettings settings(files, kFile);
+    Log::setEcho(true);
+
+    EXPECT_EQ(settings.getString("Pieniadze"), "500");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.lines()[0].text.find("settings.json.previous"), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(StoredSettings(files, kFile).getString("Pieniadze"), "500");
+}
+
 TEST_F(StoredSettingsTest, NoFileIsAnEmptyStoreWithoutComplaint) {
     Log::Capture log;
     StoredSettings settings(files, kFile);

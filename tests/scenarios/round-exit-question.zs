@@ -1,6 +1,6 @@
 # A fresh round of one minute: the clock starts at 1:00, the back key opens the exit question
 # (mode 12, the detector parked at the exit panel) and closes it again (mode 9, the detector back
-# in the field); leaving for the menu writes no points.
+# in the field); leaving for the menu writes no points and reaches the menu.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 5
 set int CzasTrwania 1
@@ -22,5 +22,6 @@ key back
 frames 1
 tap-object Wyjdz
 frames 2
-expect log "Scene \"Menu Startowe\" does not exist; not loaded"
+expect log "Scene \"Menu Startowe\" loaded"
+expect exists "Funkcje+AktualnaWersja"
 expect setting Punkty ""

@@ -11,6 +11,7 @@
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {
@@ -56,6 +57,51 @@ private:
     std::vector<engine::PlayedSound> played_;
 };
 
+// No network: every request fails at once, as with the cable pulled.
+class OfflineHttp : public engine::Http {
+public:
+    std::unique_ptr<engine::HttpTransfer> get(const std::string& url) override;
+    std::unique_ptr<engine::HttpTransfer> postForm(const std::string& url,
+                                                   const std::vector<engine::FormField>& fields) override;
+    void poll() override {}
+    bool pending() const override { return false; }
+};
+
+// No server is reachable: every request fails at once, and nothing is left queued.
+class UnreachableFtp : public engine::Ftp {
+public:
+    engine::FtpTicket submit(engine::FtpRequest) override {
+        engine::FtpTicket t{next_++};
+        results_[t.value] = {engine::FtpStatus::NoConnection, "no server in this test", {}, {}};
+        return t;
+    }
+    std::optional<engine::FtpResult> poll(engine::FtpTicket t) override {
+        auto it = results_.find(t.value);
+        if (it == results_.end()) return std::nullopt;
+        engine::FtpResult r = it->second;
+        results_.erase(it);
+        return r;
+    }
+    void abort(engine::FtpTicket) override {}
+    bool busy() const override { return false; }
+
+private:
+    std::uint64_t next_ = 1;
+    std::map<std::uint64_t, engine::FtpResult> results_;
+};
+
+// Records what was asked for; no frame is ever written.
+class RecordingCapture : public engine::ScreenCapture {
+public:
+    engine::CaptureTicket request(std::string fileName) override {
+        requested.push_back(std::move(fileName));
+        return {requested.size()};
+    }
+    std::optional<bool> result(engine::CaptureTicket) override { return false; }
+    bool pending() const override { return false; }
+    std::vector<std::string> requested;
+};
+
 class NullServices : public engine::Services {
 public:
     void vibrate(int) override {}
@@ -65,19 +111,44 @@ public:
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
+    engine::AdNetwork& ads() override { return simulatedAds; }
+    engine::RewardedVideo& rewardedVideo() override { return simulatedAds; }
+    engine::MoviePlayer& movies() override { return simulatedAds; }
     std::string language = "English";
+    engine::SimulatedAds simulatedAds{{}, [](const std::string&) {}};
+    engine::Http& http() override { return network ? *network : offline; }
+    // A real client for tests that talk to a server; offline otherwise.
+    engine::Http* network = nullptr;
+    OfflineHttp offline;
+    engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
+    engine::ScreenCapture& capture() override { return captures; }
+    void share(const std::string& path, const std::string&, const std::string&) override { shared.push_back(path); }
+    engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
+    UnreachableFtp unreachable;
+    RecordingCapture captures;
+    std::vector<std::string> shared;
+    engine::CalendarDay today() const override { return day; }
+    engine::CalendarDay day{2024, 6, 15};
 };
 
-// Frames of a fixed length; pointer and app events queued for the next frame.
+// Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick
+// held as set.
 class FakePlatform : public engine::Platform {
 public:
-    engine::PlatformEvents poll() override { return std::exchange(next, {}); }
+    engine::PlatformEvents poll() override {
+        engine::PlatformEvents events = std::exchange(next, {});
+        events.stick = stick;
+        fakeServices().simulatedAds.tick(dt, events);
+        return events;
+    }
     engine::ScreenSize screenSize() const override { return screen; }
     double frameDelta() override { return dt; }
     engine::RenderDevice& renderDevice() override { return render; }
     engine::AudioDevice& audioDevice() override { return audio; }
     engine::FileSystem& files() override { return filesOverride ? *filesOverride : fileSystem; }
-    engine::Services& services() override { return servicesImpl; }
+    engine::Services& services() override { return fakeServices(); }
+    // The services the game reaches; a test platform may put recording ones in their place.
+    virtual NullServices& fakeServices() { return servicesImpl; }
     void present() override {}
 
     void down(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Down, id, {x, y}}); }
@@ -85,6 +156,7 @@ public:
     void up(int id, float x, float y) { next.pointers.push_back({engine::PointerEvent::Kind::Up, id, {x, y}}); }
 
     engine::PlatformEvents next;
+    std::optional<engine::Vector2> stick;
     engine::ScreenSize screen{800, 600};
     double dt = 0.1;
     NullRenderDevice render;

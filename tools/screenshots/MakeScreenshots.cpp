@@ -26,7 +26,7 @@ public:
     Session(const fs::path& data, engine::ScreenSize screen)
         : files_(data.string()),
           settings_(files_, "settings.json"),
-          platform_(files_, engine::HeadlessOptions{screen, 1.0 / 60, {"Polish", "screenshots"}}),
+          platform_(files_, engine::HeadlessOptions{screen, 1.0 / 60, {"Polish", "screenshots", std::nullopt}}),
           host_(platform_, settings_, game_) {}
 
     engine::Engine& engine() { return host_.engine(); }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
 #include "engine/platform/sdl/SdlRenderDevice.hpp"
@@ -30,12 +31,13 @@ RendererPtr softwareRenderer(SDL_Surface* surface) {
 
 // In the order they start; they stop in reverse.
 struct HeadlessPlatform::Parts {
-    Parts(FileSystem& files, const HeadlessOptions& options)
+    Parts(FileSystem& files, const HeadlessOptions& options, AdSimulation ads)
         : surface(frameSurface(options.screen)),
           renderer(softwareRenderer(surface.get())),
           // Frames are drawn into a texture of the screen's size, which follows a resize.
           render(renderer.get(), true),
-          services(files, options.device) {}
+          services(files, options.device, std::move(ads)),
+          overlay(services.simulatedAds()) {}
 
     SdlLibraries libraries;
     SurfacePtr surface;
@@ -43,14 +45,20 @@ struct HeadlessPlatform::Parts {
     SdlRenderDevice render;
     HeadlessAudioDevice audio;
     HeadlessServices services;
+    AdOverlay overlay;
 };
 
-HeadlessPlatform::HeadlessPlatform(FileSystem& files, HeadlessOptions options)
-    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_)) {}
+HeadlessPlatform::HeadlessPlatform(FileSystem& files, HeadlessOptions options, AdSimulation ads)
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_, std::move(ads))) {}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
-PlatformEvents HeadlessPlatform::poll() { return std::exchange(queued_, {}); }
+PlatformEvents HeadlessPlatform::poll() {
+    PlatformEvents events = std::exchange(queued_, {});
+    parts_->overlay.intercept(events, options_.screen);
+    parts_->services.simulatedAds().tick(options_.frameDelta, events);
+    return events;
+}
 
 RenderDevice& HeadlessPlatform::renderDevice() { return parts_->render; }
 
@@ -58,7 +66,11 @@ AudioDevice& HeadlessPlatform::audioDevice() { return parts_->audio; }
 
 Services& HeadlessPlatform::services() { return parts_->services; }
 
-void HeadlessPlatform::present() { SDL_RenderFlush(parts_->renderer.get()); }
+void HeadlessPlatform::present() {
+    parts_->overlay.paint(parts_->render, options_.screen);
+    SDL_RenderFlush(parts_->renderer.get());
+    parts_->services.frameCapture().takeFrom(parts_->render);
+}
 
 void HeadlessPlatform::pointerDown(int id, float x, float y) {
     queued_.pointers.push_back({PointerEvent::Kind::Down, id, {x, y}});

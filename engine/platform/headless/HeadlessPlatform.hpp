@@ -2,9 +2,11 @@
 // The platform of tests and scripted runs: no window, a fixed frame time, input queued by the
 // driver, and frames drawn in software by the same drawing code as the window, for screenshots.
 #include <memory>
+#include <string>
 
 #include "engine/core/Platform.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -22,7 +24,8 @@ struct HeadlessOptions {
 class HeadlessPlatform final : public Platform {
 public:
     // Throws std::runtime_error when the drawing libraries cannot start.
-    explicit HeadlessPlatform(FileSystem& files, HeadlessOptions options = {});
+    // `ads`: how the stand-in ad network and video service behave.
+    explicit HeadlessPlatform(FileSystem& files, HeadlessOptions options = {}, AdSimulation ads = {});
     ~HeadlessPlatform() override;
 
     // What was queued since the previous poll, pointers in the order queued.
@@ -41,6 +44,10 @@ public:
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
     void backKey() { queued_.backKey = true; }
+    // Typing for the focused input field.
+    void typeText(std::string utf8) { queued_.text.push_back({TextEvent::Kind::Typed, std::move(utf8)}); }
+    void backspaceKey() { queued_.text.push_back({TextEvent::Kind::Backspace, {}}); }
+    void enterKey() { queued_.text.push_back({TextEvent::Kind::Enter, {}}); }
     void pause() { queued_.pause = true; }
     void resume() { queued_.resume = true; }
     void quit() { queued_.quit = true; }

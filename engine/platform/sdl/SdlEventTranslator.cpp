@@ -25,9 +25,7 @@ SdlEventTranslator::Request SdlEventTranslator::translate(const SDL_Event& event
             if (!event.key.repeat) held_.insert(SDL_GetKeyName(event.key.keysym.sym));
             return key(event.key, out);
         case SDL_KEYUP: held_.erase(SDL_GetKeyName(event.key.keysym.sym)); break;
-        case SDL_TEXTINPUT:
-            if (text_.typed) text_.typed(event.text.text);
-            break;
+        case SDL_TEXTINPUT: out.text.push_back({TextEvent::Kind::Typed, event.text.text}); break;
         case SDL_WINDOWEVENT: window(event.window, out); break;
         case SDL_APP_WILLENTERBACKGROUND: setPaused(true, out); break;
         case SDL_APP_DIDENTERFOREGROUND: setPaused(false, out); break;
@@ -89,9 +87,9 @@ SdlEventTranslator::Request SdlEventTranslator::key(const SDL_KeyboardEvent& key
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: out.backKey = true; break;
         case SDLK_F11: return Request::ToggleFullscreen;
-        case SDLK_BACKSPACE:
-            if (text_.backspace) text_.backspace();
-            break;
+        case SDLK_BACKSPACE: out.text.push_back({TextEvent::Kind::Backspace, {}}); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: out.text.push_back({TextEvent::Kind::Enter, {}}); break;
         default: break;
     }
     return Request::None;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the engine's: the left mouse button is touch 0, each finger on a touch
-// screen a touch of its own, Escape and Android's back key the back key, losing focus or being
-// minimised a pause. Positions become pixels from the bottom-left corner.
+// screen a touch of its own, Escape and Android's back key the back key, typed text, Backspace and
+// Enter the frame's typing, losing focus or being minimised a pause. Positions become pixels from
+// the bottom-left corner.
 #include <SDL.h>
 
 #include <map>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "engine/core/Platform.hpp"
-#include "engine/platform/sdl/TextInputHooks.hpp"
 
 namespace engine {
 
@@ -19,7 +19,6 @@ public:
 
     // The window's size in points (mouse coordinates) and its drawable size in pixels.
     void setSizes(ScreenSize windowPoints, ScreenSize drawablePixels);
-    void setTextInput(TextInputHooks hooks) { text_ = std::move(hooks); }
 
     // Adds what the event means to `out`.
     Request translate(const SDL_Event& event, PlatformEvents& out);
@@ -36,7 +35,6 @@ private:
     int freeTouchId() const;
 
     ScreenSize points_{1, 1}, pixels_{1, 1};
-    TextInputHooks text_;
     bool mouseHeld_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger → touch id
     bool paused_ = false;

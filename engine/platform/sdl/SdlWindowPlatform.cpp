@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
 #include "engine/platform/sdl/SdlRenderDevice.hpp"
+#include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
 
 namespace engine {
@@ -98,12 +99,13 @@ std::unique_ptr<AudioDevice> openAudio() {
 
 // In the order they start; they stop in reverse.
 struct SdlWindowPlatform::Parts {
-    Parts(FileSystem& files, const WindowOptions& options)
+    Parts(FileSystem& files, const WindowOptions& options, AdSimulation ads)
         : window(openWindow(options)),
           renderer(openRenderer(window.get())),
           render(renderer.get(), true),
           audio(openAudio()),
-          services(files, gamepad, options.device) {}
+          services(files, gamepad, options.device, std::move(ads)),
+          overlay(services.simulatedAds()) {}
 
     SdlSubsystems sdl{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
     SdlLibraries libraries;
@@ -113,14 +115,16 @@ struct SdlWindowPlatform::Parts {
     std::unique_ptr<AudioDevice> audio;
     Gamepad gamepad;
     DesktopServices services;
+    AdOverlay overlay;
     SdlEventTranslator events;
     KeyTouches keys{{}};
     FrameCap cap;
     Uint64 lastFrame = 0;
+    double lastDelta = 1.0 / 60;
 };
 
-SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options)
-    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_)) {}
+SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options, AdSimulation ads)
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_, std::move(ads))) {}
 
 SdlWindowPlatform::~SdlWindowPlatform() = default;
 
@@ -136,6 +140,9 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
+    parts_->overlay.intercept(out, screenSize());
+    parts_->services.simulatedAds().tick(parts_->lastDelta, out);
     return out;
 }
 
@@ -166,7 +173,8 @@ double SdlWindowPlatform::frameDelta() {
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60
                                                    : double(now - parts_->lastFrame) / double(SDL_GetPerformanceFrequency());
     parts_->lastFrame = now;
-    return std::min(measured, options_.maxFrameDelta);
+    parts_->lastDelta = std::min(measured, options_.maxFrameDelta);
+    return parts_->lastDelta;
 }
 
 RenderDevice& SdlWindowPlatform::renderDevice() { return parts_->render; }
@@ -175,11 +183,12 @@ AudioDevice& SdlWindowPlatform::audioDevice() { return *parts_->audio; }
 
 Services& SdlWindowPlatform::services() { return parts_->services; }
 
-void SdlWindowPlatform::present() { SDL_RenderPresent(parts_->renderer.get()); }
-
-GamepadState SdlWindowPlatform::gamepad() const { return parts_->gamepad.state(); }
-
-void SdlWindowPlatform::setTextInput(TextInputHooks hooks) { parts_->events.setTextInput(std::move(hooks)); }
+void SdlWindowPlatform::present() {
+    parts_->overlay.paint(parts_->render, screenSize());
+    // Read back before presenting: afterwards the back buffer's content is undefined.
+    parts_->services.frameCapture().takeFrom(parts_->render);
+    SDL_RenderPresent(parts_->renderer.get());
+}
 
 void SdlWindowPlatform::toggleFullscreen() {
     SDL_Window* window = parts_->window.get();

@@ -1,16 +1,15 @@
 #pragma once
 // The desktop platform: a resizable window drawn with vsync (without it, capped at the display's
-// rate), the mouse as touch 0, real touch screens, the keyboard and the first gamepad. The screen
-// size the game reads is the window's drawable size in pixels, so it follows resizes and
-// high-density displays.
+// rate), the mouse as touch 0, real touch screens, the keyboard and the first gamepad (its left
+// stick in the frame's events). The screen size the game reads is the window's drawable size in
+// pixels, so it follows resizes and high-density displays.
 #include <memory>
 #include <string>
 
 #include "engine/core/Platform.hpp"
 #include "engine/input/KeyTouches.hpp"
-#include "engine/platform/sdl/GamepadState.hpp"
-#include "engine/platform/sdl/TextInputHooks.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -27,7 +26,8 @@ struct WindowOptions {
 class SdlWindowPlatform final : public Platform {
 public:
     // Throws std::runtime_error when no window can be opened.
-    explicit SdlWindowPlatform(FileSystem& files, WindowOptions options = {});
+    // `ads`: how the stand-in ad network and video service behave.
+    explicit SdlWindowPlatform(FileSystem& files, WindowOptions options = {}, AdSimulation ads = {});
     ~SdlWindowPlatform() override;
 
     PlatformEvents poll() override;
@@ -40,8 +40,6 @@ public:
     Services& services() override;
     void present() override;
 
-    GamepadState gamepad() const;
-    void setTextInput(TextInputHooks hooks);
     // Keys that hold touches, on top of the mouse and real fingers.
     void setKeyTouches(KeyTouches keys);
 

@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/TextLayout.hpp"
 
-#include <optional>
 #include <string_view>
 
 #include "engine/platform/sdl/Utf8.hpp"
@@ -40,21 +39,24 @@ std::vector<std::string> wrap(std::string_view line, int wrapWidth, const Measur
     std::vector<std::string> lines;
     const std::vector<Break> breaks = breaksOf(line);
     std::size_t start = 0;
-    std::optional<Break> fit;  // the farthest break so far whose line still fits
+    // The index of the farthest break so far whose line still fits. An index rather than an
+    // optional copy: GCC 12 wrongly warns that such a copy may be read uninitialised.
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::size_t fit = kNone;
     const auto emit = [&](Break end) {
         lines.emplace_back(line.substr(start, end.at - start));
         start = end.next;
-        fit.reset();
+        fit = kNone;
     };
     for (std::size_t i = 0; i < breaks.size();) {
         const Break b = breaks[i];
         if (b.at <= start) {
             ++i;
         } else if (measure(line.substr(start, b.at - start)) <= wrapWidth) {
-            fit = b;
+            fit = i;
             ++i;
-        } else if (fit) {
-            emit(*fit);  // and look at this break again from the new line's start
+        } else if (fit != kNone) {
+            emit(breaks[fit]);  // and look at this break again from the new line's start
         } else {
             emit(b);
             ++i;

@@ -1,4 +1,4 @@
-#include "engine/platform/services/Crypto.hpp"
+#include "engine/core/Crypto.hpp"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

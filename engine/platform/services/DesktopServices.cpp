@@ -7,10 +7,12 @@
 
 namespace engine {
 
-DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides)
+DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads)
     : gamepad_(gamepad),
       overrides_(std::move(overrides)),
-      deviceId_(chosenDeviceId(overrides_, files)) {}
+      deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }),
+      capture_(files) {}
 
 void DesktopServices::vibrate(int milliseconds) {
     if (!gamepad_.rumble(milliseconds)) Log::info("vibrate " + std::to_string(milliseconds) + " ms");
@@ -19,6 +21,12 @@ void DesktopServices::vibrate(int milliseconds) {
 void DesktopServices::openLink(const std::string& url) {
     Log::info("open link " + url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::warning("cannot open link " + url + ": " + SDL_GetError());
+}
+
+void DesktopServices::share(const std::string& path, const std::string& mimeType, const std::string&) {
+    Log::info("share " + path + " as " + mimeType);
+    // A desktop has no share sheet: the picture is opened with the desktop's handler for it.
+    if (SDL_OpenURL(("file://" + path).c_str()) != 0) Log::warning("no handler opens " + path + ": " + SDL_GetError());
 }
 
 void DesktopServices::keepScreenOn(bool on) {

@@ -1,7 +1,12 @@
 #pragma once
-// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale.
+// Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale,
+// HTTP through libcurl.
 #include "engine/core/Services.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
+#include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/SimulatedAds.hpp"
 
 namespace engine {
 
@@ -10,7 +15,7 @@ class Gamepad;
 
 class DesktopServices final : public Services {
 public:
-    DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides);
+    DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads = {});
 
     // Rumbles the gamepad; without one the call is only logged.
     void vibrate(int milliseconds) override;
@@ -19,12 +24,27 @@ public:
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
     std::string deviceKind() const override { return "Desktop"; }
+    AdNetwork& ads() override { return ads_; }
+    RewardedVideo& rewardedVideo() override { return ads_; }
+    MoviePlayer& movies() override { return ads_; }
+    // The platform ticks it every frame and draws what it shows.
+    SimulatedAds& simulatedAds() { return ads_; }
+    CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override;
+    Http& http() override { return http_; }
+    Ftp& ftp() override { return ftp_; }
+    ScreenCapture& capture() override { return capture_; }
+    FrameCapture& frameCapture() { return capture_; }
+    void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
 
 private:
     Gamepad& gamepad_;
     DeviceOverrides overrides_;
     std::string deviceId_;
+    SimulatedAds ads_;
+    CurlFtp ftp_;
+    FrameCapture capture_;
+    CurlHttp http_;
 };
 
 }  // namespace engine

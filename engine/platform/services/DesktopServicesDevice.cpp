@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <utility>
@@ -88,6 +89,14 @@ std::string stableDeviceId(const std::optional<std::string>& machineId, FileSyst
 
 std::string chosenLanguage(const DeviceOverrides& overrides) {
     return overrides.systemLanguage.empty() ? environmentLanguage() : overrides.systemLanguage;
+}
+
+CalendarDay chosenDay(const DeviceOverrides& overrides) {
+    if (overrides.today) return *overrides.today;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::string chosenDeviceId(const DeviceOverrides& overrides, FileSystem& files) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Services.hpp"
+
 namespace engine {
 
 class FileSystem;
@@ -13,6 +15,7 @@ class FileSystem;
 struct DeviceOverrides {
     std::string systemLanguage;  // --system-language, an English language name
     std::string deviceId;        // --device-id
+    std::optional<CalendarDay> today;  // --date
 };
 
 // The English name of a locale's language: "pl_PL.UTF-8" and "pl" give "Polish"; "C", "POSIX"
@@ -28,6 +31,9 @@ std::string stableDeviceId(const std::optional<std::string>& machineId, FileSyst
 
 // The overridden language, else the environment's.
 std::string chosenLanguage(const DeviceOverrides& overrides);
+
+// The overridden day, else the local clock's.
+CalendarDay chosenDay(const DeviceOverrides& overrides);
 
 // The overridden id, else the stable one.
 std::string chosenDeviceId(const DeviceOverrides& overrides, FileSystem& files);

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides)
+HeadlessServices::HeadlessServices(FileSystem& files, DeviceOverrides overrides, AdSimulation ads)
     : overrides_(std::move(overrides)),
-      deviceId_(chosenDeviceId(overrides_, files)) {}
+      deviceId_(chosenDeviceId(overrides_, files)),
+      ads_(std::move(ads), [this](const std::string& url) { openLink(url); }),
+      capture_(files) {}
 
 void HeadlessServices::vibrate(int milliseconds) {
     Log::info("vibrate " + std::to_string(milliseconds) + " ms");
@@ -16,6 +18,11 @@ void HeadlessServices::vibrate(int milliseconds) {
 void HeadlessServices::openLink(const std::string& url) {
     Log::info("open link " + url);
     links_.push_back(url);
+}
+
+void HeadlessServices::share(const std::string& path, const std::string& mimeType, const std::string& text) {
+    Log::info("share " + path + " as " + mimeType);
+    shares_.push_back({path, mimeType, text});
 }
 
 }  // namespace engine

@@ -29,7 +29,17 @@ std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input) {
             std::erase_if(presses_, [&](const Press& p) { return p.finger == touch.fingerId; });
         if (held || holds(touch.fingerId)) consumed.push_back(touch.fingerId);
     }
+    // After the touches, so that a field focused this frame takes this frame's typing.
+    for (const TextEvent& e : input.text()) typed(e);
     return consumed;
+}
+
+void UiEvents::typed(const TextEvent& e) {
+    switch (e.kind) {
+        case TextEvent::Kind::Typed: typeText(e.text); break;
+        case TextEvent::Kind::Backspace: keyBackspace(); break;
+        case TextEvent::Kind::Enter: keySubmit(); break;
+    }
 }
 
 UiEvents::Hit UiEvents::hitAt(const DrawList& list, Vector2 pixel) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Touches and typing for widgets. Each frame, before shapes are pressed, a touch that begins goes
-// to the front-most interactable widget under it; it clicks that widget if it ends on it too.
+// to the front-most interactable widget under it; it clicks that widget if it ends on it too. Then
+// the frame's typing goes to the focused input field.
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 class Input;
 class Scene;
+struct TextEvent;
 class UiDropdown;
 class UiInputField;
 class UiWidget;
@@ -22,7 +24,7 @@ public:
     // behind a widget are not pressed.
     std::vector<int> dispatch(Scene& scene, const Input& input);
 
-    // Keyboard text for the focused field, from the platform's text events or the headless driver.
+    // Typing for the focused field; dispatch passes on the frame's.
     void typeText(std::string_view utf8);
     void keyBackspace();
     // Enter: the focused field's edit ends.
@@ -40,6 +42,7 @@ private:
         ComponentRef<UiWidget> widget;  // empty: a touch that only closed an open list
     };
 
+    void typed(const TextEvent& e);
     Hit hitAt(const DrawList& list, Vector2 pixel) const;
     void began(int finger, const Hit& hit);
     void ended(int finger, const Hit& hit);

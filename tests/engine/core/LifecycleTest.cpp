@@ -64,6 +64,22 @@ TEST(Lifecycle, RoutinesResumeAfterUpdatesAndBeforeLateUpdatesAndAtTheEndOfTheFr
                                                "routine-end-of-frame"}));
 }
 
+// A behaviour that saves on pause must have restored first, even in its scene's first frame.
+TEST(Lifecycle, AppEventsInASceneFirstFrameComeAfterTheStartCalls) {
+    struct Case { bool PlatformEvents::*event; const char* call; };
+    for (Case c : {Case{&PlatformEvents::pause, "r:pause"}, Case{&PlatformEvents::resume, "r:resume"},
+                   Case{&PlatformEvents::quit, "r:quit"}}) {
+        std::vector<std::string> calls;
+        TestWorld world([&](Scene& s) { s.createObject("A").addComponent<Recorder>().calls = &calls; });
+        calls.clear();
+        world.platform.next.*c.event = true;
+        world.frames(1);
+        ASSERT_GE(calls.size(), 2u) << c.call;
+        EXPECT_EQ(calls[0], "r:start") << c.call;
+        EXPECT_EQ(calls[1], c.call);
+    }
+}
+
 TEST(Lifecycle, AppEventsReachEveryLiveBehaviourAndQuitStopsTheEngine) {
     std::vector<std::string> calls;
     TestWorld world([&](Scene& s) { s.createObject("A").addComponent<Recorder>().calls = &calls; });

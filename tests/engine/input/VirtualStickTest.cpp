@@ -58,7 +58,7 @@ TEST(VirtualStick, ATouchThatBeginsElsewhereDoesNotTakeIt) {
 
 TEST(VirtualStick, AGamepadDeflectsItWhileNoFingerDoes) {
     Stick s;
-    s.stick->setExternal({-0.5f, 2});
+    s.world.platform.stick = Vector2{-0.5f, 2};
     s.world.frames(1);
     EXPECT_FLOAT_EQ(s.h(), -0.5f);
     EXPECT_FLOAT_EQ(s.v(), 1);  // limited
@@ -66,4 +66,9 @@ TEST(VirtualStick, AGamepadDeflectsItWhileNoFingerDoes) {
     s.world.platform.down(0, 100, 90);  // a finger wins over the gamepad
     s.world.frames(1);
     EXPECT_FLOAT_EQ(s.v(), -0.2f);
+    s.world.platform.up(0, 100, 90);
+    s.world.platform.stick.reset();  // unplugged: the stick rests
+    s.world.frames(2);
+    EXPECT_FLOAT_EQ(s.h(), 0);
+    EXPECT_FLOAT_EQ(s.v(), 0);
 }

@@ -26,7 +26,7 @@ TEST(SurvivorShape, MeetsShapesOfTheNextScene) {
     mover.transform().setPosition({10, 0, 0});
     auto& shape = mover.addComponent<CircleCollider>();
     shape.radius = 1;
-    shape.movingBody = true;
+    shape.setMovingBody(true);
     Meetings& met = mover.addComponent<Meetings>();
     world.engine.keepAcrossScenes(mover);
     world.engine.loadScene("Next");

@@ -35,7 +35,7 @@ GameObject& circle(Scene& s, const std::string& name, Vector3 at, float radius, 
     o.transform().setPosition(at);
     auto& shape = o.addComponent<CircleCollider>();
     shape.radius = radius;
-    shape.movingBody = moving;
+    shape.setMovingBody(moving);
     o.addComponent<ContactLog>().log = &log;
     return o;
 }
@@ -151,7 +151,7 @@ TEST(TriggerContacts, TwoShapesOfOneObjectNeverMeet) {
     Log log;
     TestWorld world([&](Scene& s) {
         GameObject& o = circle(s, "Both", {0, 0, 0}, 1, true, log);
-        o.addComponent<BoxCollider>().movingBody = true;
+        o.addComponent<BoxCollider>().setMovingBody(true);
     });
     world.frames(2);
     EXPECT_THAT(log, IsEmpty());
@@ -169,13 +169,13 @@ TEST(TriggerContacts, ShapesFollowTheirObjectsPositionRotationScaleAndOffset) {
         auto& c = head.addComponent<CircleCollider>();
         c.radius = radius;
         c.offset = offset;
-        c.movingBody = true;
+        c.setMovingBody(true);
     };
     auto boxHead = [](GameObject& head, Vector2 size, Vector2 offset) {
         auto& b = head.addComponent<BoxCollider>();
         b.size = size;
         b.offset = offset;
-        b.movingBody = true;
+        b.setMovingBody(true);
     };
     auto parentTurnedBy = [](Scene& s, GameObject& head, float degrees) {
         GameObject& parent = s.createObject("Parent");
@@ -236,6 +236,59 @@ TEST(TriggerContacts, ARestingShapePlacedAtStartIsMetWhereItWasPlaced) {
     EXPECT_THAT(t.frame(), IsEmpty()) << "the target has left the origin";
     t.headAt(20);
     EXPECT_THAT(t.frame(), ElementsAre("Head>Target", "Target>Head"));
+}
+
+// Given a resting target that has taken part in steps already, when it (or what carries it) is
+// moved later, then the head meets it where it is now and no longer where it was.
+TEST(TriggerContacts, ARestingShapeMovedAfterItsFirstStepsIsMetWhereItIsNow) {
+    struct Case {
+        const char* name;
+        std::function<void(HeadAndTarget&)> moveTargetTo20;
+    };
+    const Case cases[] = {
+        {"moved itself", [](HeadAndTarget& t) { t.target->transform().setPosition({20, 0, 9}); }},
+        {"moved by its parent",
+         [](HeadAndTarget& t) {
+             GameObject& carrier = t.world.scene().createObject("Carrier");
+             t.target->transform().setParent(&carrier.transform(), true);
+             t.world.frames(1);
+             carrier.transform().setPosition({20, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadAndTarget t;
+        t.world.frames(3);
+        c.moveTargetTo20(t);
+        t.headAt(0);
+        EXPECT_THAT(t.frame(), IsEmpty()) << "the target has left the origin";
+        t.headAt(20);
+        EXPECT_THAT(t.frame(), ElementsAre("Head>Target", "Target>Head"));
+    }
+}
+
+// Two resting shapes never test each other; one of them made a moving shape while live does,
+// and made resting again it stops.
+TEST(TriggerContacts, AShapeMayChangeBetweenMovingAndRestingWhileLive) {
+    Log log;
+    GameObject* a = nullptr;
+    TestWorld world([&](Scene& s) {
+        a = &circle(s, "A", {0, 0, 0}, 1, false, log);
+        circle(s, "B", {0.5f, 0, 0}, 1, false, log);
+    });
+    world.frames(2);
+    EXPECT_THAT(log, IsEmpty());
+    a->getComponent<Collider>()->setMovingBody(true);
+    world.frames(1);
+    EXPECT_THAT(log, ElementsAre("A>B", "B>A"));
+
+    log.clear();
+    a->getComponent<Collider>()->setMovingBody(false);
+    a->transform().setPosition({30, 0, 0});
+    world.frames(1);
+    a->transform().setPosition({0, 0, 0});
+    world.frames(2);
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST(TriggerContacts, AShapeGrowingWhileItOverlapsDoesNotReportAgain) {

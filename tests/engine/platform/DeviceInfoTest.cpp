@@ -60,8 +60,8 @@ TEST_F(LocaleEnvironment, OverridesWinOverTheMachine) {
     set("LC_ALL", "ru_RU.UTF-8");
     platform_testing::MemoryFileSystem files;
     EXPECT_EQ(chosenLanguage({}), "Russian");
-    EXPECT_EQ(chosenLanguage({"Czech", ""}), "Czech");
-    EXPECT_EQ(chosenDeviceId({"", "dev-1"}, files), "dev-1");
+    EXPECT_EQ(chosenLanguage({"Czech", "", std::nullopt}), "Czech");
+    EXPECT_EQ(chosenDeviceId({"", "dev-1", std::nullopt}, files), "dev-1");
 }
 
 TEST(DeviceInfo, IdFromTheMachineIdIsStableAndDoesNotShowIt) {
@@ -95,7 +95,7 @@ TEST(DeviceInfo, MachineIsDescribedBySystemProcessorAndKernel) {
 
 TEST(HeadlessServices, CallsAreLoggedAndRecorded) {
     platform_testing::MemoryFileSystem files;
-    HeadlessServices services(files, {.systemLanguage = "Turkish", .deviceId = "d1"});
+    HeadlessServices services(files, {.systemLanguage = "Turkish", .deviceId = "d1", .today = std::nullopt});
     Log::Capture log;
 
     services.vibrate(200);

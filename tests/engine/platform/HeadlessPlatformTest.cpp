@@ -57,7 +57,7 @@ TEST(HeadlessPlatform, ScreenFrameTimeAndDeviceComeFromTheOptions) {
     EXPECT_EQ(defaults.screenSize(), (ScreenSize{1280, 720}));
     EXPECT_DOUBLE_EQ(defaults.frameDelta(), 1.0 / 60);
 
-    HeadlessPlatform platform(files, {{1080, 1920}, 0.02, {"Japanese", "abc"}});
+    HeadlessPlatform platform(files, {{1080, 1920}, 0.02, {"Japanese", "abc", std::nullopt}});
     EXPECT_EQ(platform.screenSize(), (ScreenSize{1080, 1920}));
     EXPECT_DOUBLE_EQ(platform.frameDelta(), 0.02);
     EXPECT_EQ(platform.services().systemLanguage(), "Japanese");

@@ -160,23 +160,19 @@ TEST_F(Translating, ClosingTheWindowQuits) {
     EXPECT_FALSE(feed({key(SDLK_a)}).quit);
 }
 
-TEST_F(Translating, TypedTextAndBackspaceGoToTheHooks) {
-    std::vector<std::string> typed;
-    int backspaces = 0;
-    translator.setTextInput({[&](const std::string& t) { typed.push_back(t); }, [&] { ++backspaces; }});
+TEST_F(Translating, TypingIsListedInTheFramesEventsInOrder) {
     SDL_Event text = ofType(SDL_TEXTINPUT);
     SDL_strlcpy(text.text.text, "ż", sizeof text.text.text);
+    SDL_Event more = ofType(SDL_TEXTINPUT);
+    SDL_strlcpy(more.text.text, "ab", sizeof more.text.text);
 
-    feed({text, key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true)});
+    const PlatformEvents out = feed({text, key(SDLK_BACKSPACE), key(SDLK_BACKSPACE, true), more, key(SDLK_RETURN),
+                                     key(SDLK_RETURN, true), key(SDLK_KP_ENTER)});
 
-    EXPECT_EQ(typed, std::vector<std::string>{"ż"});
-    EXPECT_EQ(backspaces, 2);
-}
-
-TEST_F(Translating, TextWithoutHooksIsDropped) {
-    SDL_Event text = ofType(SDL_TEXTINPUT);
-    SDL_strlcpy(text.text.text, "a", sizeof text.text.text);
-    const PlatformEvents out = feed({text, key(SDLK_BACKSPACE)});
+    using K = TextEvent::Kind;
+    const std::vector<TextEvent> expected = {{K::Typed, "ż"}, {K::Backspace, {}}, {K::Backspace, {}},
+                                             {K::Typed, "ab"}, {K::Enter, {}},    {K::Enter, {}}};
+    EXPECT_EQ(out.text, expected) << "a held Backspace repeats, a held Enter does not";
     EXPECT_TRUE(out.pointers.empty());
     EXPECT_FALSE(out.backKey);
 }

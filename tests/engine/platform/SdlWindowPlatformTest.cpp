@@ -73,7 +73,7 @@ TEST(DesktopServices, VibrationWithoutAGamepadIsOnlyLogged) {
     {
         platform_testing::MemoryFileSystem files;
         Gamepad gamepad;
-        DesktopServices services(files, gamepad, {.systemLanguage = "Polish", .deviceId = "x"});
+        DesktopServices services(files, gamepad, {.systemLanguage = "Polish", .deviceId = "x", .today = std::nullopt});
         Log::Capture log;
 
         services.vibrate(150);

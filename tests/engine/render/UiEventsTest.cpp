@@ -29,7 +29,9 @@ struct ButtonScene {
 };
 
 // Runs one frame of widget touches on its own, outside the engine's frame.
-std::vector<int> dispatchFrame(DeviceWorld& world, UiEvents& ui, Input& input, PlatformEvents events) {
+std::vector<int> dispatchFrame(DeviceWorld& world, UiEvents& ui, Input& input, std::vector<PointerEvent> pointers) {
+    PlatformEvents events;
+    events.pointers = std::move(pointers);
     input.beginFrame(events, world.platform.screen);
     return ui.dispatch(world.scene(), input);
 }
@@ -81,15 +83,15 @@ TEST(UiEvents, FingersOnWidgetsAreTakenFromShapesUntilTheyEnd) {
     ButtonScene scene;
     UiEvents ui;
     Input input;
-    EXPECT_EQ(dispatchFrame(scene.world, ui, input, {.pointers = {down(0, 200, 100), down(1, 600, 500)}}),
+    EXPECT_EQ(dispatchFrame(scene.world, ui, input, {down(0, 200, 100), down(1, 600, 500)}),
               std::vector<int>{0});
     EXPECT_EQ(dispatchFrame(scene.world, ui, input, {}), std::vector<int>{0});
-    EXPECT_EQ(dispatchFrame(scene.world, ui, input, {.pointers = {up(0, 200, 100)}}), std::vector<int>{0});
+    EXPECT_EQ(dispatchFrame(scene.world, ui, input, {up(0, 200, 100)}), std::vector<int>{0});
     EXPECT_EQ(scene.clicks, 1);
     EXPECT_TRUE(dispatchFrame(scene.world, ui, input, {}).empty());
 
     scene.button->interactable = false;  // the touch goes through to what lies behind
-    EXPECT_TRUE(dispatchFrame(scene.world, ui, input, {.pointers = {down(2, 200, 100)}}).empty());
+    EXPECT_TRUE(dispatchFrame(scene.world, ui, input, {down(2, 200, 100)}).empty());
 }
 
 TEST(UiEvents, TheFrontMostWidgetTakesTheTouch) {

@@ -11,6 +11,7 @@
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
@@ -89,6 +90,12 @@ void buildWidgets(Scene& s) {
     button.height = 60;
     StoredSettings* settings = &s.engine().settings();
     button.onClick = [settings] { settings->setInt("clicks", settings->getInt("clicks") + 1); };
+    GameObject& name = s.createObject("Name", &canvas);
+    name.transform().setLocalPosition({200, 600, 0});
+    auto& field = name.addComponent<UiInputField>();
+    field.width = 200;
+    field.height = 40;
+    field.onEndEdit = [settings](const std::string& text) { settings->setString("name", text); };
     GameObject& label = s.createObject("Label", &canvas);
     label.transform().setLocalPosition({200, 50, 0});
     label.addComponent<UiText>().text = "Punkty: 0";

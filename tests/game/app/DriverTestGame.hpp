@@ -11,6 +11,7 @@
 //                EchoFloat(float), EchoVec(vector) write "echo..." and log "Echo <text>"
 //   "Pad"        a 1x1 shape at world (2, -1) (pixel 360, 320): "downFrame", "upFrame"
 //   "Canvas"     a screen canvas; its button "Start" at pixel (100, 700), 120x60: "clicks"
+//   "Name"       an input field at pixel (200, 600), 200x40; its edit's end: "name" = its text
 //   "Label"      a widget text "Punkty: 0";  "Sign" a world text "Witaj" at z -9.1
 //   "Hidden"     an inactive object
 #include "app/GameDefinition.hpp"

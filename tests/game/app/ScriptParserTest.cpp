@@ -40,6 +40,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_EQ(hold.object, "Lopata");
     EXPECT_DOUBLE_EQ(hold.seconds, 0.5);
     EXPECT_TRUE(std::holds_alternative<cmd::KeyBack>(only("key back")));
+    EXPECT_TRUE(std::holds_alternative<cmd::KeyBackspace>(only("key backspace")));
+    EXPECT_TRUE(std::holds_alternative<cmd::KeyEnter>(only("key enter")));
+    EXPECT_EQ(std::get<cmd::Type>(only("type \"Jan Kowalski\"")).text, "Jan Kowalski");
+    EXPECT_EQ(std::get<cmd::Type>(only("type Żółw")).text, "Żółw");
     EXPECT_TRUE(std::holds_alternative<cmd::AppPause>(only("app pause")));
     EXPECT_TRUE(std::holds_alternative<cmd::AppResume>(only("app resume")));
     EXPECT_TRUE(std::holds_alternative<cmd::AppQuit>(only("app quit")));
@@ -57,6 +61,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_FLOAT_EQ(std::get<cmd::ExpectZ>(only("expect z Lopata -9.1")).z, -9.1f);
     EXPECT_EQ(std::get<cmd::ExpectLog>(only(R"(expect log "Scene \"Menu Startowe\" loaded")")).text,
               "Scene \"Menu Startowe\" loaded");
+    EXPECT_EQ(std::get<cmd::ExpectSound>(only("expect sound BrakPieniedzy")).clip, "BrakPieniedzy");
+    EXPECT_EQ(std::get<cmd::ExpectSound>(only("expect sound")).clip, std::nullopt);
 }
 
 TEST(ScriptParser, SendArgumentIsTypedByItsForm) {
@@ -125,6 +131,8 @@ TEST(ScriptParser, RefusesBadLinesNamingLineAndProblem) {
         {"touch 0", "touch ID down X Y | touch ID move X Y | touch ID up"},
         {"expect text Punkty Punkty: 0", "quote a text that has spaces"},
         {"key back now", "expected key back"},
+        {"key tab", "unknown \"key\" command; expected key back | key backspace | key enter"},
+        {"type two words", "wrong number of arguments; expected type TEXT"},
         {"dump scene a.json b.json", "expected dump scene [FILE]"},
         {"frames many", "bad N \"many\" in \"frames N\": expected a whole number of 0 or more"},
         {"frames -1", "a whole number of 0 or more"},

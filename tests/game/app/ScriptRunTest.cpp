@@ -123,6 +123,33 @@ expect setting upFrame 12
     EXPECT_EQ(status, 0) << why();
 }
 
+TEST_F(ScriptRun, TypingGoesToTheFocusedInputFieldThroughTheFramesInput) {
+    int status = run(R"(
+type lost                   # no field has the focus yet
+frames 1
+expect text Name ""
+tap 200 600
+type "Jan Kowalskiy"
+key backspace
+frames 1
+expect text Name "Jan Kowalski"
+expect setting name ""
+type "ó"
+key backspace
+key backspace
+type "ego"
+key enter
+frames 1
+expect text Name "Jan Kowalskego"
+expect setting name "Jan Kowalskego"
+type more                   # the edit has ended
+key backspace
+frames 1
+expect text Name "Jan Kowalskego"
+)");
+    EXPECT_EQ(status, 0) << why();
+}
+
 TEST_F(ScriptRun, AFailedLineEndsTheRunNamingTheLineAndWhatWasFound) {
     struct Case {
         const char* script;
@@ -217,7 +244,7 @@ TEST_F(ScriptRun, DumpsDescribeTheSceneAndTheStore) {
         order.push_back(o["name"]);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"Camera", "Recorder", "Pad", "Sign", "Hidden", "Canvas", "Start",
-                                               "Label"}));
+                                               "Name", "Label"}));
     EXPECT_EQ(byName["Camera"]["cameraSize"], 5.0);
     EXPECT_EQ(byName["Camera"]["z"], -10.0);
     EXPECT_EQ(byName["Sign"]["z"], -9.1) << "depths read as written, not as float noise";

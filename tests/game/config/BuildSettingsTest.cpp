@@ -16,7 +16,7 @@ namespace zorvik {
 namespace {
 
 std::string exampleFile() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../../assets/config/zorvik.example.toml";
+    const auto path = std::filesystem::path(ZORVIK_SOURCE_DIR) / "assets/config/zorvik.example.toml";
     std::ifstream in(path);
     std::ostringstream text;
     text << in.rdbuf();
@@ -50,12 +50,23 @@ base_address = "https://wyniki.example.org/gra/"
 check_divisor = 3
 [developer]
 device_ids = ["abc"]
+[ads]
+consent_needed = true
+banner_failures = 11
+[video]
+ready = false
+result = "skipped"
 )",
                                                 "zorvik.toml");
     ASSERT_TRUE(load.settings) << load.error;
     EXPECT_EQ(load.settings->scoreServerAddress, "https://wyniki.example.org/gra/");
     EXPECT_EQ(load.settings->checkDivisor, 3.0f);
     EXPECT_EQ(load.settings->developerDeviceIds, std::vector<std::string>{"abc"});
+    EXPECT_TRUE(load.settings->adsConsentNeeded);
+    EXPECT_FALSE(load.settings->adsConsentDialogFails);
+    EXPECT_EQ(load.settings->adsBannerFailures, 11);
+    EXPECT_FALSE(load.settings->videoReady);
+    EXPECT_EQ(load.settings->videoResult, "skipped");
     EXPECT_EQ(load.settings->ftpAddress, defaultBuildSettings().ftpAddress);
     EXPECT_EQ(load.source, "zorvik.toml");
 }
@@ -94,8 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "guards.pass_phrase"},
                       RefusedCase{"address without its slash", "[scores]\nbase_address = \"http://sekret\"",
                                   "scores.base_address"},
+                      RefusedCase{"flag given a text", "[ads]\nconsent_needed = \"sekret\"", "ads.consent_needed"},
+                      RefusedCase{"negative failure count", "[ads]\nbanner_failures = -1", "ads.banner_failures"},
+                      RefusedCase{"unknown video result", "[video]\nresult = \"sekret\"", "video.result"},
                       RefusedCase{"upload folder without its slash", "[ftp]\nupload_folder = \"sekret\"",
-                                  "ftp.upload_folder"}),
+                                  "ftp.upload_folder"},
+                      RefusedCase{"codes folder outside the login folder", "[ftp]\ncodes_folder = \"/Kody/\"",
+                                  "ftp.codes_folder"},
+                      RefusedCase{"no time to connect", "[ftp]\nconnect_timeout = 0", "ftp.connect_timeout"},
+                      RefusedCase{"a total timeout given a text", "[ftp]\ntotal_timeout = \"60\"", "ftp.total_timeout"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -96,6 +96,23 @@ TEST(LanguageFiles, TheLoaderShowsItsLineTheTitleWithTheVersionAndTheRepairPromp
     EXPECT_EQ(elementText(f.loader(2)), "CLICK THIS BUTTON AND RESET FILES WITH LANGUAGES!!!(KLIKNIJ TU!!!)");
 }
 
+// A file saved by an editor with "\r\n" line ends reads like one with "\n": the title is still
+// recognised, and no line shows a stray carriage return.
+TEST(LanguageFiles, LinesEndedByCarriageReturnAndNewlineReadLikePlainOnes) {
+    for (const char* end : {"\n", "\r\n"}) {
+        Files f;
+        std::string text;
+        for (char c : std::string(kEnglishFile)) text += c == '\n' ? std::string(end) : std::string(1, c);
+        f.files()["EN.jezyk"] = text;
+        f.world.settings.setString("WybranyJezyk", "EN.jezyk");
+        const char* kind = end[0] == '\r' ? "CRLF" : "LF";
+        EXPECT_EQ(elementText(f.loader(4, " 1.0")), "Zorvik - version  1.0") << kind;
+        EXPECT_EQ(elementText(f.loader(12)), "Score: ") << kind;
+        EXPECT_EQ(elementText(f.loader(19)), "Reset files with languages") << kind;
+        EXPECT_EQ(elementText(f.loader(20)), "") << kind;
+    }
+}
+
 TEST(LanguageFiles, WithTheLanguageStoredAsANumberTheLoaderLogsTheMissingFile) {
     Files f;
     f.writer->ZapiszJezyki();

@@ -152,7 +152,7 @@ TEST(SterowanieAndroid, StickDeadZonesAndTouchRegionsIgnored) {
                           {{0.31f, 0}, false, true}, {{-1, -1}, true, true}};
     for (const Case& c : cases) {
         Field f(9, true);
-        f.stick->getComponent<engine::VirtualStick>()->setExternal(c.axes);
+        f.world.platform.stick = c.axes;
         f.world.platform.down(0, 400, 550);  // a region touch counts for nothing with the stick
         f.world.frames(3);
         EXPECT_EQ(f.position().y != 0, c.walks) << c.axes.x << "," << c.axes.y;

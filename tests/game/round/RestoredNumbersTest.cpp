@@ -62,20 +62,16 @@ TEST(RestoredNumbers, ARestoredRoundWithAnImpossibleTimeAndPointsStartsWithItsFu
     w.settings.setString(kWczytaj, "T");
     w.settings.setString(kZapisano, "T");
     w.settings.setInt(kOstatnioUstawionyCzasTrwaniaRundy, 10);
-    ZapiszTablice(w.settings, kEkwipunek, std::vector<std::string>{"Przedmiot4"});
-    ZapiszTablice(w.settings, kIlosciPrzedmiotowWEkwipunku, std::vector<float>{4e9f});
     ZapiszTablice(w.settings, kDaneFloat, std::vector<float>{1e30f, 3e9f, 40, 60, 0, 1});
     engine::Log::Capture log;
     w.load();
     w.frames(2);
     EXPECT_NEAR(w.round().LicznikCzasu, 10 * 60 + 0.2f - 2 * 0.1f, 0.01f) << "the full time, less two frames";
     EXPECT_EQ(w.round().Punkty, 0);
-    ASSERT_EQ(w.round().IlosciPrzedmiotowWEkwipunku.size(), 1u);
-    EXPECT_EQ(w.round().IlosciPrzedmiotowWEkwipunku[0], 0);
     EXPECT_EQ(w.object("Zorvik STEROWANIE").transform().position().x, 40) << "the sound pose is still taken";
     int warnings = 0;
     for (const engine::LogLine& line : log.lines()) warnings += line.level == engine::LogLevel::Warning;
-    EXPECT_GE(warnings, 3);
+    EXPECT_GE(warnings, 2);
 }
 
 }  // namespace

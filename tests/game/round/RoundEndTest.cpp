@@ -116,12 +116,10 @@ TEST(RoundEnd, LeavingThroughTheExitQuestionWritesNoPoints) {
     w.frames(1);
     w.round().Punkty = 40;
     w.round().WyjdzDoMenuZapytanie();
-    engine::Log::Capture log;
     w.round().WyjdzDoMenu();
     w.frames(1);
     EXPECT_FALSE(w.settings.hasKey(kPunkty));
-    // The menu scene is not part of this build's scenes yet: the engine refuses it.
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Scene \"Menu Startowe\" does not exist; not loaded"));
+    EXPECT_EQ(w.scene().name(), "Menu Startowe");
     EXPECT_TRUE(w.platform.fileSystem.files.count("settings.json"));
 }
 

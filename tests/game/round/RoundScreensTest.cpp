@@ -154,18 +154,43 @@ TEST_F(RoundScreens, PauseDuringADigSavesWithoutTheFindUntilTheDigEnds) {
     EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
 }
 
-TEST_F(RoundScreens, PauseWhileAFindIsOnShowSavesButOpensNoScreen) {
+// The find on show has its points and its hole already: the save carries it too, and the end of
+// the show does not count it again.
+TEST_F(RoundScreens, PauseWhileAFindIsOnShowSavesItButOpensNoScreen) {
     w.digFind(7);
     ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kPassing; }));
     pause();
     EXPECT_EQ(w.settings.getString(kZapisano), "T");
-    EXPECT_EQ(w.settings.getString("EkwipunekT"), "");
+    EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
+    EXPECT_EQ(w.settings.getString("IlosciPrzedmiotowWEkwipunkuT"), "1*");
     w.finishDig();
     w.frames(3);
     EXPECT_EQ(w.mode(), mode::kSearching);
     EXPECT_FALSE(w.round().zmiana);
     EXPECT_EQ(w.scene().find("TLO(Clone)"), nullptr);
+    EXPECT_EQ(w.round().IlosciPrzedmiotowWEkwipunku, (std::vector<int>{1}));
     EXPECT_EQ(w.settings.getString("EkwipunekT"), "Przedmiot7*");
+    EXPECT_EQ(w.settings.getString("IlosciPrzedmiotowWEkwipunkuT"), "1*");
+}
+
+// Given a find on show, when the app is paused and then killed, then the next launch restores
+// the round with the find, its points and its hole together.
+TEST_F(RoundScreens, AFindOnShowWhenTheAppIsKilledIsInTheRestoredRound) {
+    w.digFind(7);
+    ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kPassing; }));
+    int points = w.round().Punkty;
+    pause();
+
+    RoundWorld next;
+    next.useStoreOf(w);
+    next.settings.setString(kWczytaj, "T");
+    next.load();
+    next.frames(1);
+    EXPECT_EQ(next.round().Ekwipunek, (std::vector<std::string>{"Przedmiot7"}));
+    EXPECT_EQ(next.round().IlosciPrzedmiotowWEkwipunku, (std::vector<int>{1}));
+    EXPECT_EQ(next.round().Punkty, points);
+    EXPECT_EQ(next.round().holes.size(), 1u);
+    EXPECT_NE(next.scene().find("0"), nullptr);
 }
 
 TEST_F(RoundScreens, TheInventoryScreenLaysOutItsGridAndClearsItAgain) {

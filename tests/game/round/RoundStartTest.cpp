@@ -4,7 +4,9 @@
 #include "engine/core/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
+#include "game/scenes/Catalogue.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
@@ -44,6 +46,30 @@ TEST(RoundStart, TheChosenDetectorGivesItsHeadShapeAndReading) {
     EXPECT_EQ(head.getComponent<engine::Collider>()->offset.y, w.round().WykrywaczeColliderOffsets[2]);
     EXPECT_EQ(head.getComponent<engine::SpriteRenderer>()->sprite->name, "Zorvik3");
     EXPECT_EQ(w.object("VID").transform().localPosition().y, w.round().VIDTextPozycjeY[2]);
+}
+
+// Given a stored detector number that no detector has, when the round starts, then it is played
+// with the first detector (its head, shape, reading place and beeps) and the log says so.
+TEST(RoundStart, AnUnknownDetectorNumberFallsBackToTheFirstDetector) {
+    for (int stored : {-1, 5, 1000}) {
+        RoundWorld w;
+        w.settings.setInt(kWybranyWykrywacz, stored);
+        w.settings.setString(kDzwiekWykrywacza, "ON");
+        engine::Log::Capture log;
+        w.load();
+        w.frames(1);
+        engine::GameObject& head = w.object("Zorvik");
+        EXPECT_EQ(head.getComponent<engine::Collider>()->offset.y, w.round().WykrywaczeColliderOffsets[0]) << stored;
+        ASSERT_NE(head.getComponent<engine::SpriteRenderer>()->sprite, nullptr) << stored;
+        EXPECT_EQ(head.getComponent<engine::SpriteRenderer>()->sprite->name, "Zorvik1") << stored;
+        EXPECT_EQ(w.object("VID").transform().localPosition().y, w.round().VIDTextPozycjeY[0]) << stored;
+        auto* buried = w.object("Przedmiot7 (1)").getComponent<ObslugaPrzedmiotow>();
+        ASSERT_NE(buried->A, nullptr);
+        EXPECT_EQ(buried->A->clipName, beepClip(0, findKind(7).metal)) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Stored detector " + std::to_string(stored) +
+                                                                " is not one of the 5 detectors; the first detector is used"))
+            << stored;
+    }
 }
 
 TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {

@@ -27,7 +27,7 @@ enum class Sounds { Silent, Generated };
 class RoundPlatform : public enginetest::FakePlatform {
 public:
     explicit RoundPlatform(Sounds s) : sounds(s) {}
-    engine::Services& services() override { return recorded; }
+    enginetest::NullServices& fakeServices() override { return recorded; }
     engine::AudioDevice& audioDevice() override {
         return sounds == Sounds::Generated ? static_cast<engine::AudioDevice&>(headlessAudio) : audio;
     }

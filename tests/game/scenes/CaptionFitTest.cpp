@@ -18,6 +18,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
+#include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
@@ -33,14 +34,17 @@ struct Control {
     engine::Vector2 size;
 };
 
-// A button or a picture on the text's parent, else the text's own rectangle (none for a world text
-// without one).
+// A button or a picture on the text's parent that the text sits on, else the text's own rectangle
+// (none for a world text without one). A label beside its parent's button is not its caption.
 std::optional<Control> controlOf(const engine::Drawable& text) {
     const engine::Transform* parent = text.transform().parent();
     if (parent)
-        for (const auto* widget : parent->gameObject().getComponents<engine::UiWidget>())
-            if (dynamic_cast<const engine::UiButton*>(widget) || dynamic_cast<const engine::UiImage*>(widget))
+        for (const auto* widget : parent->gameObject().getComponents<engine::UiWidget>()) {
+            if (!dynamic_cast<const engine::UiButton*>(widget) && !dynamic_cast<const engine::UiImage*>(widget)) continue;
+            const engine::Vector3 at = parent->inverseTransformPoint(text.transform().position());
+            if (std::fabs(at.x) <= widget->width / 2 && std::fabs(at.y) <= widget->height / 2)
                 return Control{&parent->gameObject(), widget->size()};
+        }
     if (auto* own = dynamic_cast<const engine::UiText*>(&text)) return Control{&text.gameObject(), own->size()};
     if (auto* mesh = dynamic_cast<const engine::TextMesh*>(&text); mesh && mesh->fitBox.x > 0)
         return Control{&text.gameObject(), mesh->fitBox};
@@ -102,11 +106,18 @@ TEST(CaptionFit, EveryCaptionLiesInsideItsControlInEveryLanguage) {
             game.start(scene);
             game.frames(3);
         };
-        for (const char* scene : {zorvik::kBootScene, zorvik::kGameOverScene, zorvik::kRoundScene}) {
+        for (const char* scene : {zorvik::kBootScene, zorvik::kMenuScene, zorvik::kGameOverScene, zorvik::kRoundScene}) {
             start(scene);
             report(overflowing(game), std::string(scene) + ", " + language);
         }
+        // The menu with every panel open at once: each caption is measured against its own control.
+        start(zorvik::kMenuScene);
+        for (const auto& o : game.engine().scene().objects())
+            if (!o->activeSelf()) o->setActive(true);
+        game.frames(2);
+        report(overflowing(game), std::string("the menu with every panel open, ") + language);
         // The round's inventory and pause screen, laid out over a few frames.
+        start(zorvik::kRoundScene);
         game.engine().scene().sendMessage(game.object("Lopata"), "WYSWIETL");
         game.frames(30);
         report(overflowing(game), std::string("the round's inventory screen, ") + language);

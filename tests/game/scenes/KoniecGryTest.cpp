@@ -90,13 +90,14 @@ TEST_F(GameOver, RatingOpensTheStorePageAndTheOfferGoesForGood) {
     EXPECT_EQ(later.scene().find("OcenGre Zacheta"), nullptr);
 }
 
-TEST_F(GameOver, BackToTheMenuAsksForTheMenuScene) {
+TEST_F(GameOver, BackToTheMenuLoadsTheMenu) {
     load();
     w.frames(1);
-    engine::Log::Capture log;
     engine::Vector3 at = w.object("WrocDoMenu").transform().position();
     w.tap({at.x, at.y});
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "Scene \"Menu Startowe\" does not exist; not loaded"));
+    w.frames(1);
+    EXPECT_EQ(w.scene().name(), "Menu Startowe");
+    EXPECT_NE(w.scene().find("Funkcje+AktualnaWersja"), nullptr);
 }
 
 }  // namespace

@@ -107,14 +107,21 @@ TEST_F(ArrayRecordsTest, CountsWrittenAsWholeNumbersReadBackAsFloats) {
     EXPECT_EQ(counts, Floats{3.0f});
 }
 
-TEST_F(ArrayRecordsTest, APieceThatIsNotAFloatIsSkippedWithAWarning) {
-    settings.setString("PozycjeWykopaneXT", "*1.5*abc*2,5*-3*");
-    engine::Log::Capture log;
-    Floats read;
-    WczytajTabliceFloat(settings, "PozycjeWykopaneX", read, EmptyRecordWarning::Log);
-    EXPECT_EQ(read, (Floats{1.5f, -3.0f}));
-    EXPECT_EQ(log.lines().size(), 3u);
-    for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+// A piece that is not a number keeps its place as 0, so a list read beside another (x beside y,
+// counts beside names) stays in step with it; infinities and NaN are not numbers a save writes.
+TEST_F(ArrayRecordsTest, APieceThatIsNotAFloatKeepsItsPlaceAsZeroWithAWarning) {
+    struct Case { const char* text; Floats read; int warnings; };
+    for (const Case& c : {Case{"*1.5*abc*2,5*-3*", {0, 1.5f, 0, 0, -3}, 3},
+                          Case{"inf*1*nan*-inf*INF*", {0, 1, 0, 0, 0}, 4},
+                          Case{"1e39*-2*", {0, -2}, 1}}) {
+        settings.setString("PozycjeWykopaneXT", c.text);
+        engine::Log::Capture log;
+        Floats read{7};
+        WczytajTabliceFloat(settings, "PozycjeWykopaneX", read, EmptyRecordWarning::Log);
+        EXPECT_EQ(read, c.read) << c.text;
+        EXPECT_EQ(log.lines().size(), std::size_t(c.warnings)) << c.text;
+        for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+    }
 }
 
 TEST_F(ArrayRecordsTest, UsunTabliceDeletesTheKey) {

@@ -1,6 +1,6 @@
 """Every picture of the game by group; a group is built by one build step."""
 
-from . import equipment, finds, ground, icons, ui
+from . import advert, equipment, finds, ground, icons, ui
 
 GROUPS = {
     "finds": finds.pictures,
@@ -8,4 +8,5 @@ GROUPS = {
     "ground": ground.pictures,
     "ui": ui.pictures,
     "icons": icons.pictures,
+    "advert": advert.pictures,
 }

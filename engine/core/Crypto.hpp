@@ -1,5 +1,6 @@
 #pragma once
 // Digest, cipher and text encoding for scrambled stored values. Bytes travel in std::string.
+// Declared here, implemented on OpenSSL by the platform (the zorvik_crypto library).
 #include <array>
 #include <optional>
 #include <string>

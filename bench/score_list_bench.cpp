@@ -1,0 +1,42 @@
+// The all-players list at 200,000 players (names of 2 to 12 characters, so the reply stays under
+// its 10,000,000-character bound): cutting the reply into records and building the first page of
+// 500 lines, as the ranking does when the reply has come. Goal: at most 50 ms.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "game/online/ScoreList.hpp"
+
+namespace {
+
+constexpr int kPlayers = 200'000;
+constexpr std::size_t kPage = 500;
+
+std::string allPlayersReply() {
+    std::mt19937 chance(1684);
+    std::uniform_int_distribution<int> length(2, 12);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::string reply;
+    for (int rank = 0; rank < kPlayers; ++rank) {
+        std::string name;
+        for (int n = length(chance); n > 0; --n) name += char(letter(chance));
+        reply += "NazwaUzytkownika:" + name + "|NajlepszyWynik:" + std::to_string(250000 - rank) + ";";
+    }
+    return reply;
+}
+
+void BM_AllPlayersListAndFirstPage(benchmark::State& state) {
+    const std::string reply = allPlayersReply();
+    for (auto _ : state) {
+        std::vector<std::string> records = zorvik::splitRecords(reply);
+        std::string page = zorvik::listLines(records, 0, kPage);
+        benchmark::DoNotOptimize(page.data());
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.counters["reply_bytes"] = double(reply.size());
+    state.counters["records"] = double(zorvik::recordCount(zorvik::splitRecords(reply)));
+}
+BENCHMARK(BM_AllPlayersListAndFirstPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace

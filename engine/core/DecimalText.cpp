@@ -1,0 +1,59 @@
+#include "engine/core/DecimalText.hpp"
+
+#include <cctype>
+#include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace engine {
+namespace {
+
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::size_t skipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && digit(text[at])) ++at;
+    return at;
+}
+
+// The grammar is checked here; the stream below would be more lenient (leading spaces, "+").
+bool isDecimal(std::string_view text) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t whole = at;
+    at = skipDigits(text, at);
+    bool digits = at > whole;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = ++at;
+        at = skipDigits(text, at);
+        digits = digits || at > fraction;
+    }
+    if (!digits) return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+        const std::size_t exponent = at;
+        at = skipDigits(text, at);
+        if (at == exponent) return false;
+    }
+    return at == text.size();
+}
+
+template <class T>
+std::optional<T> parse(std::string_view text) {
+    if (!isDecimal(text)) return std::nullopt;
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    T value{};
+    in >> value;
+    // Out of range sets the fail bit; the grammar already made sure the whole text was read.
+    if (in.fail() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> parseDecimalDouble(std::string_view text) { return parse<double>(text); }
+
+std::optional<float> parseDecimalFloat(std::string_view text) { return parse<float>(text); }
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+// The names the menu shares with its scene, its scripts and the other scenes: the scene, the
+// objects looked up by name, the messages by name and the camera heights of its panels.
+#include <string_view>
+
+namespace zorvik::menu {
+
+inline constexpr std::string_view kMenuScene = "Menu Startowe";
+inline constexpr std::string_view kRoundScene = "POZIOM1";
+
+// Objects.
+inline constexpr std::string_view kControllerObject = "Funkcje+AktualnaWersja";
+inline constexpr std::string_view kCameraObject = "Main Camera";
+inline constexpr std::string_view kCanvasSObject = "CanvasS";
+inline constexpr std::string_view kSalePriceObject = "CenaPrzedmiotu";
+inline constexpr std::string_view kSellButtonObject = "SprzedajPrzycisk";
+inline constexpr std::string_view kDescriptionObject = "Opis(Clone)";
+inline constexpr std::string_view kSupportObject = "WyslijPlik";
+inline constexpr std::string_view kDeviceInfoObject = "DialogScript";
+inline constexpr std::string_view kTextTag = "TEXT";
+inline constexpr std::string_view kInventoryTag = "EKWIPUNEK";
+// A count label is named after its picture's clone with this added.
+inline constexpr std::string_view kCountLabelSuffix = "ILOSC";
+
+// Sprites.
+inline constexpr std::string_view kSegmentEmpty = "IkonkaBateriiRozladowana";
+inline constexpr std::string_view kSegmentFull = "IkonkaBateriiNaladowana";
+
+// Messages the menu's own object answers or sends.
+namespace msg {
+inline constexpr std::string_view kAktualizacjaJezyka = "AktualizacjaJezyka";
+inline constexpr std::string_view kWyslijZmienJezykMessage = "WyslijZmienJezykMessage";
+inline constexpr std::string_view kCzas = "Czas";
+inline constexpr std::string_view kWczytajCzas = "WczytajCzas";
+inline constexpr std::string_view kBladWczytywaniaCzasu = "BladWczytywaniaCzasu";
+inline constexpr std::string_view kZmienJezykMessage = "ZmienJezykMessage";
+inline constexpr std::string_view kUstawTextNaElement = "UstawTextNaElement";
+// Panels.
+inline constexpr std::string_view kOtworzZamknijUstawienia = "OtworzZamknijUstawienia";
+inline constexpr std::string_view kOtworzZamknijSklep = "OtworzZamknijSklep";
+inline constexpr std::string_view kOtworzZamknijWykrywaczeMetali = "OtworzZamknijWykrywaczeMetali";
+inline constexpr std::string_view kOtworzZamknijKody = "OtworzZamknijKody";
+inline constexpr std::string_view kOtworzZamknijStatystyki = "OtworzZamknijStatystyki";
+inline constexpr std::string_view kOtworzZamknijRejestracje = "OtworzZamknijRejestracje";
+inline constexpr std::string_view kOtworzZamknijWszystkieWyniki = "OtworzZamknijWszystkieWyniki";
+inline constexpr std::string_view kOtworzZamknijPrzedmioty = "OtworzZamknijPrzedmioty";
+inline constexpr std::string_view kZapytanieSprzedaj = "ZapytanieSprzedaj";
+inline constexpr std::string_view kSprzedajWszystkiePrzedmioty = "SprzedajWszystkiePrzedmioty";
+inline constexpr std::string_view kZapytanieReset = "ZapytanieReset";
+inline constexpr std::string_view kZapytanieWyjdz = "ZapytanieWyjdz";
+// Settings.
+inline constexpr std::string_view kZmienUstawienieDzwiekuWykrywacza = "ZmienUstawienieDzwiekuWykrywacza";
+inline constexpr std::string_view kZmienUstawienieWibracjiWykrywacza = "ZmienUstawienieWibracjiWykrywacza";
+inline constexpr std::string_view kZmienUstawienieZapytaniaPrzedWyjsciem = "ZmienUstawienieZapytaniaPrzedWyjsciem";
+inline constexpr std::string_view kZmienUstawienieMinimapki = "ZmienUstawienieMinimapki";
+inline constexpr std::string_view kZmienUstawienieJoySticka = "ZmienUstawienieJoySticka";
+inline constexpr std::string_view kZmienUstawienieAutomatycznegoSzukania = "ZmienUstawienieAutomatycznegoSzukania";
+inline constexpr std::string_view kZmienJezyk = "ZmienJezyk";
+inline constexpr std::string_view kZmienJezykOLD = "ZmienJezykOLD";
+inline constexpr std::string_view kReset = "Reset";
+inline constexpr std::string_view kWlaczSamouczekPonownie = "WlaczSamouczekPonownie";
+inline constexpr std::string_view kWyjdz = "Wyjdz";
+inline constexpr std::string_view kWyjdzCZ = "WyjdzCZ";
+inline constexpr std::string_view kURL = "URL";
+inline constexpr std::string_view kURL3 = "URL3";
+inline constexpr std::string_view kTAJNE = "TAJNE";
+inline constexpr std::string_view kUstawMozliweWykonaniePauzy = "UstawMozliweWykonaniePauzy";
+inline constexpr std::string_view kZaladujPOZIOM1 = "ZaladujPOZIOM1";
+// Shop.
+inline constexpr std::string_view kKup1 = "Kup1";
+inline constexpr std::string_view kKup2 = "Kup2";
+inline constexpr std::string_view kKup3 = "Kup3";
+inline constexpr std::string_view kKupW = "KupW";
+inline constexpr std::string_view kWybierzW = "WybierzW";
+inline constexpr std::string_view kZmienCzasTrwania = "ZmienCzasTrwania";
+inline constexpr std::string_view kZmienTLO = "ZmienTLO";
+// Videos, the house advert, the sell button and the support behaviour.
+inline constexpr std::string_view kObejrzyjVideo = "ObejrzyjVideo";
+inline constexpr std::string_view kWyjdzZMojejAutorskiejReklamy = "WyjdzZMojejAutorskiejReklamy";
+inline constexpr std::string_view kOtworzWSklepieMojaAutorskaReklame = "OtworzWSklepieMojaAutorskaReklame";
+inline constexpr std::string_view kZmienZgodeReklamSpersonalizowanych = "ZmienZgodeReklamSpersonalizowanych";
+inline constexpr std::string_view kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody =
+    "ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody";
+inline constexpr std::string_view kUstawSzanseNaMojaReklame = "UstawSzanseNaMojaReklame";
+inline constexpr std::string_view kVZal = "VZal";
+inline constexpr std::string_view kVOtw = "VOtw";
+// The overlay canvas's notices: no video ready, the consent dialog could not load.
+inline constexpr std::string_view kWyswietlInfoOVideoBlad = "WyswietlInfoOVideoBlad";
+inline constexpr std::string_view kWyswietlInfoOBledzieOkienkaZgody = "WyswietlInfoOBledzieOkienkaZgody";
+inline constexpr std::string_view kSprzedaj = "Sprzedaj";
+inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
+inline constexpr std::string_view kSlij = "Slij";
+inline constexpr std::string_view kSprawdzKod = "SprawdzKod";
+}  // namespace msg
+
+// Camera heights (y) of the panels; the main menu is at 0. Relative panels move by a step.
+namespace panel {
+inline constexpr float kMain = 0;
+inline constexpr float kSettingsStep = 15;
+inline constexpr float kShopStep = 30;
+inline constexpr float kShop = -30;
+inline constexpr float kDetectors = -225;
+inline constexpr float kCodes = -160;
+inline constexpr float kSupport = -125;
+inline constexpr float kSupportWaiting = -140;
+inline constexpr float kBestScores = -240;
+inline constexpr float kRegistration = -260;
+inline constexpr float kAllPlayers = -300;
+inline constexpr float kInventory = -200;
+inline constexpr float kSellAll = -280;
+inline constexpr float kResetStep = 60;
+inline constexpr float kExitStep = 90;
+inline constexpr float kLoading = -50;
+inline constexpr float kShutDown = -105;
+inline constexpr float kHouseAdvertStep = 25;  // in x
+// The inventory's detail view lies this far right of the grid.
+inline constexpr float kDetailStep = 50;
+}  // namespace panel
+
+}  // namespace zorvik::menu

@@ -1,0 +1,45 @@
+// The menu's start-up: defaults, language, battery set-up, the April-fool day, first refresh.
+#include "engine/core/Engine.hpp"
+#include "engine/core/FileSystem.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageTable.hpp"
+#include "game/menu/MenuRules.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+namespace {
+// Left behind by sharing a screenshot.
+constexpr const char* kShareScreenshot = "ShareScreenshot.png";
+}  // namespace
+
+engine::Routine Przycisk2::StartUp() {
+    engine::StoredSettings& s = settings();
+    engine::Platform& platform = engine().platform();
+    if (engine::GameObject* advert = MojaReklama.get()) advert->setActive(false);
+    if (!s.hasKey(kWybranyJezyk)) s.setInt(kWybranyJezyk, menuLanguageColumn(platform.services().systemLanguage()));
+    WymaganyCzas = s.hasKey(kUlepszenieCzasuLadowania)
+                       ? chargeTimeAtLevel(PoczatkowyWymaganyCzas, clampLevel(s.getInt(kUlepszenieCzasuLadowania), Kup3MaxLVL))
+                       : PoczatkowyWymaganyCzas;
+    MozliweWykonaniePauzy = true;
+    UstawStanBaterii();
+    if (engine::Camera* camera = engine::Camera::main(*scene())) kamera = camera->gameObject();
+    writeMissingDefaults(s);
+    CzasTrwRundy = roundLength(s.getInt(kCzasTrwania));
+    // On that one day the menu speaks its joke column, and keeps it until the player picks another.
+    if (todayDayMonth() == dataPrimaAprillis) s.setInt(kWybranyJezyk, kAprilFoolColumn);
+    AktualizacjaJezyka();
+    engine::FileSystem& files = platform.files();
+    if (files.exists(kShareScreenshot)) files.remove(kShareScreenshot);
+    s.save();
+    // Off the field the screen may dim again after the device's own time-out.
+    platform.services().keepScreenOn(false);
+    co_await engine::Wait{0.2f};
+}
+
+std::string Przycisk2::todayDayMonth() const { return dayMonth(engine().platform().services().today()); }
+
+}  // namespace zorvik

@@ -1,0 +1,47 @@
+// The five detectors: bought once, then chosen. Detector 0 is owned from the first start.
+#include "engine/core/Log.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/menu/shop/ShopRules.hpp"
+#include "game/storage/Money.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+namespace {
+
+bool knownDetector(int numer, std::size_t prices) {
+    if (isDetector(numer) && std::size_t(numer) < prices) return true;
+    engine::Log::error("No detector " + std::to_string(numer) + " in the shop");
+    return false;
+}
+
+}  // namespace
+
+void Przycisk2::KupW(int numer) {
+    if (!knownDetector(numer, CenyStartoweW.size())) return;
+    engine::StoredSettings& s = settings();
+    std::optional<std::int64_t> money = readMoney(s);
+    if (!money) return;
+    const std::int64_t price = CenyStartoweW[std::size_t(numer)];
+    const std::string key = odblokowanyWykrywaczKey(numer);
+    const std::string owned = s.getString(key);
+    if (*money >= price && owned == "N" && addMoney(s, -price)) {
+        s.setString(key, "T");
+        playShopSound(audioZakupionoWykrywacz);
+    } else {
+        playShopSound(owned == "T" ? audioMaxLVL : audioBrakPieniedzy);
+    }
+    s.save();
+    AktualizacjaJezyka();
+}
+
+// Choosing is not flushed here: the next flush of any operation takes it along.
+void Przycisk2::WybierzW(int numer) {
+    if (!knownDetector(numer, CenyStartoweW.size())) return;
+    if (settings().getString(odblokowanyWykrywaczKey(numer)) != "T") return;
+    settings().setInt(kWybranyWykrywacz, numer);
+    AktualizacjaJezyka();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,53 @@
+// The shop's upgrades, detectors and the two simple choices. Every operation ends with the
+// menu's redraw; purchases and failed purchases are flushed at once.
+#include <limits>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/menu/MenuRules.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/menu/battery/BatteryRules.hpp"
+#include "game/menu/shop/ShopRules.hpp"
+#include "game/storage/Money.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+void Przycisk2::Kup1() { buyUpgrade(kWykrywanie, CenaStartowa1, Kup1MaxLVL); }
+void Przycisk2::Kup2() { buyUpgrade(kSuper, CenaStartowa2, Kup2MaxLVL); }
+void Przycisk2::Kup3() { buyUpgrade(kUlepszenieCzasuLadowania, CenaStartowa3, Kup3MaxLVL); }
+
+void Przycisk2::buyUpgrade(std::string_view levelKey, std::int16_t basePrice, std::uint8_t highest) {
+    engine::StoredSettings& s = settings();
+    const int level = clampLevel(s.getInt(levelKey), highest);
+    const std::int64_t price = upgradePrice(basePrice, level);
+    std::optional<std::int64_t> money = readMoney(s);
+    if (!money) return;
+    const bool affordable = *money >= price && price != std::numeric_limits<std::int64_t>::min();
+    if (affordable && level < highest && addMoney(s, -price)) {
+        s.setInt(levelKey, level + 1);
+        if (levelKey == kUlepszenieCzasuLadowania) shortenChargeTime(level + 1);
+    } else {
+        playShopSound(level < highest ? audioBrakPieniedzy : audioMaxLVL);
+    }
+    s.save();
+    AktualizacjaJezyka();
+}
+
+// Only what is still missing shrinks with the new full time; the menu clock is left as it is.
+void Przycisk2::shortenChargeTime(int newLevel) {
+    const std::int32_t newFullTime = chargeTimeAtLevel(PoczatkowyWymaganyCzas, newLevel);
+    StartowyCzas = saturated32(rescaledMissingAtZero(StartowyCzas, TIME, PozostalyCzas, WymaganyCzas, newFullTime));
+    WymaganyCzas = newFullTime;
+}
+
+void Przycisk2::playShopSound(const std::optional<engine::ClipId>& clip) {
+    auto* source = gameObject().getComponent<engine::AudioSource>();
+    if (!source || !clip) return;
+    source->stop();
+    source->clip = *clip;
+    source->play();
+}
+
+}  // namespace zorvik

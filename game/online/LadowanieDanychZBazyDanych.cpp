@@ -1,0 +1,102 @@
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
+
+#include <optional>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/config/BuildSettings.hpp"
+#include "game/languages/ElementText.hpp"
+#include "game/online/OnlineNames.hpp"
+#include "game/online/ReplyText.hpp"
+#include "game/online/ScoreRequest.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+using Kind = ScoreOutcome::Kind;
+
+int boundedBestScore(int stored) { return stored > kBestScoreBound || stored <= 0 ? 0 : stored; }
+
+const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
+    static const engine::MessageTable table =
+        engine::MessageTable{}.on(std::string(online::kCzas), &LadowanieDanychZBazyDanych::startCzas);
+    return table;
+}
+
+void LadowanieDanychZBazyDanych::start() { runStartupRequests(); }
+
+void LadowanieDanychZBazyDanych::runStartupRequests() {
+    startRoutine(WezRozneInfo());
+    startRoutine(AktualizujWynik());
+}
+
+void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
+
+engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
+    ScoreOutcome outcome;
+    co_await exchange(engine().platform().services().http(), buildSettings(), kRozneInfo, {}, outcome);
+    std::optional<int> chance;
+    // A short reply that is no number falls back like a failed request: no house advert.
+    if (outcome.kind == Kind::Reply && replyLength(outcome.text) < online::kChanceLimit)
+        chance = wholeNumber(outcome.text);
+    if (outcome.kind == Kind::Reply && !chance)
+        engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
+    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
+}
+
+engine::Routine LadowanieDanychZBazyDanych::Czas() {
+    ScoreOutcome outcome;
+    co_await exchange(engine().platform().services().http(), buildSettings(), kCzasScript, {}, outcome);
+    if (outcome.kind == Kind::TimedOut) {
+        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
+        co_return;
+    }
+    std::optional<int> seconds;
+    if (outcome.kind == Kind::Reply) seconds = wholeNumber(trimmed(outcome.text));
+    if (outcome.kind == Kind::Reply && !seconds)
+        engine::Log::warning("Czas: the reply is no time in seconds (" + replySummary(outcome.text) + ")");
+    // A reply that is no number fails like the transport, so the menu never waits for a time.
+    if (seconds)
+        sendMessage(gameObject(), online::kWczytajCzas, *seconds);
+    else
+        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, false);
+}
+
+engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {
+    engine::Http& http = engine().platform().services().http();
+    const BuildSettings& config = buildSettings();
+    const std::string device = engine().platform().services().deviceId();
+    const int score = boundedBestScore(settings().getInt(kNajlepszyWynik));
+    std::vector<engine::FormField> updateFields;
+    updateFields.push_back({std::string(online::kIdUrzadzenia), device});
+    updateFields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(score)});
+    updateFields.push_back({std::string(online::kTajnyKod), config.accessCode});
+    ScoreOutcome update;
+    co_await exchange(http, config, kZaktualizujWynik, std::move(updateFields), update);
+    // Whatever became of the update, the name is read.
+    std::vector<engine::FormField> nameFields;
+    nameFields.push_back({std::string(online::kIdUrzadzenia), device});
+    ScoreOutcome name;
+    co_await exchange(http, config, kOdczytajDaneDoRejestracji, std::move(nameFields), name);
+    if (name.kind == Kind::Reply) showRegisteredName(name.text);
+}
+
+void LadowanieDanychZBazyDanych::showRegisteredName(const std::string& reply) {
+    engine::GameObject* label = twojaNazwaText.get();
+    if (reply.empty()) {
+        tn.clear();
+        if (label) setElementText(*label, "");
+    } else if (reply == online::kBladInnyBlad) {
+        if (label) sendMessage(*label, "UstawTextNaElement", online::kRowDownloadError);
+    } else if (replyLength(reply) < online::kNameLimit) {
+        tn = reply;
+        if (label) sendMessage(*label, "ZmienJezykMessage", " " + reply);
+    } else {
+        engine::Log::warning("OdczytajDaneDoRejestracji: the name is too long (" + replySummary(reply) + ")");
+        if (label) sendMessage(*label, "ZmienJezykMessage", std::string(online::kNameError));
+    }
+}
+
+}  // namespace zorvik

@@ -1,0 +1,31 @@
+#pragma once
+// One exchange with the score server, as every script has it: the request, then waits of
+// kPollSeconds while the script's budget lasts (the budget counts waits, not the real time that
+// passed), then one of three outcomes.
+#include <string>
+#include <vector>
+
+#include "engine/core/Http.hpp"
+#include "engine/core/Routine.hpp"
+#include "game/online/ScoreScripts.hpp"
+
+namespace zorvik {
+
+struct ScoreOutcome {
+    enum class Kind {
+        TimedOut,        // still running when the budget was spent; aborted and released
+        TransportError,  // no reply: no connection, a failed transfer, a status outside 2xx
+        Reply,
+    };
+    Kind kind = Kind::TimedOut;
+    // The reply's body, or the error text.
+    std::string text;
+};
+
+// Runs the exchange with `fields` (a POST when the script takes a form, else a GET) and writes
+// its outcome to `out`. A transport error is logged under the script's base name, so the log
+// never shows the secret part of an address.
+engine::Routine exchange(engine::Http& http, const BuildSettings& settings, const ScoreScript& script,
+                         std::vector<engine::FormField> fields, ScoreOutcome& out);
+
+}  // namespace zorvik

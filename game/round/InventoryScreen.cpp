@@ -1,0 +1,109 @@
+#include "game/round/InventoryScreen.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "game/effects/TekstGUI.hpp"
+#include "game/round/Labels.hpp"
+#include "game/round/RoundMode.hpp"
+#include "game/round/RoundNames.hpp"
+#include "game/round/RoundRules.hpp"
+#include "game/round/Wykopywanie.hpp"
+
+namespace zorvik {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Vector3;
+
+engine::Routine InventoryScreen::toggle(Wykopywanie& round, bool koniec) {
+    float m = round.mode();
+    if (m != mode::kSearching && m != mode::kShovel && m != mode::kInventory) co_return;
+    Vector3 camera = round.Kamera ? round.Kamera->transform().position() : Vector3{};
+    round.zmiana = !round.zmiana;
+    if (round.zmiana)
+        co_await open(round, koniec, camera);
+    else
+        co_await close(round);
+}
+
+bool InventoryScreen::holdsDetector(const Wykopywanie& round) {
+    return round.zmiana || (round.mode() == mode::kPassing && !round.PokazywanieZajete);
+}
+
+engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 camera) {
+    round.ostUstBlokRuch = TekstGUI::blokadaRuchu;
+    TekstGUI::blokadaRuchu = false;
+    round.setHeadShape(false);
+    round.setHiddenObjects(false);
+    if (GameObject* detector = round.Wykrywacz.get()) {
+        round.PierwotnaRotacjaWykrywaczaEQ = detector->transform().rotation();
+        round.PierwotnaPozycjaWykrywaczaEQ = detector->transform().position();
+        detector->transform().setRotation(Quaternion::identity());
+    }
+    GameObject* canvas = round.CanvasS.get();
+    if (canvas) {
+        round.sendMessage(*canvas, names::kWklejTlo);
+        round.sendMessage(*canvas, names::kWklejTloOpisuPrzedmiotu);
+        round.sendMessage(*canvas, names::kWklejOpisPrzedmiotu);
+    }
+    if (koniec) {
+        if (GameObject* control = round.find(names::kEkwipunekPauza)) round.destroy(*control);
+        if (canvas) {
+            round.sendMessage(*canvas, names::kWklejNapisKoniecGry);
+            round.sendMessage(*canvas, names::kWklejPrzyciskKoniecGry);
+        }
+    } else if (canvas) {
+        round.sendMessage(*canvas, names::kWklejNapisPauza);
+    }
+    round.setMode(mode::kPassing);
+    round.AktualizujWidocznoscMinimapki();
+
+    const std::vector<std::string> finds = round.Ekwipunek;
+    const std::vector<int> counts = round.IlosciPrzedmiotowWEkwipunku;
+    std::vector<engine::Vector2> grid = inventoryGrid(int(finds.size()), koniec);
+    for (std::size_t i = 0; i < finds.size(); ++i) {
+        Vector3 at{camera.x + grid[i].x, camera.y + grid[i].y, -5.2f};
+        if (const GameObject* art = round.resources().templateObject(finds[i])) {
+            GameObject& picture = round.instantiate(*art, at, round.PrzedmiotEq);
+            at = picture.transform().position();
+        }
+        if (round.NapisIloscPrzedmiotu) {
+            GameObject& label = round.instantiate(*round.NapisIloscPrzedmiotu, {0, 0, -10}, Quaternion::identity());
+            if (GameObject* c = round.CanvasS.get()) label.transform().setParent(&c->transform(), false);
+            label.setName(names::countLabelName(finds[i] + "(Clone)"));
+            setLabel(&label, std::to_string(i < counts.size() ? counts[i] : 0));
+            label.transform().setPosition(at + Vector3{-0.7f, 0.45f, -4.2f});
+        }
+        co_await engine::Wait{0.001f};
+    }
+    round.setMode(mode::kInventory);
+    if (koniec) round.setMode(mode::kRoundOver);
+    round.AktualizujWidocznoscWykrywacza();
+}
+
+engine::Routine InventoryScreen::close(Wykopywanie& round) {
+    TekstGUI::blokadaRuchu = round.ostUstBlokRuch.value_or(false);
+    round.setMode(mode::kPassing);
+    std::vector<GameObject*> pictures = round.findAllWithTag(names::kEKWIPUNEK);
+    std::vector<engine::ObjectRef> refs(pictures.begin(), pictures.end());
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* picture = it->get();
+        if (!picture) continue;
+        if (GameObject* label = round.find(names::countLabelName(picture->name()))) round.destroy(*label);
+        round.destroy(*picture);
+        co_await engine::Wait{0.001f};
+    }
+    for (std::string_view overlay :
+         {names::kTloClone, names::kPauzaTextClone, names::kOpisClone, names::kTloOpisuPrzedmiotuClone})
+        if (GameObject* o = round.find(overlay)) round.destroy(*o);
+    round.setHiddenObjects(true);
+    if (GameObject* detector = round.Wykrywacz.get()) {
+        detector->transform().setRotation(round.PierwotnaRotacjaWykrywaczaEQ);
+        detector->transform().setPosition(round.PierwotnaPozycjaWykrywaczaEQ);
+    }
+    round.setMode(mode::kSearching);
+    round.setHeadShape(true);
+    round.AktualizujWidocznoscMinimapki();
+    round.AktualizujWidocznoscWykrywacza();
+}
+
+}  // namespace zorvik

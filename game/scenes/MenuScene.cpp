@@ -1,0 +1,118 @@
+#include "game/scenes/MenuScene.hpp"
+
+#include "engine/assets/Resources.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "game/effects/CanvasS.hpp"
+#include "game/languages/PrzetwornikPolecen.hpp"
+#include "game/menu/MenuNames.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/movement/DopasujKamereDoEkranu.hpp"
+#include "game/scenes/SceneParts.hpp"
+#include "game/scenes/menu/MenuPanels.hpp"
+#include "game/scenes/menu/MenuRows.hpp"
+#include "game/scenes/menu/MenuValues.hpp"
+
+namespace zorvik {
+
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+constexpr float kCameraDepth = -20;
+constexpr float kCameraSize = 5;
+
+void setValues(Przycisk2& menu, engine::Resources& r) {
+    namespace v = menuvalues;
+    menu.AktualnaWersja = v::kVersion;
+    menu.wlaczReklamyWideo = v::kVideos;
+    menu.WymaganyCzas = v::kFullChargeSeconds;
+    menu.Kup1MaxLVL = v::kDetectionMax;
+    menu.Kup2MaxLVL = v::kSpeedMax;
+    menu.Kup3MaxLVL = v::kChargeMax;
+    menu.CenaStartowa1 = v::kDetectionBase;
+    menu.CenaStartowa2 = v::kSpeedBase;
+    menu.CenaStartowa3 = v::kChargeBase;
+    menu.audioBrakPieniedzy = r.clip("BrakPieniedzy");
+    menu.audioMaxLVL = r.clip("MaxLVL");
+    menu.audioZakupionoWykrywacz = r.clip("ZakupionoWykrywacz");
+    menu.IleJezykow = v::kCycledLanguages;
+    menu.dataPrimaAprillis = v::kAprilFoolDay;
+    menu.nagrodaVideo = v::kVideoReward;
+    menu.CenyStartoweW.assign(v::kDetectorPrices.begin(), v::kDetectorPrices.end());
+    menu.NapisIloscPrzedmiotu = r.templateObject("NapisIloscPrzedmiotu");
+    menu.szansaNaMojaReklameImWyzszyNrTymMniejszaSzansaA2toZeroSzans = v::kHouseAdvertChance;
+}
+
+GameObject& buildCamera(Scene& scene) {
+    GameObject& camera = scene.createObject(std::string(menu::kCameraObject));
+    camera.transform().setPosition({0, 0, kCameraDepth});
+    auto& c = camera.addComponent<engine::Camera>();
+    c.size = kCameraSize;
+    c.background = {0.12f, 0.16f, 0.1f, 1};
+    camera.addComponent<DopasujKamereDoEkranu>();
+    return camera;
+}
+
+GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
+    GameObject& canvas = scene.createObject(std::string(menu::kCanvasSObject));
+    canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
+    auto& overlays = canvas.addComponent<CanvasS>();
+    overlays.InfoOWideoBlad = r.templateObject("InfoOWideoBlad");
+    overlays.InfoOBledzieOkienkaBlad = r.templateObject("InfoOBledzieOkienkaBlad");
+    return canvas;
+}
+
+// A notice in front of the panels, invisible until the overlay fades it in.
+void notice(engine::ObjectTemplate& t, int row) {
+    engine::GameObject& root = t.root();
+    root.transform().setLocalPosition({0, 0, -1});
+    auto& text = root.addComponent<engine::UiText>();
+    text.width = 12;
+    text.height = 2;
+    text.fontSize = 0.45f;
+    text.color = {1, 0.9f, 0.5f, 0};
+    text.alignment = engine::TextAlign::Center;
+    text.verticalAlignment = engine::VerticalAlign::Middle;
+    addLanguageRow(root, row);
+}
+
+}  // namespace
+
+void registerMenuTemplates(engine::Engine& engine) {
+    engine::Resources& r = engine.resources();
+    r.registerTemplate("InfoOWideoBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kVideoMissing); });
+    r.registerTemplate("InfoOBledzieOkienkaBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kConsentFailed); });
+}
+
+void buildMenuStartowe(Scene& scene) {
+    engine::Resources& r = scene.engine().resources();
+    GameObject& camera = buildCamera(scene);
+    GameObject& canvasS = buildOverlayCanvas(scene, r);
+    GameObject& controller = scene.createObject(std::string(menu::kControllerObject));
+    auto& menu = controller.addComponent<Przycisk2>();
+    setValues(menu, r);
+    menu.kamera = camera;
+    menu.CanvasS = canvasS;
+    controller.addComponent<PrzetwornikPolecen>();
+    controller.addComponent<engine::AudioSource>();
+    GameObject& support = scene.createObject(std::string(menu::kSupportObject));
+    menuscene::MenuBuild b{scene, r, controller, support};
+    menuscene::buildMainPanel(b, menu);
+    menuscene::buildSettingsPanel(b, menu);
+    menuscene::buildShopPanel(b, menu);
+    menuscene::buildDetectorsPanel(b, menu);
+    menuscene::buildInventoryPanels(b, menu);
+    menuscene::buildCodesAndSupportPanels(b);
+    menuscene::buildScorePanels(b, menu);
+    menuscene::buildQuestionPanels(b);
+    menuscene::buildLoadingAndShutDown(b, menu);
+    menuscene::buildHouseAdvert(b, menu);
+}
+
+}  // namespace zorvik

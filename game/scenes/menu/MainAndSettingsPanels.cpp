@@ -1,0 +1,122 @@
+// The main menu (camera at 0) and the settings panel below it.
+#include <array>
+#include <string>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiDropdown.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "game/languages/LanguageTable.hpp"
+#include "game/menu/MenuNames.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/scenes/menu/MenuPanels.hpp"
+#include "game/scenes/menu/MenuRows.hpp"
+
+namespace zorvik::menuscene {
+
+using engine::GameObject;
+using namespace menurows;
+namespace msg = menu::msg;
+
+namespace {
+
+void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
+    GameObject& status = b.text(panel, "CzasLadowaniaBateriiTEXT", kRemainingTime, {4.6f, -1.5f}, kBodySize, 6, false);
+    status.getComponent<engine::UiText>()->bold = true;
+    menu.CzasLadowaniaBateriiTEXT = status;
+    for (int i = 0; i < 5; ++i) {
+        GameObject& segment = b.image(panel, "WskaznikBaterie" + std::to_string(i), menu::kSegmentFull,
+                                      {2.6f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
+        menu.WskaznikBaterie.push_back(segment);
+    }
+    // The video that charges three fifths of the battery.
+    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.1f, 1.1f},
+                                 b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
+    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("Bateria");
+    menu.ReklamaPrzycisk = video;
+}
+
+}  // namespace
+
+void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
+    GameObject& p = b.panel("PanelGlowny", {0, menu::panel::kMain});
+    b.image(p, "Logo", "Logo", {-4.2f, 2.6f}, {6, 3});
+    menu.Info = b.text(p, "Info", kTitle, {0, 4.3f}, kTitleSize, 14, false);
+    GameObject& start = b.button(p, "PrzyciskStartu", kStart, {4.6f, 3.0f}, kButton,
+                                 b.toMenu(msg::kZaladujPOZIOM1, false), "TekstPrzycisku");
+    menu.PrzyciskStartu = start;
+    menu.TekstPrzycisku = start.transform().findChild("TekstPrzycisku")->gameObject();
+    menu.PrzyciskWczytywania =
+        b.button(p, "PrzyciskWczytywania", kLoadGame, {4.6f, 2.0f}, kButton, b.toMenu(msg::kZaladujPOZIOM1, true));
+    menu.PrzyciskStartuSamouczka = b.button(p, "PrzyciskStartuSamouczka", kTutorialStart, {4.6f, 1.0f}, kButton,
+                                            b.toMenu(msg::kWlaczSamouczekPonownie));
+    buildBattery(b, menu, p);
+    menu.Pieniadze = b.text(p, "Pieniadze", kMoney, {-4.2f, 0.5f}, kBodySize, 6, false);
+    menu.NajlepszyWynikWyswietlenie = b.text(p, "NajlepszyWynikWyswietlenie", kBestScore, {-4.2f, 0}, kBodySize, 6, false);
+    constexpr float kRowY = -2.9f, kRow2Y = -3.95f;
+    b.button(p, "OtworzSklep", kUpgrades, {-4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
+    b.button(p, "OtworzUstawienia", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
+    b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijStatystyki));
+    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton, b.send(b.support, msg::kZapytanieSlij));
+    b.button(p, "ZapytanieWyjdz", kExit, {4.9f, kRow2Y}, kButton, b.toMenu(msg::kZapytanieWyjdz));
+    // The developer's hidden corner.
+    GameObject& secret = b.button(p, "TAJNE", -1, {-7.6f, 4.5f}, {0.6f, 0.6f}, b.toMenu(msg::kTAJNE));
+    secret.getComponent<engine::UiImage>()->color.a = 0;
+}
+
+void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
+    GameObject& p = b.panel("PanelUstawien", {0, -menu::panel::kSettingsStep});
+    b.text(p, "Ustawienia Tytul", kSettings, {0, 4.3f}, kTitleSize, 14);
+    struct Switch {
+        const char* operation;
+        const char* icon;
+        int row;
+        engine::ObjectRef Przycisk2::*field;
+    };
+    const std::array<Switch, 6> switches = {{
+        {"ZmienUstawienieZapytaniaPrzedWyjsciem", "spriteRendererIkonkaZaznaczenia", kAskBeforeExit,
+         &Przycisk2::spriteRendererIkonkaZaznaczenia},
+        {"ZmienUstawienieDzwiekuWykrywacza", "spriteRendererIkonkaZaznaczeniaDZWIEK", kSounds,
+         &Przycisk2::spriteRendererIkonkaZaznaczeniaDZWIEK},
+        {"ZmienUstawienieWibracjiWykrywacza", "spriteRendererIkonkaZaznaczeniaWIBRACJE", kVibration,
+         &Przycisk2::spriteRendererIkonkaZaznaczeniaWIBRACJE},
+        {"ZmienUstawienieMinimapki", "spriteRendererIkonkaZaznaczeniaMinimapka", kMiniMap,
+         &Przycisk2::spriteRendererIkonkaZaznaczeniaMinimapka},
+        {"ZmienUstawienieJoySticka", "spriteRendererIkonkaZaznaczeniaJoyStick", kJoystick,
+         &Przycisk2::spriteRendererIkonkaZaznaczeniaJoyStick},
+        {"ZmienUstawienieAutomatycznegoSzukania", "spriteRendererIkonkaZaznaczeniaAutomatyczneSzukanie",
+         kAutomaticSearch, &Przycisk2::spriteRendererIkonkaZaznaczeniaAutomatyczneSzukanie},
+    }};
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        const Switch& s = switches[i];
+        float y = 3.1f - float(i) * 1.0f;
+        GameObject& button =
+            b.button(p, s.operation, s.row, {-3.6f, y}, kWideButton, b.toMenu(s.operation),
+                     i == 0 ? "WyjdzZapytaniePrzycisk" : std::string());
+        if (i == 0) menu.WyjdzZapytaniePrzycisk = button.transform().findChild("WyjdzZapytaniePrzycisk")->gameObject();
+        menu.*s.field = b.image(button, s.icon, "ON", {kWideButton.x / 2 + 0.55f, 0}, {0.8f, 0.8f});
+    }
+    b.text(p, "Jezyk Napis", kLanguage, {3.9f, 3.1f}, kBodySize, 5.5f);
+    GameObject& list = b.scene.createObject("WyborJezykow", &p);
+    list.transform().setLocalPosition({3.9f, 2.3f, -0.05f});
+    auto& dropdown = list.addComponent<engine::UiDropdown>();
+    for (int column = 0; column < kLanguageColumns; ++column)
+        dropdown.options.emplace_back(*languageCell(column, kLanguageName));
+    dropdown.width = 5.6f;
+    dropdown.height = 0.75f;
+    dropdown.fontSize = 0.28f;
+    dropdown.onValueChanged = [send = b.toMenu(msg::kZmienJezyk)](int) { send(); };
+    menu.WyborJezykow = list;
+    b.button(p, "ZmienJezykOLD", kLanguageName, {3.9f, 1.2f}, kButton, b.toMenu(msg::kZmienJezykOLD));
+    b.button(p, "ZapytanieReset", kReset, {3.9f, 0.1f}, kButton, b.toMenu(msg::kZapytanieReset));
+    menu.PrzyciskStartuSamouczkaPonownie = b.button(p, "WlaczSamouczekPonownie", kTutorialStart, {3.9f, -0.9f},
+                                                    kButton, b.toMenu(msg::kWlaczSamouczekPonownie));
+    b.button(p, "URL3", kOtherGames, {3.9f, -1.9f}, kButton, b.toMenu(msg::kURL3));
+    b.button(p, "URL", kTitle, {3.9f, -2.9f}, kButton, b.toMenu(msg::kURL));
+    b.button(p, "ZamknijUstawienia", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
+}
+
+}  // namespace zorvik::menuscene

@@ -1,0 +1,22 @@
+#pragma once
+// The panels of the menu scene, each built at its camera position and wired into the controller.
+#include "game/scenes/menu/MenuWidgets.hpp"
+
+namespace zorvik {
+class Przycisk2;
+}
+
+namespace zorvik::menuscene {
+
+void buildMainPanel(MenuBuild& b, Przycisk2& menu);
+void buildSettingsPanel(MenuBuild& b, Przycisk2& menu);
+void buildShopPanel(MenuBuild& b, Przycisk2& menu);
+void buildDetectorsPanel(MenuBuild& b, Przycisk2& menu);
+void buildInventoryPanels(MenuBuild& b, Przycisk2& menu);
+void buildCodesAndSupportPanels(MenuBuild& b);
+void buildScorePanels(MenuBuild& b, Przycisk2& menu);
+void buildQuestionPanels(MenuBuild& b);
+void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu);
+void buildHouseAdvert(MenuBuild& b, Przycisk2& menu);
+
+}  // namespace zorvik::menuscene

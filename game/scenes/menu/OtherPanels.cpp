@@ -1,0 +1,169 @@
+// The panels that sit further down the scene: inventory and its detail view, codes, support,
+// scores, the confirmations, the loading and shut-down screens, and the house advert.
+#include <string>
+
+#include "engine/assets/Resources.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ui/UiImage.hpp"
+#include "engine/render/ui/UiInputField.hpp"
+#include "engine/render/ui/UiText.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/render/ui/UiButton.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageTable.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "game/menu/MenuNames.hpp"
+#include "game/menu/Przycisk2.hpp"
+#include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
+#include "game/scenes/menu/MenuPanels.hpp"
+#include "game/scenes/menu/MenuRows.hpp"
+
+namespace zorvik::menuscene {
+
+using engine::GameObject;
+using namespace menurows;
+namespace msg = menu::msg;
+namespace panel = menu::panel;
+
+namespace {
+
+constexpr float kCloseY = -4.1f;
+
+GameObject& inputField(MenuBuild& b, GameObject& parent, const std::string& name, engine::Vector2 at, int limit) {
+    GameObject& o = b.scene.createObject(name, &parent);
+    o.transform().setLocalPosition({at.x, at.y, -0.05f});
+    auto& field = o.addComponent<engine::UiInputField>();
+    field.width = 7;
+    field.height = 0.8f;
+    field.fontSize = 0.32f;
+    field.characterLimit = limit;
+    return o;
+}
+
+// The placeholder speaks the language stored when the scene is built.
+void placeholderRow(MenuBuild& b, GameObject& field, int row) {
+    int column = b.scene.engine().settings().getInt(kWybranyJezyk);
+    auto text = languageCell(column, row);
+    if (!text) text = languageCell(kPolishColumn, row);
+    field.getComponent<engine::UiInputField>()->placeholder = std::string(text.value_or(""));
+}
+
+// A question with a "yes" and a "no" control.
+void question(MenuBuild& b, const std::string& name, engine::Vector2 at, int extraRow, const std::string& yes,
+              int yesRow, std::string_view yesMessage, const std::string& no, std::string_view noMessage,
+              engine::MessageArg yesArg = {}) {
+    GameObject& p = b.panel(name, at);
+    b.text(p, name + " Pytanie", kAreYouSure, {0, 2.2f}, kTitleSize, 14);
+    if (extraRow >= 0) b.text(p, name + " Opis", extraRow, {0, 1.0f}, kBodySize, 14);
+    b.button(p, yes, yesRow, {-2.8f, -1.0f}, kButton, b.toMenu(yesMessage, std::move(yesArg)));
+    b.button(p, no, kCancel, {2.8f, -1.0f}, kButton, b.toMenu(noMessage));
+}
+
+}  // namespace
+
+void buildInventoryPanels(MenuBuild& b, Przycisk2& menu) {
+    // The pictures are cloned far behind the widgets (depth 74), so the backdrop lies farther still.
+    GameObject& p = b.panel("PanelPrzedmiotow", {0, panel::kInventory}, 90);
+    b.button(p, "ZapytanieSprzedaj", kSellAll, {6.0f, 4.3f}, {3.4f, 0.8f}, b.toMenu(msg::kZapytanieSprzedaj));
+    b.button(p, "ZamknijPrzedmioty", kReturn, {6.0f, -4.3f}, {3.4f, 0.8f}, b.toMenu(msg::kOtworzZamknijPrzedmioty));
+    // The detail view, where an enlarged picture goes.
+    GameObject& detail = b.panel("PanelOpisuPrzedmiotu", {panel::kDetailStep, panel::kInventory}, 90);
+    GameObject& description = b.text(detail, std::string(menu::kDescriptionObject), kMissingDescription, {0, -1.2f},
+                                      kBodySize, 15, false);
+    description.getComponent<engine::UiText>()->height = 2.4f;
+    b.text(detail, std::string(menu::kSalePriceObject), kSellingPrice, {-3, -3.0f}, kBodySize, 6, false);
+    GameObject& sell = b.button(detail, std::string(menu::kSellButtonObject), kSellItem, {3, -3.0f}, kButton, {});
+    sell.addComponent<USTAWPRZYCISKSPRZEDAZY>();
+    sell.getComponent<engine::UiButton>()->onClick = MenuBuild::send(sell, msg::kSprzedaj);
+    question(b, "PanelSprzedazyWszystkiego", {0, panel::kSellAll}, kSellAll, "SprzedajWszystkiePrzedmioty", kSellAll,
+             msg::kSprzedajWszystkiePrzedmioty, "AnulujSprzedaz", msg::kZapytanieSprzedaj);
+    (void)menu;
+}
+
+void buildCodesAndSupportPanels(MenuBuild& b) {
+    GameObject& codes = b.panel("PanelKodow", {0, panel::kCodes});
+    b.text(codes, "Kody Tytul", kCodeTitle, {0, 4.3f}, kTitleSize, 14);
+    b.text(codes, "Kody Internet", kCodeNeedsInternet, {0, 3.3f}, kBodySize, 14);
+    placeholderRow(b, inputField(b, codes, "kod", {-1, 1.8f}, 64), kCodePlaceholder);
+    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton, b.send(b.support, msg::kSprawdzKod));
+    b.text(codes, "Kody Poprawnosc", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
+    b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
+    b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
+
+    GameObject& support = b.panel("PanelWsparcia", {0, panel::kSupport});
+    b.text(support, "Wsparcie Tytul", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
+    GameObject& text = b.text(support, "Wsparcie Opis", kSupportText, {0, 2.7f}, kBodySize * 0.9f, 15);
+    text.getComponent<engine::UiText>()->height = 2.2f;
+    b.text(support, "Wsparcie Lista", kSupportList, {0, 1.2f}, kBodySize * 0.9f, 15);
+    // The device's parameters; its own behaviour writes them.
+    GameObject& info = b.text(support, std::string(menu::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
+    info.getComponent<engine::UiText>()->height = 3;
+    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, msg::kSlij));
+    b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton, b.send(b.support, msg::kZapytanieSlij));
+    GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", {0, panel::kSupportWaiting});
+    GameObject& wait = b.text(waiting, "Wsparcie Czekaj", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
+    wait.getComponent<engine::UiText>()->height = 4;
+}
+
+void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
+    GameObject& best = b.panel("PanelStatystyk", {0, panel::kBestScores});
+    b.text(best, "Statystyki Tytul", kBestScores, {0, 4.3f}, kTitleSize, 14);
+    menu.NajlepszyWynikWyswietlenie2 =
+        b.text(best, "NajlepszyWynikWyswietlenie2", kBestScore, {0, 3.4f}, kBodySize, 10, false);
+    b.text(best, "Statystyki Lista", kTopTen, {0, 2.4f}, kBodySize, 12);
+    b.button(best, "OtworzRejestracje", kRegister, {-5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijRejestracje));
+    b.button(best, "OtworzWszystkieWyniki", kAllPlayers, {0, kCloseY}, kButton,
+             b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
+    b.button(best, "ZamknijStatystyki", kReturn, {5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijStatystyki));
+
+    GameObject& registration = b.panel("PanelRejestracji", {0, panel::kRegistration});
+    b.text(registration, "Rejestracja Tytul", kRegister, {0, 4.3f}, kTitleSize, 14);
+    b.text(registration, "Rejestracja Nazwa", kYourName, {0, 2.9f}, kBodySize, 10);
+    placeholderRow(b, inputField(b, registration, "PoleNazwaU", {0, 2.0f}, 20), kUserPlaceholder);
+    b.text(registration, "Rejestracja Status", -1, {0, 0.9f}, kBodySize, 14, false);
+    GameObject& consent = b.text(registration, "Rejestracja Zgoda", kRegisterConsent, {0, -1.3f}, kBodySize * 0.8f, 14);
+    consent.getComponent<engine::UiText>()->height = 2;
+    b.button(registration, "ZamknijRejestracje", kReturn, {0, kCloseY}, kButton,
+             b.toMenu(msg::kOtworzZamknijRejestracje));
+
+    GameObject& all = b.panel("PanelWszystkichWynikow", {0, panel::kAllPlayers});
+    b.text(all, "WszystkieWyniki Tytul", kRanking, {0, 4.3f}, kTitleSize, 14);
+    b.text(all, "WszystkieWyniki Pozycja", kYourPosition, {0, 3.4f}, kBodySize, 10);
+    b.text(all, "WszystkieWyniki Lista", -1, {0, 0}, kBodySize, 14, false);
+    b.button(all, "ZamknijWszystkieWyniki", kReturn, {0, kCloseY}, kButton,
+             b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
+}
+
+// The reset question lies 60 below the settings panel, the exit question 90 below the main menu.
+void buildQuestionPanels(MenuBuild& b) {
+    // The confirmed reset runs the start-up again.
+    question(b, "PanelResetu", {0, -panel::kSettingsStep - panel::kResetStep}, kReset, "ResetPotwierdzony", kReset,
+             msg::kReset, "AnulujReset", msg::kZapytanieReset, false);
+    question(b, "PanelWyjscia", {0, -panel::kExitStep}, -1, "Wyjdz", kQuit, msg::kWyjdz, "AnulujWyjscie",
+             msg::kZapytanieWyjdz);
+}
+
+void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu) {
+    GameObject& loading = b.panel("PanelLadowania", {0, panel::kLoading});
+    menu.TekstLadowania = b.text(loading, "TekstLadowania", kLoading, {0, -1.6f}, kTitleSize, 10);
+    menu.TekstProcentLadowania = b.text(loading, "TekstProcentLadowania", -1, {0, -2.6f}, kBodySize, 6, false);
+    menu.ZnaczekLadowania = b.image(loading, "ZnaczekLadowania", "CZEKAM", {0, 1.0f}, {2.2f, 2.2f});
+    GameObject& shutDown = b.panel("PanelZamykania", {0, panel::kShutDown});
+    b.text(shutDown, "Zamykanie Napis", kShuttingDown, {0, 0}, kTitleSize, 14);
+}
+
+void buildHouseAdvert(MenuBuild& b, Przycisk2& menu) {
+    GameObject& advert = b.panel("MojaReklama", {-panel::kHouseAdvertStep, panel::kMain}, 0.5f);
+    GameObject& text = b.text(advert, "MojaReklama Opis", kHouseAdvert, {0, 1.5f}, kBodySize * 1.2f, 14);
+    text.getComponent<engine::UiText>()->height = 2.5f;
+    b.button(advert, "OtworzWSklepieMojaAutorskaReklame", kDownloadNow, {0, -1.0f}, kButton,
+             b.toMenu(msg::kOtworzWSklepieMojaAutorskaReklame));
+    GameObject& close = b.button(advert, "WyjdzZMojejAutorskiejReklamy", -1, {7.3f, 4.2f}, {0.8f, 0.8f},
+                                 b.toMenu(msg::kWyjdzZMojejAutorskiejReklamy));
+    close.getComponent<engine::UiImage>()->sprite = b.resources.sprite("X");
+    menu.MojaReklama = advert;
+}
+
+}  // namespace zorvik::menuscene

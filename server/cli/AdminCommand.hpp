@@ -1,0 +1,15 @@
+#pragma once
+// The operator's commands on the store: list, rename, remove, set-advert-chance.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "server/store/PlayerStore.hpp"
+
+namespace zorvik::scores {
+
+// Runs one command; output to `out`, refusals to `err`. Returns the exit status: 0 done,
+// 1 refused (no such player, name taken or not allowed), 2 a malformed command.
+int runAdmin(PlayerStore& store, const std::vector<std::string>& command, std::ostream& out, std::ostream& err);
+
+}  // namespace zorvik::scores

@@ -1,0 +1,48 @@
+#pragma once
+// The server's settings, from the config file it shares with the game: `script_suffix` and
+// `access_code` of [scores] (the values the game sends) and its own [server] section. Sections
+// of the game are accepted and left alone; a misspelt name in [scores] or [server] is refused.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorvik::scores {
+
+struct ServerSettings {
+    // [scores] Put between a protected script's base name and ".php": 42 ASCII letters and
+    // digits. The form field TajnyKod of the score update and the registration: 45 ASCII letters.
+    std::string scriptSuffix;
+    std::string accessCode;
+    // [server] A PostgreSQL URL ("postgresql://..."); empty: the SQLite file in the data folder.
+    std::string databaseUrl;
+    // The house-advert chance (0-999) stored when the database has none yet; afterwards the
+    // operator command changes it.
+    int advertChance = 0;
+    // PEM files of the certificate chain and its key; both empty: plain HTTP.
+    std::string tlsCertificate;
+    std::string tlsKey;
+    // Threads answering connections: one serves a kept-alive connection for as long as it lasts.
+    int workerThreads = 0;
+    // Connections to the database shared by those threads.
+    int databaseConnections = 0;
+
+    friend bool operator==(const ServerSettings&, const ServerSettings&) = default;
+};
+
+ServerSettings defaultServerSettings();
+
+struct ServerSettingsLoad {
+    std::optional<ServerSettings> settings;
+    // When refused: the file and the setting at fault (never a setting's value).
+    std::string error;
+    // The file the settings came from; empty for the defaults.
+    std::string source;
+};
+
+// Reads a config text over the defaults.
+ServerSettingsLoad parseServerSettings(std::string_view text, std::string_view sourceName);
+
+// `configPath` when given, else "zorvik.toml" in the data folder when it is there, else the defaults.
+ServerSettingsLoad loadServerSettings(const std::string& configPath, const std::string& dataDir);
+
+}  // namespace zorvik::scores

@@ -1,0 +1,205 @@
+#include "server/http/ScoreServer.hpp"
+
+#include <stdexcept>
+
+#include <httplib.h>
+
+#include "server/http/LeaderboardPage.hpp"
+#include "server/rules/PlayerRules.hpp"
+
+namespace zorvik::scores {
+namespace {
+
+constexpr const char* kTextType = "text/plain; charset=utf-8";
+// A kept-alive connection serves this many requests before it is closed.
+constexpr std::size_t kKeepAliveRequests = 1'000'000;
+constexpr time_t kKeepAliveSeconds = 5;
+
+// Replies go out as they are: a sized content provider is never compressed by the library, which
+// would otherwise compress (even brotli) every text reply per request.
+void sendShared(httplib::Response& response, std::shared_ptr<const std::string> text, const char* type = kTextType) {
+    if (text->empty()) {
+        response.set_content("", type);
+        return;
+    }
+    const std::size_t size = text->size();
+    response.set_content_provider(size, type, [text](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        sink.write(text->data() + offset, std::min(length, text->size() - offset));
+        return true;
+    });
+}
+
+void sendText(httplib::Response& response, std::string text) {
+    sendShared(response, std::make_shared<const std::string>(std::move(text)));
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// Whether an Accept-Encoding header accepts gzip (a q of 0 refuses it).
+bool acceptsGzip(std::string_view header) {
+    while (!header.empty()) {
+        const std::size_t comma = header.find(',');
+        std::string_view item = header.substr(0, comma);
+        header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
+        const std::size_t semicolon = item.find(';');
+        const std::string coding = lowered(trimmed(item.substr(0, semicolon)));
+        if (coding != "gzip" && coding != "x-gzip") continue;
+        if (semicolon == std::string_view::npos) return true;
+        const std::string params = lowered(item.substr(semicolon + 1));
+        const std::size_t q = params.find("q=");
+        if (q == std::string::npos) return true;
+        return std::strtod(params.c_str() + q + 2, nullptr) > 0;
+    }
+    return false;
+}
+
+// Whether an If-None-Match header names this tag.
+bool matchesTag(std::string_view header, std::string_view tag) {
+    while (!header.empty()) {
+        const std::size_t comma = header.find(',');
+        std::string_view item = trimmed(header.substr(0, comma));
+        header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
+        if (item.starts_with("W/")) item.remove_prefix(2);
+        if (item == tag || item == "*") return true;
+    }
+    return false;
+}
+
+std::unique_ptr<httplib::Server> makeServer(const ServerSettings& settings) {
+    if (settings.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(settings.tlsCertificate.c_str(), settings.tlsKey.c_str());
+    if (!server->is_valid())
+        throw std::runtime_error("server.tls_certificate and server.tls_key: cannot use the certificate or its key");
+    return server;
+}
+
+}  // namespace
+
+ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, RequestLog& log)
+    : service_(service),
+      log_(log),
+      paths_(settings.scriptSuffix),
+      tls_(!settings.tlsCertificate.empty()),
+      http_(makeServer(settings)) {
+    const auto threads = static_cast<std::size_t>(settings.workerThreads);
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
+    http_->set_keep_alive_timeout(kKeepAliveSeconds);
+    http_->set_payload_max_length(kBodyCap);
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); };
+    http_->Get(".*", handler);
+    http_->Post(".*", handler);
+    http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        logRequest(request, response);
+    });
+}
+
+ScoreServer::~ScoreServer() = default;
+
+int ScoreServer::bind(const std::string& host, int port) {
+    if (port == 0) return http_->bind_to_any_port(host);
+    return http_->bind_to_port(host, port) ? port : 0;
+}
+
+void ScoreServer::run() { http_->listen_after_bind(); }
+
+void ScoreServer::stop() { http_->stop(); }
+
+void ScoreServer::answer(const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/") {
+        if (request.method != "GET" && request.method != "HEAD") response.status = 405;
+        else answerPage(request, response);
+        return;
+    }
+    const ScriptInfo* script = paths_.find(request.path);
+    if (!script) {
+        response.status = 404;
+        return;
+    }
+    if (script->isPost != (request.method == "POST")) {
+        response.status = 405;
+        return;
+    }
+    answerScript(*script, request, response);
+}
+
+void ScoreServer::answerScript(const ScriptInfo& script, const httplib::Request& request,
+                               httplib::Response& response) {
+    const Form& form = request.params;
+    switch (script.script) {
+        case Script::AdvertChance: return sendText(response, service_.advertChance());
+        case Script::Time: return sendText(response, service_.time());
+        case Script::UpdateScore: return sendText(response, service_.updateScore(form));
+        case Script::RegisteredName: return sendText(response, service_.registeredName(form));
+        case Script::CheckName: return sendText(response, service_.checkName(form));
+        case Script::Register: return sendText(response, service_.registerPlayer(form));
+        case Script::BestTen:
+            try {
+                const std::shared_ptr<const BestTen> best = service_.bestTen();
+                return sendShared(response, std::shared_ptr<const std::string>(best, &best->reply));
+            } catch (const StoreError&) {
+                response.status = 503;
+                return;
+            }
+        case Script::AllPlayers: return answerAllPlayers(request, response);
+    }
+}
+
+void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Response& response) {
+    std::shared_ptr<const AllPlayers> all;
+    try {
+        all = service_.allPlayers();
+    } catch (const StoreError&) {
+        response.status = 503;
+        return;
+    }
+    const bool gzip = acceptsGzip(request.get_header_value("Accept-Encoding"));
+    const std::string& tag = gzip ? all->gzipEtag : all->etag;
+    response.set_header("ETag", tag);
+    response.set_header("Vary", "Accept-Encoding");
+    response.set_header("Cache-Control", "no-cache");
+    if (matchesTag(request.get_header_value("If-None-Match"), tag)) {
+        response.status = 304;
+        return;
+    }
+    if (gzip) {
+        response.set_header("Content-Encoding", "gzip");
+        return sendShared(response, all->gzip);
+    }
+    sendShared(response, std::shared_ptr<const std::string>(all, &all->reply));
+}
+
+void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {
+    try {
+        std::optional<PageSearch> search;
+        if (request.has_param("name") && !request.get_param_value("name").empty()) {
+            const std::string name = request.get_param_value("name");
+            // A name the rules refuse is nobody's; it never reaches the database.
+            search = PageSearch{name, checkName(name) == NameProblem::None ? service_.store().find(name) : std::nullopt};
+        }
+        const std::shared_ptr<const BestTen> best = service_.bestTen();
+        response.set_content(leaderboardPage(*best, search), "text/html; charset=utf-8");
+    } catch (const StoreError&) {
+        response.status = 503;
+    }
+}
+
+void ScoreServer::logRequest(const httplib::Request& request, const httplib::Response& response) {
+    std::string_view what = "-";
+    if (request.path == "/") what = "/";
+    else if (const ScriptInfo* script = paths_.find(request.path)) what = script->baseName;
+    log_.request(request.method, what, response.status, response.get_header_value("Content-Length"));
+}
+
+}  // namespace zorvik::scores

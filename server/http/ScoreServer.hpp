@@ -1,0 +1,50 @@
+#pragma once
+// The HTTP side: the eight scripts and the page on cpp-httplib, with TCP_NODELAY, long kept-alive
+// connections, a small body cap and, when configured, TLS.
+#include <memory>
+#include <string>
+
+#include "server/config/ServerSettings.hpp"
+#include "server/http/RequestLog.hpp"
+#include "server/protocol/ScoreService.hpp"
+#include "server/protocol/Scripts.hpp"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace zorvik::scores {
+
+// Form bodies are a few hundred bytes; anything larger is refused with 413.
+inline constexpr std::size_t kBodyCap = 4096;
+
+class ScoreServer {
+public:
+    // Throws std::runtime_error naming the TLS settings when their files cannot be used.
+    ScoreServer(ScoreService& service, const ServerSettings& settings, RequestLog& log);
+    ~ScoreServer();
+
+    // Binds the address; port 0 takes a free one. Returns the port, or 0 when it cannot bind.
+    int bind(const std::string& host, int port);
+    // Serves until stop() is called (from another thread).
+    void run();
+    void stop();
+    bool isTls() const { return tls_; }
+
+private:
+    void answer(const httplib::Request& request, httplib::Response& response);
+    void answerScript(const ScriptInfo& script, const httplib::Request& request, httplib::Response& response);
+    void answerAllPlayers(const httplib::Request& request, httplib::Response& response);
+    void answerPage(const httplib::Request& request, httplib::Response& response);
+    void logRequest(const httplib::Request& request, const httplib::Response& response);
+
+    ScoreService& service_;
+    RequestLog& log_;
+    ScriptPaths paths_;
+    bool tls_ = false;
+    std::unique_ptr<httplib::Server> http_;
+};
+
+}  // namespace zorvik::scores

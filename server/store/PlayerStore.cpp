@@ -1,0 +1,171 @@
+#include "server/store/PlayerStore.hpp"
+
+#include "server/store/Schema.hpp"
+
+namespace zorvik::scores {
+namespace {
+
+constexpr const char* kRaiseScore =
+    "INSERT INTO players (device_id, best_score) VALUES ($1, $2) "
+    "ON CONFLICT (device_id) DO UPDATE SET best_score = excluded.best_score "
+    "WHERE players.best_score < excluded.best_score";
+
+constexpr const char* kNameOf = "SELECT name FROM players WHERE device_id = $1";
+
+constexpr const char* kIsTaken = "SELECT 1 FROM players WHERE name = $1";
+
+// A device that already has a name keeps it: the update's condition leaves its row alone.
+constexpr const char* kRegister =
+    "INSERT INTO players (device_id, name, best_score) VALUES ($1, $2, $3) "
+    "ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, "
+    "best_score = CASE WHEN excluded.best_score > players.best_score "
+    "THEN excluded.best_score ELSE players.best_score END "
+    "WHERE players.name IS NULL";
+
+constexpr const char* kRanked =
+    "SELECT name, best_score FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name LIMIT $1";
+
+constexpr const char* kScoreOf = "SELECT best_score FROM players WHERE name = $1";
+
+constexpr const char* kBetterThan =
+    "SELECT COUNT(*) FROM players WHERE name IS NOT NULL "
+    "AND (best_score > $1 OR (best_score = $1 AND name < $2))";
+
+constexpr const char* kList =
+    "SELECT name, best_score, device_id FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name";
+
+constexpr const char* kRename = "UPDATE players SET name = $1 WHERE name = $2";
+
+constexpr const char* kRemove = "DELETE FROM players WHERE name = $1";
+
+constexpr const char* kSeedAdvertChance =
+    "INSERT INTO settings (key, value) VALUES ('advert_chance', $1) ON CONFLICT (key) DO NOTHING";
+
+constexpr const char* kSetAdvertChance =
+    "INSERT INTO settings (key, value) VALUES ('advert_chance', $1) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+constexpr const char* kAdvertChance = "SELECT value FROM settings WHERE key = 'advert_chance'";
+
+// A limit both engines read as none.
+constexpr std::int64_t kNoLimit = std::int64_t{1} << 62;
+
+}  // namespace
+
+PlayerStore::PlayerStore(std::unique_ptr<ConnectionPool> pool, Engine engine, int advertChanceSeed)
+    : pool_(std::move(pool)) {
+    pool_->with([&](Connection& c) {
+        c.runScript(schemaOf(engine));
+        c.run(kSeedAdvertChance, {std::int64_t{advertChanceSeed}});
+        return 0;
+    });
+}
+
+void PlayerStore::raiseScore(std::string_view deviceId, std::int32_t score) {
+    const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRaiseScore, {deviceId, std::int64_t{score}}); });
+    if (rows > 0) changed();
+}
+
+std::string PlayerStore::nameOf(std::string_view deviceId) {
+    return pool_->with([&](Connection& c) {
+        std::string name;
+        c.run(kNameOf, {deviceId}, [&](const Row& row) {
+            name = std::string(row.text(0).value_or(""));
+            return false;
+        });
+        return name;
+    });
+}
+
+bool PlayerStore::isTaken(std::string_view name) {
+    return pool_->with([&](Connection& c) {
+        bool taken = false;
+        c.run(kIsTaken, {name}, [&](const Row&) { return !(taken = true); });
+        return taken;
+    });
+}
+
+Registration PlayerStore::registerName(std::string_view deviceId, std::string_view name, std::int32_t score) {
+    try {
+        const std::int64_t rows =
+            pool_->with([&](Connection& c) { return c.run(kRegister, {deviceId, name, std::int64_t{score}}); });
+        if (rows == 0) return Registration::DeviceHasName;
+        changed();
+        return Registration::Registered;
+    } catch (const UniqueViolation&) {
+        return Registration::NameTaken;
+    }
+}
+
+void PlayerStore::forEachRanked(std::size_t limit,
+                                const std::function<bool(std::string_view, std::int32_t)>& onPlayer) {
+    const std::int64_t rows = limit == 0 ? kNoLimit : static_cast<std::int64_t>(limit);
+    pool_->with([&](Connection& c) {
+        return c.run(kRanked, {rows}, [&](const Row& row) {
+            return onPlayer(row.text(0).value_or(""), static_cast<std::int32_t>(row.integer(1)));
+        });
+    });
+}
+
+std::optional<RankedPlayer> PlayerStore::find(std::string_view name) {
+    return pool_->with([&](Connection& c) -> std::optional<RankedPlayer> {
+        std::optional<std::int32_t> score;
+        c.run(kScoreOf, {name}, [&](const Row& row) {
+            score = static_cast<std::int32_t>(row.integer(0));
+            return false;
+        });
+        if (!score) return std::nullopt;
+        std::int64_t better = 0;
+        c.run(kBetterThan, {std::int64_t{*score}, name}, [&](const Row& row) {
+            better = row.integer(0);
+            return false;
+        });
+        return RankedPlayer{std::string(name), *score, better + 1};
+    });
+}
+
+std::vector<ListedPlayer> PlayerStore::listPlayers() {
+    return pool_->with([&](Connection& c) {
+        std::vector<ListedPlayer> players;
+        c.run(kList, {}, [&](const Row& row) {
+            players.push_back({std::string(row.text(0).value_or("")), static_cast<std::int32_t>(row.integer(1)),
+                               std::string(row.text(2).value_or(""))});
+            return true;
+        });
+        return players;
+    });
+}
+
+Rename PlayerStore::rename(std::string_view name, std::string_view newName) {
+    try {
+        const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRename, {newName, name}); });
+        if (rows == 0) return Rename::NoSuchPlayer;
+        changed();
+        return Rename::Renamed;
+    } catch (const UniqueViolation&) {
+        return Rename::NameTaken;
+    }
+}
+
+bool PlayerStore::remove(std::string_view name) {
+    const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRemove, {name}); });
+    if (rows > 0) changed();
+    return rows > 0;
+}
+
+void PlayerStore::setAdvertChance(int chance) {
+    pool_->with([&](Connection& c) { return c.run(kSetAdvertChance, {std::int64_t{chance}}); });
+}
+
+int PlayerStore::advertChance() {
+    return pool_->with([&](Connection& c) {
+        int chance = 0;
+        c.run(kAdvertChance, {}, [&](const Row& row) {
+            chance = static_cast<int>(row.integer(0));
+            return false;
+        });
+        return chance;
+    });
+}
+
+}  // namespace zorvik::scores

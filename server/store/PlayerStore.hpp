@@ -1,0 +1,72 @@
+#pragma once
+// The players: one row per device (its best score, and its name once registered; names are
+// unique and compared exactly) and the server's own settings (the house-advert chance). The same
+// statements run on SQLite and on PostgreSQL. Every operation may throw StoreError.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/store/ConnectionPool.hpp"
+
+namespace zorvik::scores {
+
+struct RankedPlayer {
+    std::string name;
+    std::int32_t score = 0;
+    std::int64_t rank = 0;  // 1 for the best
+};
+
+struct ListedPlayer {
+    std::string name;
+    std::int32_t score = 0;
+    std::string deviceId;
+};
+
+enum class Registration { Registered, NameTaken, DeviceHasName };
+enum class Rename { Renamed, NoSuchPlayer, NameTaken };
+
+// Which database engine the statements of the schema are written for.
+enum class Engine { Sqlite, Postgres };
+
+class PlayerStore {
+public:
+    // Creates the schema when missing; seeds the advert chance when none is stored yet.
+    PlayerStore(std::unique_ptr<ConnectionPool> pool, Engine engine, int advertChanceSeed);
+
+    // Raises the device's best score; a lower score changes nothing. Unknown devices are added
+    // unregistered.
+    void raiseScore(std::string_view deviceId, std::int32_t score);
+    // The device's name, empty while it has none.
+    std::string nameOf(std::string_view deviceId);
+    bool isTaken(std::string_view name);
+    // Gives the device the name, keeping the better of the two scores, in one statement.
+    Registration registerName(std::string_view deviceId, std::string_view name, std::int32_t score);
+
+    // Registered players best first (ties by name, byte order), until onPlayer returns false;
+    // `limit` 0 means all of them.
+    void forEachRanked(std::size_t limit, const std::function<bool(std::string_view, std::int32_t)>& onPlayer);
+    std::optional<RankedPlayer> find(std::string_view name);
+
+    // Operator commands.
+    std::vector<ListedPlayer> listPlayers();
+    Rename rename(std::string_view name, std::string_view newName);
+    bool remove(std::string_view name);
+    void setAdvertChance(int chance);
+    int advertChance();
+
+    // Counts the changes this process made; cached lists compare it to know they are out of date.
+    std::uint64_t generation() const { return generation_.load(); }
+
+private:
+    void changed() { generation_.fetch_add(1); }
+
+    std::unique_ptr<ConnectionPool> pool_;
+    std::atomic<std::uint64_t> generation_{0};
+};
+
+}  // namespace zorvik::scores

@@ -1,0 +1,35 @@
+#pragma once
+// The menu scene on the engine's fake devices: the store is written before the menu loads, and
+// the controller's own object records the messages the menu sends to its neighbours there.
+#include <string>
+#include <vector>
+
+#include "game/menu/Przycisk2.hpp"
+#include "tests/game/round/RoundWorld.hpp"
+
+namespace menutest {
+
+// Stands in for the score client on the controller's object: records the time requests.
+class TimeRequests : public engine::BehaviourOf<TimeRequests> {
+public:
+    const engine::MessageTable& messages() const override;
+    void Czas() { ++asked; }
+    int asked = 0;
+};
+
+struct MenuWorld : roundtest::RoundWorld {
+    MenuWorld() { platform.screen = {1280, 720}; }
+    // Builds the menu before the first frame; the first frame then starts it.
+    void loadMenu();
+    zorvik::Przycisk2& menu();
+    engine::GameObject& controller() { return object("Funkcje+AktualnaWersja"); }
+    float cameraY();
+    engine::Vector3 camera();
+    // Real input: a tap at the object's point of the screen.
+    void tapObject(const std::string& name);
+    bool interactable(const std::string& name);
+    void send(const std::string& message, engine::MessageArg arg = {});
+    TimeRequests* timeRequests = nullptr;
+};
+
+}  // namespace menutest

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The layer check finds each kind of crossing, and only those, in a small tree of its own."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import check_layers  # noqa: E402
+
+# (file, include line, is it a crossing)
+CASES = [
+    ("engine/core/A.cpp", '#include "game/round/Wykopywanie.hpp"', True),
+    ("engine/render/B.hpp", '#include "app/Program.hpp"', True),
+    ("engine/platform/sdl/C.cpp", '#include "game/x.hpp"', True),
+    ("engine/render/D.cpp", "#include <SDL.h>", True),
+    ("engine/core/E.cpp", "#include <SDL_ttf.h>", True),
+    ("game/online/F.cpp", "#include <curl/curl.h>", True),
+    ("game/storage/G.cpp", "#  include <openssl/evp.h>", True),
+    ("app/H.cpp", "#include <unistd.h>", True),
+    ("app/I.cpp", "#include <sys/stat.h>", True),
+    ("game/J.cpp", "#include <SDL2/SDL_mixer.h>", True),
+    ("engine/platform/sdl/K.cpp", "#include <SDL.h>", False),
+    ("engine/platform/services/L.cpp", "#include <openssl/evp.h>", False),
+    ("engine/platform/services/M.cpp", "#include <sys/stat.h>", False),
+    ("game/round/N.cpp", '#include "engine/core/Behaviour.hpp"', False),
+    ("app/O.cpp", '#include "game/scenes/Scenes.hpp"', False),
+    ("app/P.cpp", '#include "engine/platform/headless/HeadlessPlatform.hpp"', False),
+    ("game/Q.cpp", "#include <string_view>", False),
+    ("engine/core/R.cpp", "// #include <SDL.h> is only a comment", False),
+    ("tests/S.cpp", "#include <SDL.h>", False),
+    ("server/T.cpp", "#include <unistd.h>", False),
+    ("tools/U.cpp", "#include <curl/curl.h>", False),
+    ("bench/V.cpp", '#include "game/round/Wykopywanie.hpp"', False),
+]
+
+
+def tree_of(root, cases):
+    for top in ("engine", "game", "app"):
+        (root / top).mkdir(parents=True, exist_ok=True)
+    for path, line, _ in cases:
+        file = root / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(line + "\n", encoding="utf-8")
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_each_crossing_is_reported_with_its_place_and_nothing_else(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tree_of(Path(folder), CASES)
+            reported = {v.split(":")[0] for v in check_layers.check(folder)}
+        expected = {path for path, _, crossing in CASES if crossing}
+        self.assertEqual(reported, expected)
+
+    def test_a_clean_tree_passes_and_a_crossing_fails_the_run(self):
+        with tempfile.TemporaryDirectory() as folder:
+            tree_of(Path(folder), [c for c in CASES if not c[2]])
+            self.assertEqual(check_layers.main(["check", folder]), 0)
+            tree_of(Path(folder), [CASES[0]])
+            self.assertEqual(check_layers.main(["check", folder]), 1)
+
+    def test_a_folder_that_is_not_a_source_tree_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(check_layers.main(["check", folder]), 2)
+
+
+if __name__ == "__main__":
+    unittest.main()

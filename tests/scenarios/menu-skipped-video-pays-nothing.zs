@@ -1,0 +1,10 @@
+# A skipped video pays nothing and says so in the log.
+# scene: Menu Startowe
+# config: configs/video-skipped.toml
+set str Pieniadze 100
+frames 3
+tap-object OtworzSklep
+tap-object ObejrzyjVideoPieniadze
+wait 6
+expect log "Video was skipped - Do NOT reward the player"
+expect setting Pieniadze 100

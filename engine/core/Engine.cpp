@@ -129,7 +129,9 @@ void Engine::update() {
 
 void Engine::draw(bool seen) {
     if (!scene_) return;
-    if (seen || std::exchange(drawWanted_, false)) {
+    // A capture the game asked for needs its frame drawn, seen or not.
+    const bool asked = std::exchange(drawWanted_, false) || platform_.services().capture().pending();
+    if (seen || asked) {
         renderer_->draw(*scene_, platform_.screenSize());
         platform_.present();
     } else {

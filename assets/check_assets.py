@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the generated pictures and sounds in $ZORVIK_ASSET_DIR: every find
 picture is there, shows something and differs from every other; the grounds
-tile without seams; every sound is synthesised as a valid, audible WAV, ships as Ogg Vorbis of
-the same length, and the detectors' beeps differ from each other."""
+tile without seams; every picture ships smaller at its own size; every sound
+is synthesised as a valid, audible WAV and ships as Ogg Vorbis of the same
+length; the detectors' beeps differ from each other."""
 
 import array
 import itertools
@@ -16,6 +17,7 @@ import zlib
 
 ASSETS = os.environ.get("ZORVIK_ASSET_DIR", "")
 SOUND_WAVS = os.environ.get("ZORVIK_SOUND_WAV_DIR", "")
+DRAWN_PNGS = os.environ.get("ZORVIK_PNG_DIR", "")
 FINDS = [f"Przedmiot{n}" for n in range(1, 81)]
 OTHER_SPRITES = ["ZorvikSTEROWANIE", "Zorvik1", "Zorvik2", "Zorvik3", "Zorvik4", "Zorvik5", "Lopata",
                  "WykopanaZiemia", "Tlo1", "Tlo2", "Minimapka", "ZnaczekWykopanegoPrzedmiotu", "JaNaMinimapce",
@@ -108,6 +110,11 @@ class Picture:
 
 
 def sprite(name):
+    """The picture as rasterised, before it was made smaller for shipping."""
+    return os.path.join(DRAWN_PNGS, f"{name}.png")
+
+
+def shipped_sprite(name):
     return os.path.join(ASSETS, "sprites", f"{name}.png")
 
 
@@ -180,6 +187,18 @@ class OtherPictures(unittest.TestCase):
         for name in OTHER_SPRITES:
             with self.subTest(name):
                 self.assertGreater(len(Picture(sprite(name)).visible()), 0)
+
+    def test_every_picture_ships_smaller_as_a_png_of_its_size(self):
+        names = FINDS + OTHER_SPRITES
+        for name in names:
+            with self.subTest(name):
+                with open(shipped_sprite(name), "rb") as f:
+                    head = f.read(24)
+                self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+                drawn = Picture(sprite(name))
+                self.assertEqual(struct.unpack(">II", head[16:24]), (drawn.width, drawn.height))
+        self.assertLess(sum(map(os.path.getsize, map(shipped_sprite, names))),
+                        sum(map(os.path.getsize, map(sprite, names))) / 2)
 
     def test_detector_heads_differ(self):
         thumbs = [Picture(sprite(f"Zorvik{n}")).thumbnail() for n in range(1, 6)]

@@ -4,7 +4,7 @@ ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
 
-.PHONY: run round test deps build build-werror build-asan build-clang bench screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -31,7 +31,7 @@ build-clang: deps
 run: build
 	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
-# A five-minute round in a window, with the settings the menu would give it.
+# A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build
 	mkdir -p $(ROUND_DATA)
 	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
@@ -45,7 +45,12 @@ test: build-werror build-asan build-clang
 bench: build
 	./build/release/bench/zorvik-bench
 
-# Screenshots of a round and the game-over scene, into build/screenshots/.
+# The score server under wrk beside nginx, and its list of every player at 200,000 players.
+bench-server: build
+	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
+
+# Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
+# into build/screenshots/.
 screenshots: build
 	./build/release/tools/screenshots/zorvik-screenshots build/screenshots
 

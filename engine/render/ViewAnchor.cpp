@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace engine {
 void ViewAnchor::lateUpdate() {
     Transform* parent = transform().parent();
     const Camera* camera = parent ? parent->gameObject().getComponent<Camera>() : nullptr;
-    const ScreenSize screen = input().screen();
+    const ScreenSize screen = engine().screenSize();
     if (!camera || screen.height <= 0) return;
     const float halfHeight = camera->size, halfWidth = camera->size * float(screen.width) / float(screen.height);
     // The camera's size spans the height; on a portrait screen the shorter side is the width.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -12,8 +12,10 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/support/Udostepnianie.hpp"
 
 namespace zorvik {
 
@@ -24,14 +26,14 @@ using engine::Scene;
 using engine::Vector3;
 
 // The results panel, screen units (a 40th of the screen's shorter side), centred on the screen.
-constexpr float kPanelWidth = 40, kPanelHeight = 33, kLineWidth = 36;
+constexpr float kPanelWidth = 40, kPanelHeight = 37, kLineWidth = 36;
 
 // A line of text across the panel, `size` units high, centred `y` units above the screen's middle.
 GameObject& label(Scene& scene, GameObject& parent, const std::string& name, int row, float y, float size = 1.6f) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition({0, y, 0});
     auto& t = o.addComponent<engine::UiText>();
-    addLanguageRow(o, row);
+    if (row >= 0) addLanguageRow(o, row);
     t.width = kLineWidth;
     t.height = size * 2;
     t.fontSize = size;
@@ -117,6 +119,21 @@ void buildField(Scene& scene, engine::Resources& r) {
     evening.transform().setLocalScale({7.5f, 7.5f, 1});
 }
 
+// The score shared as a picture; the saved picture's path shows under its button.
+void buildShare(Scene& scene, engine::Resources& r, GameObject& parent) {
+    GameObject& sharing = scene.createObject("Udostepnianie");
+    auto& share = sharing.addComponent<Udostepnianie>();
+    share.mensaje = "Zorvik";
+    share.buttonShare = button(scene, r, parent, "PrzyciskUdostepnij", rows::kShareScore, 2.2f,
+                               [ref = engine::ObjectRef(sharing)] {
+                                   if (GameObject* o = ref.get())
+                                       if (auto* u = o->getComponent<Udostepnianie>()) u->ButtonShare();
+                               });
+    GameObject& path = label(scene, parent, "SciezkaUdostepniania", -1, -0.9f, 0.8f);
+    path.getComponent<engine::UiText>()->text.clear();
+    share.SciezkaPliku = path;
+}
+
 }  // namespace
 
 void buildKoniecGry(Scene& scene) {
@@ -131,19 +148,22 @@ void buildKoniecGry(Scene& scene) {
     back.sprite = r.sprite("Panel");
     back.width = kPanelWidth;
     back.height = kPanelHeight;
-    label(scene, middle, "Koniec gry Napis", rows::kGameOver, 12.5f, 2.6f);
-    GameObject& yourScore = label(scene, middle, "TwojWynik", rows::kYourScore, 7);
-    GameObject& bestScore = label(scene, middle, "NajlepszyWynik", rows::kBestScore, 3.5f);
+    label(scene, middle, "Koniec gry Napis", rows::kGameOver, 15.3f, 2.6f);
+    GameObject& yourScore = label(scene, middle, "TwojWynik", rows::kYourScore, 10.3f);
+    GameObject& bestScore = label(scene, middle, "NajlepszyWynik", rows::kBestScore, 6.8f);
     // The controller comes after its labels: they show their own rows first, then its results.
     GameObject& controller = scene.createObject("Przycisk1");
     auto& results = controller.addComponent<Przycisk1>();
+    // The keyboard and a gamepad reach its controls too.
+    controller.addComponent<engine::UiFocus>();
     results.TwojWynik = yourScore;
     results.NajlepszyWynikWyswietlenie = bestScore;
-    button(scene, r, middle, "WrocDoMenu", rows::kReturnToMenu, -2.5f, onGameOver(controller, &Przycisk1::WrocDoMenu));
-    results.O1 = button(scene, r, middle, "OcenGre", rows::kRateTheGame, -12,
+    button(scene, r, middle, "WrocDoMenu", rows::kReturnToMenu, -4.6f, onGameOver(controller, &Przycisk1::WrocDoMenu));
+    results.O1 = button(scene, r, middle, "OcenGre", rows::kRateTheGame, -13.8f,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));
-    results.O2 = label(scene, middle, "OcenGre Zacheta", rows::kRatingPlea, -7.2f, 1.1f);
+    results.O2 = label(scene, middle, "OcenGre Zacheta", rows::kRatingPlea, -9.2f, 1.1f);
     results.O2->getComponent<engine::UiText>()->height = 3.2f;
+    buildShare(scene, r, middle);
 }
 
 }  // namespace zorvik

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/input/Input.hpp"
 
 namespace engine {
 
 void ScreenAnchor::follow() {
-    const ScreenSize screen = input().screen();
+    const ScreenSize screen = engine().screenSize();
     if (screen == applied_ || screen.height <= 0) return;
     apply(screen);
 }

@@ -2,6 +2,7 @@
 // a display or without.
 #include <gtest/gtest.h>
 
+
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,10 @@
 #include "tests/engine/TempFolder.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
 #include "tests/support/ScopedEnvironment.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace engine;
 
@@ -28,6 +33,12 @@ TEST(SdlWindowPlatform, OpensDrawsPresentsAndCapturesAFrame) {
     testing_support::TempFolder folder;
     WindowOptions options;
     options.size = {180, 320};
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen driver starts the system's GL libraries, which keep what they allocate past
+    // their unloading; the leak checker of the sanitizer build is not told of this window's life.
+    // The drawing code it shares with the headless platform is checked there.
+    __lsan::ScopedDisabler notOurs;
+#endif
     SdlWindowPlatform platform(files, options);
 
     platform.poll();

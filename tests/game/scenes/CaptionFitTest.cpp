@@ -98,7 +98,7 @@ TEST(CaptionFit, EveryCaptionLiesInsideItsControlInEveryLanguage) {
     for (int column = 0; column < zorvik::kLanguageColumns; ++column) {
         const std::string language = "column " + std::to_string(column);
         HeadlessGame game({1280, 720});
-        auto start = [&](const char* scene) {
+        auto start = [&](std::string_view scene) {
             game.settings.setInt(zorvik::kWybranyJezyk, column);
             game.settings.setString(zorvik::kWczytaj, "N");
             game.settings.setString(zorvik::kMinimapka, "ON");
@@ -106,7 +106,7 @@ TEST(CaptionFit, EveryCaptionLiesInsideItsControlInEveryLanguage) {
             game.start(scene);
             game.frames(3);
         };
-        for (const char* scene : {zorvik::kBootScene, zorvik::kMenuScene, zorvik::kGameOverScene, zorvik::kRoundScene}) {
+        for (std::string_view scene : {zorvik::kBootScene, zorvik::kMenuScene, zorvik::kGameOverScene, zorvik::kRoundScene}) {
             start(scene);
             report(overflowing(game), std::string(scene) + ", " + language);
         }

@@ -2,10 +2,11 @@
 // The real game on the headless platform, in a fresh data folder: real pictures, real fonts,
 // real text measuring, for tests of what the player sees. Scenes start after the store is set.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameHost.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
 #include "engine/render/DrawList.hpp"
@@ -30,7 +31,7 @@ struct HeadlessGame {
         : platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}), host(platform, settings, game) {}
 
     engine::Engine& engine() { return host.engine(); }
-    void start(const std::string& scene) { engine().startWith(scene); }
+    void start(std::string_view scene) { engine().startWith(scene); }
     // Frames as a headless run plays them: nobody sees them, so they are not drawn.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -48,7 +49,7 @@ struct HeadlessGame {
     engine::PosixFileSystem files{folder.path()};
     engine::StoredSettings settings{files, "settings.json"};
     engine::HeadlessPlatform platform;
-    zorvik::app::GameDefinition game{zorvik::registerScenes, zorvik::kFirstScene, {}, {}};
+    zorvik::app::GameDefinition game{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
     zorvik::app::GameHost host;
 };
 

@@ -1,15 +1,15 @@
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/PressDispatcher.hpp"
+#include "engine/runtime/UiEvents.hpp"
 
 namespace engine {
 
@@ -117,8 +117,8 @@ void Engine::update() {
 
     Scene& s = *scene_;
     s.runStarts();
-    s.physics().step(s);
-    std::vector<int> consumed = ui_->dispatch(s, *input_);
+    PhysicsWorld::of(s).step(s);
+    std::vector<int> consumed = ui_->dispatch(s, *input_, platform_.renderDevice());
     presses_->dispatch(s, *input_, consumed);
     s.runUpdates();
     routines_.resumeDue();

@@ -52,8 +52,10 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const
     GameObject& text = label(scene, o, name + " Napis", row, 0, 1.3f);
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
+    // One line, drawn smaller when long: the button has no room for two.
     caption->width = b.width * 0.9f;
-    caption->height = b.height * 0.8f;
+    caption->height = b.height * 0.7f;
+    caption->wrap = false;
     return o;
 }
 

@@ -28,7 +28,7 @@ build-clang: deps
 run: build
 	./build/release/app/zorvik $(ZORVIK_ARGS)
 
-# A five-minute round in a window, with the settings the menu would give it.
+# A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build
 	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
@@ -41,7 +41,8 @@ test: build-werror build-asan build-clang
 bench: build
 	./build/release/bench/zorvik-bench
 
-# Screenshots of a round and the game-over scene, into build/screenshots/.
+# Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
+# into build/screenshots/.
 screenshots: build
 	./build/release/tools/screenshots/zorvik-screenshots build/screenshots
 

@@ -88,6 +88,10 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::TapObject& c) const { return pressObject(c.object, 1); }
     Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, r.framesFor(c.seconds)); }
 
+    Failure operator()(const cmd::KeyNavigate& c) const {
+        r.platform_.navigate(c.key);
+        return {};
+    }
     Failure operator()(const cmd::KeyBack&) const {
         r.platform_.backKey();
         return {};

@@ -205,6 +205,7 @@ private:
 
     bool exiting_ = false;
     bool handingOver_ = false;
+    bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
     // Videos: whether this frame a video is ready; a reward is owed for the video on screen.

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
@@ -78,6 +79,8 @@ void buildKoniecGry(Scene& scene) {
     // The controller comes after its labels: they show their own rows first, then its results.
     GameObject& controller = scene.createObject("Przycisk1");
     auto& results = controller.addComponent<Przycisk1>();
+    // The keyboard and a gamepad reach its controls too.
+    controller.addComponent<engine::UiFocus>();
     results.TwojWynik = yourScore;
     results.NajlepszyWynikWyswietlenie = bestScore;
     button(scene, r, canvas, "WrocDoMenu", rows::kReturnToMenu, l.unit * 14, l,

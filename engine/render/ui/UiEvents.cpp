@@ -88,6 +88,11 @@ void UiEvents::clicked(UiWidget& widget, Vector2 local) {
         focused_ = ComponentRef<UiInputField>(*field);
 }
 
+void UiEvents::press(UiWidget& widget) {
+    if (focused_.get() != &widget) endEdit();
+    clicked(widget, {0, 0});
+}
+
 void UiEvents::endEdit() {
     if (UiInputField* field = focused_.get()) field->endEdit();
     focused_.reset();

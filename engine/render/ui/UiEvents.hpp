@@ -29,6 +29,8 @@ public:
     void keyBackspace();
     // Enter: the focused field's edit ends.
     void keySubmit();
+    // The keyboard's press of a widget, as a click in its middle: a field takes the typing focus.
+    void press(UiWidget& widget);
     // A field has the focus: a platform shows its on-screen keyboard meanwhile.
     bool wantsText() const;
 

@@ -66,5 +66,61 @@ TEST(MenuPanels, ControlsOfAPanelOutOfViewCannotBeTapped) {
     EXPECT_EQ(w.settings.getString(kMinimapka), "OFF");
 }
 
+TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {
+    MenuWorld w;
+    w.loadMenu();
+    w.frames(2);
+    auto back = [&] {
+        w.platform.next.backKey = true;
+        w.frames(1);
+        return w.cameraY();
+    };
+    struct Path {
+        std::vector<const char*> taps;
+        std::vector<float> afterEachBack;
+    };
+    const Path paths[] = {
+        {{"OtworzSklep", "OtworzWykrywaczeMetali"}, {-30, 0}},
+        {{"OtworzSklep", "OtworzKody"}, {-30, 0}},
+        {{"OtworzStatystyki", "OtworzRejestracje"}, {-240, 0}},
+        {{"OtworzStatystyki", "OtworzWszystkieWyniki"}, {-240, 0}},
+        {{"OtworzUstawienia", "ZapytanieReset"}, {-15, 0}},
+        // On the main menu it is the exit, which asks first; back again closes the question.
+        {{}, {-90, 0}},
+    };
+    for (const Path& path : paths) {
+        for (const char* control : path.taps) w.tapObject(control);
+        for (float y : path.afterEachBack) EXPECT_FLOAT_EQ(back(), y) << (path.taps.empty() ? "main" : path.taps.back());
+    }
+    // The settings opened over the shop close first.
+    w.tapObject("OtworzSklep");
+    w.send("OtworzZamknijUstawienia");
+    EXPECT_FLOAT_EQ(back(), -30);
+    EXPECT_FLOAT_EQ(back(), 0);
+    EXPECT_FALSE(w.engine.quitRequested());
+}
+
+TEST(MenuPanels, WithoutTheExitQuestionTheBackKeyOnTheMainMenuLeaves) {
+    MenuWorld w;
+    w.settings.setString(kWychodzenie, "OFF");
+    w.loadMenu();
+    w.frames(2);
+    w.platform.next.backKey = true;
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.cameraY(), -105);
+    EXPECT_TRUE(w.framesUntil([&] { return w.engine.quitRequested(); }, 5));
+}
+
+TEST(MenuPanels, TheBackKeyIsIgnoredWhileTheRoundLoads) {
+    MenuWorld w;
+    w.loadMenu();
+    w.frames(2);
+    w.tapObject("PrzyciskStartu");
+    w.platform.next.backKey = true;
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.cameraY(), -50);
+    EXPECT_TRUE(w.framesUntil([&] { return w.scene().name() == "POZIOM1"; }, 10));
+}
+
 }  // namespace
 }  // namespace menutest

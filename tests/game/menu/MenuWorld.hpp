@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene on the engine's fake devices: the store is written before the menu loads, and
-// the controller's own object records the messages the menu sends to its neighbours there.
+// a recorder stands in for the score client on the controller's object: it takes the time
+// requests, which the test answers.
 #include <string>
 #include <vector>
 

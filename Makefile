@@ -25,8 +25,9 @@ build-clang: deps
 	cmake --preset clang-libcxx
 	cmake --build --preset clang-libcxx -j $(JOBS)
 
+# With a local zorvik-scores beside the game when the config's score server is on loopback.
 run: build
-	./build/release/app/zorvik $(ZORVIK_ARGS)
+	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
 # A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build

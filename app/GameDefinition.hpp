@@ -17,7 +17,7 @@ struct GameDefinition {
     // The scene a run starts in unless --scene names another.
     std::string firstScene;
     // Whether a network request is in flight; while one is, a headless run keeps its clock from
-    // running ahead of the wall clock. Empty: the game makes no requests.
+    // running ahead of the wall clock. Empty: whether the platform's HTTP transfers are pending.
     std::function<bool(engine::Engine&)> networkPending;
     // Keys that hold touches in a window; empty: the keyboard holds none.
     std::function<std::vector<engine::KeyTouch>(engine::Engine&)> keyTouches;

@@ -5,6 +5,7 @@
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/ScriptRunner.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 
 namespace zorvik::app {
@@ -32,7 +33,7 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
-    std::function<bool()> pending;
+    std::function<bool()> pending = [&platform] { return platform.services().http().pending(); };
     if (game.networkPending) pending = [&] { return game.networkPending(engine); };
     double dt = platform.frameDelta();
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));

@@ -2,7 +2,6 @@
 #include "app/Program.hpp"
 #include "app/ScreenPoint.hpp"
 #include "engine/core/Engine.hpp"
-#include "engine/core/Services.hpp"
 #include "game/movement/DesktopKeys.hpp"
 #include "game/scenes/Scenes.hpp"
 
@@ -18,7 +17,6 @@ std::optional<engine::Vector2> onScreen(engine::Engine& engine, const engine::Ga
 
 int main(int argc, char** argv) {
     zorvik::app::GameDefinition game{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
-    game.networkPending = [](engine::Engine& engine) { return engine.platform().services().http().pending(); };
     game.keyTouches = [](engine::Engine& engine) {
         return zorvik::desktopKeyTouches(engine, [&engine](const engine::GameObject& o) { return onScreen(engine, o); });
     };

@@ -46,8 +46,9 @@ public:
     // The object (with its children) survives scene changes.
     void keepAcrossScenes(GameObject& object);
 
-    // One frame, in the contract's order: the frame's update (events, starts, contacts, presses,
-    // updates, routines, late updates, destroys, scene change), then its drawing.
+    // One frame, in the contract's order: the frame's update (events and network transfers,
+    // starts, contacts, presses, updates, routines, late updates, destroys, scene change), then
+    // its drawing.
     void step();
     void update();
     // The frame's drawing, then its end-of-frame routines. A frame nobody will see (headless, not

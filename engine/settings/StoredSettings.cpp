@@ -119,10 +119,11 @@ std::vector<std::string> StoredSettings::keys() const {
 
 namespace {
 
-std::string quotedList(const std::vector<std::string>& keys) {
+// ' (entries "A", "B")' for the entries that could not be read, if any.
+std::string entriesText(const std::vector<std::string>& keys) {
     std::string out;
     for (const std::string& key : keys) out += (out.empty() ? "\"" : ", \"") + key + "\"";
-    return out;
+    return out.empty() ? out : " (entries " + out + ")";
 }
 
 }  // namespace
@@ -136,33 +137,33 @@ void StoredSettings::load() {
         goodText_ = std::move(*text);
         return;
     }
-    // Keep the file for a person to look at; the game goes on with what could be read of it.
+    // Keep the file for a person to look at; the game goes on with what can be read of it.
     std::optional<std::string> kept = files_.keepAside(fileName_);
-    std::string keptText = kept ? "kept aside as " + *kept : "not kept aside";
-    if (read.parsed && !read.values.empty()) {
-        values_ = std::move(read.values);
-        Log::error("Stored settings " + fileName_ + ": entries " + quotedList(read.badKeys) +
-                   " could not be read and are left out; " + keptText + ", the other " +
-                   std::to_string(values_.size()) + " entries loaded");
-        // What was read goes back to disk at once, should the game stop before its next save.
-        save();
+    std::string what = "Stored settings " + fileName_ + entriesText(read.badKeys) + " could not be read; " +
+                       (kept ? "kept aside as " + *kept : "not kept aside");
+    if (!keepReadable(read, what) && !fallBackToPrevious(what)) {
+        Log::error(what + ", starting empty");
         return;
     }
-    if (fallBackToPrevious(keptText, read.badKeys)) return;
-    std::string entries = read.badKeys.empty() ? "" : " (entries " + quotedList(read.badKeys) + ")";
-    Log::error("Stored settings " + fileName_ + entries + " could not be read; " + keptText + ", starting empty");
+    // What was recovered goes back to disk at once, should the game stop before its next save;
+    // a file that could not be kept aside is not written over.
+    if (kept) save();
 }
 
-bool StoredSettings::fallBackToPrevious(const std::string& keptText, const std::vector<std::string>& badKeys) {
+bool StoredSettings::keepReadable(Read& read, const std::string& what) {
+    if (!read.parsed || read.values.empty()) return false;
+    values_ = std::move(read.values);
+    Log::error(what + "; the other " + std::to_string(values_.size()) + " entries are loaded");
+    return true;
+}
+
+bool StoredSettings::fallBackToPrevious(const std::string& what) {
     std::optional<std::string> previous = files_.exists(previousName()) ? files_.read(previousName()) : std::nullopt;
     Read read = previous ? readText(*previous) : Read{};
     if (!read.parsed || !read.badKeys.empty()) return false;
     values_ = std::move(read.values);
-    std::string entries = badKeys.empty() ? "" : " (entries " + quotedList(badKeys) + ")";
-    Log::error("Stored settings " + fileName_ + entries + " could not be read; " + keptText +
-               ", going on from the previous copy " + previousName());
     goodText_ = std::move(*previous);
-    save();
+    Log::error(what + "; going on from the previous copy " + previousName());
     return true;
 }
 

@@ -55,7 +55,8 @@ private:
 
     void load();
     static Read readText(const std::string& text);
-    bool fallBackToPrevious(const std::string& kept, const std::vector<std::string>& badKeys);
+    bool keepReadable(Read& read, const std::string& what);
+    bool fallBackToPrevious(const std::string& what);
     std::string previousName() const { return fileName_ + ".previous"; }
 
     FileSystem& files_;

@@ -95,7 +95,7 @@ void ObslugaReklam::applyVisibility() {
 engine::Routine ObslugaReklam::WystapilBladLadowaniaReklamy() {
     if (iloscProb == 0) co_return;
     --iloscProb;
-    co_await engine::Wait(float(engine::Random::range(1, 10)));
+    co_await engine::Wait{float(engine::Random::range(1, 10))};
     WczytajReklamy();
 }
 

@@ -37,11 +37,13 @@ void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;
     co_await exchange(engine().platform().services().http(), buildSettings(), kRozneInfo, {}, outcome);
-    int chance = online::kNoAdvertChance;
+    std::optional<int> chance;
     // A short reply that is no number falls back like a failed request: no house advert.
     if (outcome.kind == Kind::Reply && replyLength(outcome.text) < online::kChanceLimit)
-        chance = wholeNumber(outcome.text).value_or(online::kNoAdvertChance);
-    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance);
+        chance = wholeNumber(outcome.text);
+    if (outcome.kind == Kind::Reply && !chance)
+        engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
+    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
 }
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {

@@ -79,13 +79,7 @@ void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
 engine::Routine Wykopywanie::PoczatekRundy() {
     engine::StoredSettings& s = settings();
     if (s.getString(kMinimapka) == "ON") mm = true;
-    if (s.hasKey(kWybranyWykrywacz)) {
-        int stored = s.getInt(kWybranyWykrywacz);
-        if (!isDetectorNumber(stored))
-            engine::Log::warning("Stored detector " + std::to_string(stored) + " is not one of the " +
-                                 std::to_string(kDetectorCount) + " detectors; the first detector is used");
-        applyDetectorChoice(detectorNumber(stored));
-    }
+    if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
     for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
@@ -99,6 +93,15 @@ engine::Routine Wykopywanie::PoczatekRundy() {
     Screenwidth = std::int16_t(screen.width);
     Screenheight = std::int16_t(screen.height);
     co_await spawnExtraObjects();
+}
+
+// A number no detector has (an edited or damaged store) plays as the first detector.
+int Wykopywanie::storedDetector() const {
+    int stored = settings().getInt(kWybranyWykrywacz);
+    if (!isDetectorNumber(stored))
+        engine::Log::warning("Stored detector " + std::to_string(stored) + " is not one of the " +
+                             std::to_string(kDetectorCount) + " detectors; the first detector is used");
+    return detectorNumber(stored);
 }
 
 void Wykopywanie::applyDetectorChoice(int n) {

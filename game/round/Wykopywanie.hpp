@@ -102,6 +102,7 @@ private:
     float mode() const;
     void setMode(float m);
     void followFinger();
+    int storedDetector() const;
     void applyDetectorChoice(int n);
     void showPoints();
     void setHeadShape(bool on);

@@ -1,6 +1,6 @@
 #pragma once
-// Device services of a run without a screen: nothing leaves the process; every call is logged
-// and recorded, so tests can see what the game asked for.
+// Device services of a run without a screen: vibrations and links go nowhere, every such call is
+// logged and recorded, so tests can see what the game asked for; HTTP is real.
 #include <vector>
 
 #include "engine/core/Services.hpp"

@@ -51,8 +51,9 @@ std::vector<engine::MessageArg> Recorder::of(const std::string& name) const {
     return args;
 }
 
-OnlineWorld::OnlineWorld(const std::string& base, Client client)
-    : world(sceneWith(client)), pacer(kFrameSeconds, [this] { return http.pending(); }) {
+OnlineWorld::OnlineWorld(const std::string& base, Client client, engine::HttpOptions options)
+    : http(std::move(options)),
+      world(sceneWith(client)), pacer(kFrameSeconds, [this] { return http.pending(); }) {
     zorvik::useBuildSettings(pointedAt(base));
     world.platform.dt = kFrameSeconds;
     world.platform.servicesImpl.network = &http;

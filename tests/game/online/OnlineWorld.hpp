@@ -42,7 +42,7 @@ struct OnlineWorld {
     // The client talks to `base` (ending in "/") with the local suffix and access code. Without
     // the client, the scene has its two objects and recorders only.
     enum class Client { Present, Absent };
-    explicit OnlineWorld(const std::string& base, Client client = Client::Present);
+    explicit OnlineWorld(const std::string& base, Client client = Client::Present, engine::HttpOptions http = {});
     ~OnlineWorld();
 
     // Frames until `done` holds (at most `limit`); paced, a frame lasts at least its dt of wall

@@ -199,6 +199,7 @@ TEST_F(ScoreClient, AnOversizedReplyIsLoggedByItsLengthAndBeginningOnly) {
     const std::string garbage = "<html>" + repeated("blad serwera ", 20000) + "</html>";
     server.answer("/Czas.php", {200, garbage, 0});
     server.answer(kNamePath, {200, repeated("x", 5000), 0});
+    server.answer("/rozneInfo.php", {200, repeated("ą", 3000), 0});
     engine::Log::Capture log;
     askTime();
     w.client().runStartupRequests();
@@ -207,6 +208,7 @@ TEST_F(ScoreClient, AnOversizedReplyIsLoggedByItsLengthAndBeginningOnly) {
     EXPECT_EQ(timeMessages(), Args{false});
     EXPECT_TRUE(logged(log, engine::LogLevel::Warning, std::to_string(garbage.size()) + " characters, beginning \"<html>blad serwera"));
     EXPECT_TRUE(logged(log, engine::LogLevel::Warning, "OdczytajDaneDoRejestracji: the name is too long (5000 characters"));
+    EXPECT_TRUE(logged(log, engine::LogLevel::Warning, "rozneInfo: the reply is no advert chance (3000 characters, beginning \"ąąą"));
     for (const engine::LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 200u) << line.text;
 }
 

@@ -135,6 +135,9 @@ TEST(RoundSave, SavingWhileTheExitQuestionIsUpKeepsTheFieldPose) {
     engine::Transform& detector = w.object("Zorvik STEROWANIE").transform();
     detector.setPosition({150, 80, 0});
     detector.setEulerAngles({0, 0, 45});
+    engine::Transform& head = w.object("Zorvik").transform();
+    head.setLocalEulerAngles({0, 0, 15});
+    const engine::Quaternion headOnField = head.rotation();
     w.round().WyjdzDoMenuZapytanie();
     ASSERT_EQ(w.mode(), mode::kExitQuestion);
     w.round().ZapiszStanGry();
@@ -146,6 +149,9 @@ TEST(RoundSave, SavingWhileTheExitQuestionIsUpKeepsTheFieldPose) {
     EXPECT_EQ(n[2], 150);
     EXPECT_EQ(n[3], 80);
     EXPECT_NEAR(n[4], engine::Quaternion::euler(0, 0, 45).z, 1e-5);
+    // The head turns with the detector: its field rotation, not the parked one.
+    EXPECT_NEAR(n[6], headOnField.z, 1e-5);
+    EXPECT_NEAR(n[7], headOnField.w, 1e-5);
     EXPECT_EQ(w.settings.getString(kZapisano), "T");
 }
 

@@ -2,15 +2,18 @@
 // Touches and typing for widgets. Each frame, before shapes are pressed, a touch that begins goes
 // to the front-most interactable widget under it; it clicks that widget if it ends on it too. Then
 // the frame's typing goes to the focused input field.
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Platform.hpp"
 #include "engine/render/ui/ComponentRef.hpp"
 
 namespace engine {
 
 class Input;
+class RenderDevice;
 class Scene;
 struct TextEvent;
 class UiDropdown;
@@ -33,6 +36,8 @@ public:
     void press(UiWidget& widget);
     // A field has the focus: a platform shows its on-screen keyboard meanwhile.
     bool wantsText() const;
+    // Where the focused field is drawn on screen; none while no field has the typing.
+    std::optional<TextArea> typingArea(const Scene& scene, ScreenSize screen, RenderDevice& device) const;
 
 private:
     struct Hit {

@@ -143,7 +143,9 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     placeholderRow(b, password, kPasswordPlaceholder);
     scores.PoleHasloU = password;
     scores.IkonkaStanu = b.image(registration, "IkonkaStanu", "CZEKAM", {3.4f, 2.2f}, {0.9f, 0.9f});
-    scores.RejestracjaInfoText = b.text(registration, "RejestracjaInfoText", -1, {0, 0.2f}, kBodySize, 14, false);
+    // Blank until the client shows a status row in it.
+    scores.RejestracjaInfoText =
+        b.text(registration, "RejestracjaInfoText", online::kRowChecking, {0, 0.2f}, kBodySize, 14, false);
     GameObject& consent = b.text(registration, "Rejestracja Zgoda", kRegisterConsent, {0, -1.3f}, kBodySize * 0.8f, 14);
     consent.getComponent<engine::UiText>()->height = 2;
     // Enabled only by a successful name check.

@@ -163,6 +163,8 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     GameObject& content = b.scene.createObject("Content", &all);
     GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, -0.3f}, kBodySize * 0.9f, 14, false);
     list.getComponent<engine::UiText>()->height = 5;
+    // A page starts at the top of the list, where the content scrolls back to.
+    list.getComponent<engine::UiText>()->verticalAlignment = engine::VerticalAlign::Top;
     scores.Content = content;
     scores.NajlepszeWynikiTextWszystkieWyniki = list;
     scores.infoNumerStrony = b.text(all, "infoNumerStrony", -1, {-5.0f, kCloseY}, kBodySize, 3, false);

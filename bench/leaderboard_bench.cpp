@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include <time.h>
+
 #include "engine/assets/Resources.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/RoutineScheduler.hpp"
@@ -25,6 +27,14 @@ namespace {
 
 constexpr int kPlayers = 200'000;
 using Clock = std::chrono::steady_clock;
+
+// The frame loop is one thread: its processor time is what a frame costs, whatever else the
+// machine runs meanwhile.
+double threadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 std::string allPlayersReply() {
     std::mt19937 chance(1684);
@@ -79,18 +89,19 @@ void BM_AllPlayersReplyToFirstPageDrawn(benchmark::State& state) {
         menu.engine.routines().start(*menu.client, menu.client->holdAllPlayers(reply, 0));
         int n = 0;
         for (bool shown = false; !shown; ++n) {
-            const auto frameBegan = Clock::now();
+            const double frameBegan = threadMs();
             if (n > 0) menu.engine.update();
             shown = !menu.indicator().empty();
             menu.engine.draw(true);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameBegan).count();
+            const double ms = threadMs() - frameBegan;
             (shown ? page : loading) = std::max(shown ? page : loading, ms);
         }
         frames = n;
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - began).count());
     }
     state.counters["frames"] = frames;
-    // The frames that split the reply, and the one that lays out and draws the page.
+    // Processor time of the frames that split the reply, and of the one that lays out and draws
+    // the page.
     state.counters["longest_loading_frame_ms"] = loading;
     state.counters["page_frame_ms"] = page;
     state.counters["reply_bytes"] = double(reply.size());

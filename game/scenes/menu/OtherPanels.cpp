@@ -161,10 +161,15 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     scores.InfoTextWszystkieWyniki = b.text(all, "InfoTextWszystkieWyniki", kRanking, {0, 3.5f}, kBodySize, 12, false);
     scores.twojaPozycjaText = b.text(all, "twojaPozycjaText", kYourPosition, {0, 2.8f}, kBodySize, 10, false);
     GameObject& content = b.scene.createObject("Content", &all);
-    GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, -0.3f}, kBodySize * 0.9f, 14, false);
+    constexpr float kListY = -0.3f;
+    GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, kListY}, kBodySize * 0.9f, 14, false);
     list.getComponent<engine::UiText>()->height = 5;
-    // A page starts at the top of the list, where the content scrolls back to.
-    list.getComponent<engine::UiText>()->verticalAlignment = engine::VerticalAlign::Top;
+    // A page starts at the top of the list, where the content scrolls back to; only the lines
+    // within the list's own height show, wherever the content is scrolled.
+    auto* lines = list.getComponent<engine::UiText>();
+    lines->verticalAlignment = engine::VerticalAlign::Top;
+    const float listTop = panel::kAllPlayers + kListY + lines->height * 0.5f;
+    lines->lineBand = engine::UiText::LineBand{listTop - lines->height, listTop};
     scores.Content = content;
     scores.NajlepszeWynikiTextWszystkieWyniki = list;
     scores.infoNumerStrony = b.text(all, "infoNumerStrony", -1, {-5.0f, kCloseY}, kBodySize, 3, false);

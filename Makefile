@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run round test deps build build-werror build-asan build-clang bench screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -41,6 +41,10 @@ test: build-werror build-asan build-clang
 
 bench: build
 	./build/release/bench/zorvik-bench
+
+# The score server under wrk beside nginx, and its list of every player at 200,000 players.
+bench-server: build
+	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
 
 # Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
 # into build/screenshots/.

@@ -8,9 +8,9 @@
 #include "app/JsonOutput.hpp"
 #include "app/SceneDump.hpp"
 #include "app/ScreenPoint.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik::app {

@@ -1,6 +1,7 @@
 #include "game/movement/DesktopKeys.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "game/movement/MovementNames.hpp"
 
 namespace zorvik {
 namespace {
@@ -31,7 +32,7 @@ std::vector<engine::KeyTouch> desktopKeyTouches(engine::Engine& engine, ScreenPo
     };
     // The shovel button wherever the round put it; nothing outside the round.
     keys.push_back({{"E"}, kFirstKeyFinger + 5, [&engine, screenPointOf](engine::ScreenSize) {
-                        engine::GameObject* button = engine.hasScene() ? engine.scene().find("LopataP") : nullptr;
+                        engine::GameObject* button = engine.hasScene() ? engine.scene().find(movement::kShovelButton) : nullptr;
                         return button ? screenPointOf(*button) : std::nullopt;
                     }});
     return keys;

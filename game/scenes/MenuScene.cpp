@@ -2,11 +2,11 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
-#include "engine/render/ui/UiFocus.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
@@ -19,6 +19,7 @@
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 #include "game/scenes/menu/MenuValues.hpp"
+#include "game/scenes/menu/SupportWiring.hpp"
 
 namespace zorvik {
 
@@ -119,6 +120,7 @@ void buildMenuStartowe(Scene& scene) {
     menuscene::buildQuestionPanels(b);
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);
+    menuscene::attachSupport(scene, support, camera, controller);
 }
 
 }  // namespace zorvik

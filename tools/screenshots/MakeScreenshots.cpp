@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    zorvik::app::GameDefinition game_{zorvik::registerScenes, zorvik::kFirstScene, {}, {}};
+    zorvik::app::GameDefinition game_{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
     engine::PosixFileSystem files_;
     engine::StoredSettings settings_;
     engine::HeadlessPlatform platform_;

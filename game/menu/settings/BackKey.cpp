@@ -6,6 +6,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
+#include "game/support/WyslijPlik.hpp"
 
 namespace zorvik {
 
@@ -16,6 +17,9 @@ bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 void Przycisk2::Wstecz() {
     engine::GameObject* camera = kamera.get();
     if (!camera || handingOver_ || exiting_) return;
+    // A support upload or a code check is running: the panels wait for it.
+    if (engine::GameObject* support = find(menu::kSupportObject))
+        if (auto* w = support->getComponent<WyslijPlik>(); w && w->zajete()) return;
     engine::Vector3 at = camera->transform().position();
     namespace msg = menu::msg;
     if (at.x > 0) {

@@ -9,7 +9,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
@@ -93,6 +93,8 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     b.text(codes, "Kody Poprawnosc", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
     b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
     b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
+    // Why a check failed (no internet, another error); shown by the support behaviour.
+    b.text(codes, "StatusKodu", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
 
     GameObject& support = b.panel("PanelWsparcia", {0, panel::kSupport});
     b.text(support, "Wsparcie Tytul", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
@@ -104,6 +106,8 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     info.getComponent<engine::UiText>()->height = 3;
     b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, msg::kSlij));
     b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton, b.send(b.support, msg::kZapytanieSlij));
+    // Why an upload failed; shown by the support behaviour, which brings the player back here.
+    b.text(support, "StatusWysylania", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
     GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", {0, panel::kSupportWaiting});
     GameObject& wait = b.text(waiting, "Wsparcie Czekaj", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
     wait.getComponent<engine::UiText>()->height = 4;

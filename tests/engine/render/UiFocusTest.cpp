@@ -4,8 +4,8 @@
 
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
-#include "engine/render/ui/UiEvents.hpp"
-#include "engine/render/ui/UiFocus.hpp"
+#include "engine/runtime/UiEvents.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "tests/engine/render/RenderTestScene.hpp"
 

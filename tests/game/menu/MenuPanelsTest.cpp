@@ -1,6 +1,8 @@
 // The menu's panels by real taps: where each control takes the camera and brings it back.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.hpp"
+#include "engine/render/ui/UiButton.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/menu/MenuWorld.hpp"
 
@@ -64,6 +66,32 @@ TEST(MenuPanels, ControlsOfAPanelOutOfViewCannotBeTapped) {
     w.tapObject("OtworzUstawienia");
     w.tapObject("ZmienUstawienieMinimapki");
     EXPECT_EQ(w.settings.getString(kMinimapka), "OFF");
+}
+
+// Every control a player can press reaches an operation by its message: none is lost on the way.
+// The support object's operations come with its own behaviour and are left out here.
+TEST(MenuPanels, EveryInteractableControlReachesItsOperation) {
+    std::vector<std::string> controls;
+    {
+        MenuWorld w;
+        w.loadMenu();
+        w.frames(2);
+        for (const auto& o : w.scene().objects())
+            if (auto* b = o->getComponent<engine::UiButton>(); b && b->interactable && o->activeInHierarchy())
+                controls.push_back(o->name());
+    }
+    ASSERT_GT(controls.size(), 50u);
+    for (const std::string& name : controls) {
+        MenuWorld w;
+        w.loadMenu();
+        w.frames(2);
+        engine::Log::Capture log;
+        w.object(name).getComponent<engine::UiButton>()->onClick();
+        w.frames(1);
+        for (const engine::LogLine& line : log.lines())
+            if (line.text.find("has no receiver") != std::string::npos && line.text.find("on WyslijPlik") == std::string::npos)
+                ADD_FAILURE() << name << ": " << line.text;
+    }
 }
 
 TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {

@@ -19,7 +19,9 @@ public:
 };
 
 struct MenuWorld : roundtest::RoundWorld {
-    MenuWorld() { platform.screen = {1280, 720}; }
+    explicit MenuWorld(roundtest::Sounds sounds = roundtest::Sounds::Silent) : RoundWorld(sounds) {
+        platform.screen = {1280, 720};
+    }
     // Builds the menu before the first frame; the first frame then starts it.
     void loadMenu();
     zorvik::Przycisk2& menu();

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRef.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Platform.hpp"
-#include "engine/render/ui/ComponentRef.hpp"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ class UiEvents {
 public:
     // Returns the fingers the widgets took (this frame's and those held since), so that shapes
     // behind a widget are not pressed.
-    std::vector<int> dispatch(Scene& scene, const Input& input);
+    std::vector<int> dispatch(Scene& scene, const Input& input, RenderDevice& device);
 
     // Typing for the focused field; dispatch passes on the frame's.
     void typeText(std::string_view utf8);

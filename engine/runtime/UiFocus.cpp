@@ -1,10 +1,10 @@
-#include "engine/render/ui/UiFocus.hpp"
+#include "engine/runtime/UiFocus.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,7 +12,7 @@
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/UiEvents.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 

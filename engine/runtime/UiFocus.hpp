@@ -8,7 +8,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Platform.hpp"
-#include "engine/render/ui/ComponentRef.hpp"
+#include "engine/core/ComponentRef.hpp"
 #include "engine/render/ui/UiWidget.hpp"
 
 namespace engine {

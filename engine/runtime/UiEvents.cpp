@@ -1,9 +1,8 @@
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/UiEvents.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/DrawList.hpp"
@@ -13,11 +12,11 @@
 
 namespace engine {
 
-std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input) {
+std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input, RenderDevice& device) {
     std::vector<int> consumed;
     std::optional<DrawList> list;
     auto hit = [&](Vector2 pixel) {
-        if (!list) list = collectDrawList(scene, input.screen(), scene.engine().platform().renderDevice());
+        if (!list) list = collectDrawList(scene, input.screen(), device);
         return hitAt(*list, pixel);
     };
     for (const Touch& touch : input.touches()) {

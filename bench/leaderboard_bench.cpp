@@ -13,7 +13,7 @@
 #include <time.h>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"

@@ -2,7 +2,7 @@
 // this device's name.
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -24,7 +24,7 @@ engine::Routine LadowanieDanychZBazyDanych::WszystkieWyniki() {
     const std::uint64_t load = ++allLoads_;
     showRow(InfoTextWszystkieWyniki, online::kRowLoading);
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kOdczytajTopWszystkichNajlepszychWynikow,
+    co_await exchange(engine().services().http(), buildSettings(), kOdczytajTopWszystkichNajlepszychWynikow,
                       {}, outcome);
     // A newer load is on its way: this one's list and status are out of date.
     if (load != allLoads_) co_return;

@@ -1,5 +1,5 @@
 // The best-scores panel: the ten best players as the server lists them.
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "game/config/BuildSettings.hpp"
@@ -20,7 +20,7 @@ engine::Routine LadowanieDanychZBazyDanych::TOP() {
     const std::uint64_t load = ++topLoads_;
     showRow(InfoText, online::kRowLoading);
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kOdczytajTopNajlepszychWynikow, {},
+    co_await exchange(engine().services().http(), buildSettings(), kOdczytajTopNajlepszychWynikow, {},
                       outcome);
     // A newer load is on its way: this one's list and status are out of date.
     if (load != topLoads_) co_return;

@@ -1,6 +1,6 @@
 // The registration panel: whether this device may still claim a name, whether the typed name is
 // free and allowed, and the claim itself. The server's own rules have the last word.
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/ui/UiInputField.hpp"
@@ -48,9 +48,9 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
     showRow(RejestracjaInfoText, online::kRowChecking);
     enableRegistration(false, false);
     std::vector<engine::FormField> fields;
-    fields.push_back({std::string(online::kIdUrzadzenia), engine().platform().services().deviceId()});
+    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kOdczytajDaneDoRejestracji,
+    co_await exchange(engine().services().http(), buildSettings(), kOdczytajDaneDoRejestracji,
                       std::move(fields), outcome);
     if (outcome.kind == Kind::TimedOut) {
         showRow(RejestracjaInfoText, online::kRowTimedOut);
@@ -83,7 +83,7 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
     std::vector<engine::FormField> fields;
     fields.push_back({std::string(online::kNazwaUzytkownika), name});
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kSprawdzCzyIstniejeUzytkownik,
+    co_await exchange(engine().services().http(), buildSettings(), kSprawdzCzyIstniejeUzytkownik,
                       std::move(fields), outcome);
     if (outcome.kind == Kind::TimedOut) {
         showRow(RejestracjaInfoText, online::kRowTimedOut);
@@ -130,10 +130,10 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
     fields.push_back({std::string(online::kNazwa), name});
     fields.push_back({std::string(online::kHaslo), ""});
     fields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(settings().getInt(kNajlepszyWynik))});
-    fields.push_back({std::string(online::kIdUrzadzenia), engine().platform().services().deviceId()});
+    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
     fields.push_back({std::string(online::kTajnyKod), config.accessCode});
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), config, kWprowadzDaneDoRejestracji, std::move(fields),
+    co_await exchange(engine().services().http(), config, kWprowadzDaneDoRejestracji, std::move(fields),
                       outcome);
     const std::string reply(trimmed(outcome.text));
     bool again = false;

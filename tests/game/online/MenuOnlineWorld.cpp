@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/ui/UiButton.hpp"
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/UiEvents.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "game/config/BuildSettings.hpp"

@@ -18,6 +18,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/online/OnlineNames.hpp"
+#include "game/online/panels/ListScroll.hpp"
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -174,6 +175,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     lines->verticalAlignment = engine::VerticalAlign::Top;
     const float listTop = panel::kAllPlayers + kListY + lines->height * 0.5f;
     lines->lineBand = engine::UiText::LineBand{listTop - lines->height, listTop};
+    content.addComponent<ListScroll>().list = list;
     scores.Content = content;
     scores.NajlepszeWynikiTextWszystkieWyniki = list;
     scores.infoNumerStrony = b.text(all, "infoNumerStrony", -1, {-5.0f, kCloseY}, kBodySize, 3, false);

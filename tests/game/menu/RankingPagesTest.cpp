@@ -126,3 +126,46 @@ TEST_F(RankingPages, AListLongerThanASliceIsHeldWholeOverSeveralFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RankingPages, ADragOverTheListScrollsItBetweenItsTopAndItsLastLine) {
+    w.scene().sendMessage(w.object("Funkcje+AktualnaWersja"), "OtworzZamknijStatystyki");
+    w.scene().sendMessage(w.object("Funkcje+AktualnaWersja"), "OtworzZamknijWszystkieWyniki");
+    hold(ranking(1001));
+    auto contentY = [&] { return w.object("Content").transform().localPosition().y; };
+    const engine::Vector2 start = w.screenPoint(w.object("NajlepszeWynikiTextWszystkieWyniki").transform().position());
+    auto drag = [&](float pixels) {
+        w.platform.down(0, start.x, start.y);
+        w.frames(1);
+        w.platform.move(0, start.x, start.y + pixels);
+        w.frames(1);
+        w.platform.up(0, start.x, start.y + pixels);
+        w.frames(1);
+    };
+    // Up by a fifth of the screen: the content follows the finger, a fifth of the view's 10 units.
+    drag(144);
+    EXPECT_NEAR(contentY(), 2.0f, 0.05f);
+    // Down past the top: it stops there.
+    drag(-400);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    // Far up: it stops where the page's last line shows.
+    for (int i = 0; i < 200; ++i) drag(700);
+    const float last = contentY();
+    EXPECT_GT(last, 100);
+    drag(700);
+    EXPECT_FLOAT_EQ(contentY(), last);
+    // The next page starts at its top again.
+    nextPage();
+    EXPECT_FLOAT_EQ(contentY(), 0);
+    // A drag beside the list moves nothing.
+    w.platform.down(0, 5, 5);
+    w.frames(1);
+    w.platform.move(0, 5, 300);
+    w.frames(1);
+    w.platform.up(0, 5, 300);
+    w.frames(1);
+    EXPECT_FLOAT_EQ(contentY(), 0);
+}
+
+}  // namespace

@@ -189,6 +189,14 @@ TEST_F(Replies, ANameCheckOnlyAppliesTheGameRulesToAFreeName) {
         EXPECT_FALSE(w.registerButtonOn()) << c.typed;
         EXPECT_FALSE(w.client().zajete);
     }
+    // The field takes 20 characters, counted as characters: that is the name checked.
+    server.answer(protectedPath("SprawdzCzyIstniejeUzytkownik"), {200, "", 0});
+    w.object("PoleNazwaU").getComponent<engine::UiInputField>()->text.clear();
+    w.type("żółwżółwżółwżółwżółwżółw");
+    w.settle();
+    EXPECT_EQ(w.object("PoleNazwaU").getComponent<engine::UiInputField>()->text, "żółwżółwżółwżółwżółw");
+    EXPECT_EQ(server.seen().back().fields.at(0).second, "żółwżółwżółwżółwżółw");
+    EXPECT_TRUE(w.registerButtonOn());
 }
 
 TEST_F(Replies, ADeviceCheckShowsWhetherThisDeviceMayRegister) {

@@ -111,7 +111,8 @@ TEST_F(Replies, TheRankingAbove10000000CharactersShowsThePlaceholderAndAnEmptyOn
 }
 
 struct RegistrationCase {
-    CannedReply reply;
+    int code;
+    std::string body;
     std::string status;  // a row's text when it starts with '#', else the text itself
     std::string icon;
     bool startUpAgain;
@@ -123,31 +124,31 @@ TEST_F(Replies, EveryRegistrationReplyHasItsStatusIconAndStartUpRun) {
     server.answer(protectedPath("SprawdzCzyIstniejeUzytkownik"), {200, "", 0});
     const std::string own = "Ta nazwa jest zarezerwowana.";
     const std::vector<RegistrationCase> cases = {
-        {{200, "OK\n", 0}, "#82", "ON", true},
-        {{200, " OK ", 0}, "#82", "ON", true},
-        {{200, "BLAD-InnyBlad", 0}, "#85", "X", true},
-        {{200, repeated("x", 201), 0}, "#85", "X", true},
-        {{200, repeated("x", 200), 0}, repeated("x", 200), "X", false},
-        {{200, "BLAD-NazwaZajeta", 0}, "#76", "X", false},
-        {{200, own + "\r\n", 0}, own, "X", false},
-        {{200, "ok", 0}, "ok", "X", false},
+        {200, "OK\n", "#82", "ON", true},
+        {200, " OK ", "#82", "ON", true},
+        {200, "BLAD-InnyBlad", "#85", "X", true},
+        {200, repeated("x", 201), "#85", "X", true},
+        {200, repeated("x", 200), repeated("x", 200), "X", false},
+        {200, "BLAD-NazwaZajeta", "#76", "X", false},
+        {200, own + "\r\n", own, "X", false},
+        {200, "ok", "ok", "X", false},
     };
     for (const RegistrationCase& c : cases) {
-        server.answer(protectedPath("WprowadzDaneDoRejestracji"), c.reply);
+        server.answer(protectedPath("WprowadzDaneDoRejestracji"), {c.code, c.body, 0});
         w.send("SprawdzMozliwoscZarejestrowania");
         w.settle();
         w.type("Ala");
         w.settle();
-        ASSERT_TRUE(w.registerButtonOn()) << c.reply.body;
+        ASSERT_TRUE(w.registerButtonOn()) << c.body;
         const std::size_t updates = seen(protectedPath("ZaktualizujWynik"));
         w.pressRegister();
         w.settle();
         const std::string expected = c.status[0] == '#' ? w.row(std::stoi(c.status.substr(1))) : c.status;
-        EXPECT_EQ(status(w), expected) << c.reply.body;
-        EXPECT_TRUE(w.iconIs(c.icon)) << c.reply.body;
-        EXPECT_EQ(seen(protectedPath("ZaktualizujWynik")) - updates, c.startUpAgain ? 1u : 0u) << c.reply.body;
-        EXPECT_FALSE(w.nameFieldOn()) << c.reply.body;
-        EXPECT_FALSE(w.registerButtonOn()) << c.reply.body;
+        EXPECT_EQ(status(w), expected) << c.body;
+        EXPECT_TRUE(w.iconIs(c.icon)) << c.body;
+        EXPECT_EQ(seen(protectedPath("ZaktualizujWynik")) - updates, c.startUpAgain ? 1u : 0u) << c.body;
+        EXPECT_FALSE(w.nameFieldOn()) << c.body;
+        EXPECT_FALSE(w.registerButtonOn()) << c.body;
         EXPECT_FALSE(w.client().blokadaSprPopr);
     }
     // The name posted is the one typed, with no password.
@@ -162,7 +163,8 @@ TEST_F(Replies, EveryRegistrationReplyHasItsStatusIconAndStartUpRun) {
 
 struct CheckCase {
     std::string typed;
-    CannedReply reply;
+    int status;
+    std::string body;
     int row;
 };
 
@@ -171,20 +173,20 @@ TEST_F(Replies, ANameCheckOnlyAppliesTheGameRulesToAFreeName) {
     ready(w);
     const std::vector<CheckCase> cases = {
         // Taken whatever its length; a single space is a name, not nothing.
-        {"x", {200, "x", 0}, 76},
-        {"x;", {200, " ", 0}, 76},
-        {"Ala", {200, "BLAD-InnyBlad", 0}, 85},
-        {"Ala", {200, "BLAD-InnyBlad\n", 0}, 76},
-        {"Ala", {503, "", 0}, 77},
-        {"x", {200, "", 0}, 78},
-        {"Al;a", {200, "", 0}, 91},
+        {"x", 200, "x", 76},
+        {"x;", 200, " ", 76},
+        {"Ala", 200, "BLAD-InnyBlad", 85},
+        {"Ala", 200, "BLAD-InnyBlad\n", 76},
+        {"Ala", 503, "", 77},
+        {"x", 200, "", 78},
+        {"Al;a", 200, "", 91},
     };
     for (const CheckCase& c : cases) {
-        server.answer(protectedPath("SprawdzCzyIstniejeUzytkownik"), c.reply);
+        server.answer(protectedPath("SprawdzCzyIstniejeUzytkownik"), {c.status, c.body, 0});
         w.object("PoleNazwaU").getComponent<engine::UiInputField>()->text.clear();
         w.type(c.typed);
         w.settle();
-        EXPECT_EQ(status(w), w.row(c.row)) << c.typed << " / " << c.reply.body;
+        EXPECT_EQ(status(w), w.row(c.row)) << c.typed << " / " << c.body;
         EXPECT_TRUE(w.iconIs("X")) << c.typed;
         EXPECT_FALSE(w.registerButtonOn()) << c.typed;
         EXPECT_FALSE(w.client().zajete);
@@ -199,28 +201,30 @@ TEST_F(Replies, ANameCheckOnlyAppliesTheGameRulesToAFreeName) {
     EXPECT_TRUE(w.registerButtonOn());
 }
 
+struct DeviceCase {
+    int status;
+    std::string body;
+    int row;  // -1: the status is emptied
+    const char* icon;
+    bool field;
+};
+
 TEST_F(Replies, ADeviceCheckShowsWhetherThisDeviceMayRegister) {
     MenuOnlineWorld w(server.base());
     w.settle();
-    struct DeviceCase {
-        CannedReply reply;
-        int row;  // -1: the status is emptied
-        std::string icon;
-        bool field;
-    };
     const std::vector<DeviceCase> cases = {
-        {{200, "", 0}, -1, "CZEKAM", true},
-        {{200, "BLAD-InnyBlad", 0}, 85, "X", false},
-        {{200, "Ala", 0}, 81, "ON", false},
-        {{404, "", 0}, 77, "X", false},
+        {200, "", -1, "CZEKAM", true},
+        {200, "BLAD-InnyBlad", 85, "X", false},
+        {200, "Ala", 81, "ON", false},
+        {404, "", 77, "X", false},
     };
     for (const DeviceCase& c : cases) {
-        server.answer(protectedPath("OdczytajDaneDoRejestracji"), c.reply);
+        server.answer(protectedPath("OdczytajDaneDoRejestracji"), {c.status, c.body, 0});
         w.send("SprawdzMozliwoscZarejestrowania");
         w.settle();
-        EXPECT_EQ(status(w), c.row < 0 ? "" : w.row(c.row)) << c.reply.body;
-        EXPECT_TRUE(w.iconIs(c.icon)) << c.reply.body;
-        EXPECT_EQ(w.nameFieldOn(), c.field) << c.reply.body;
+        EXPECT_EQ(status(w), c.row < 0 ? "" : w.row(c.row)) << c.body;
+        EXPECT_TRUE(w.iconIs(c.icon)) << c.body;
+        EXPECT_EQ(w.nameFieldOn(), c.field) << c.body;
         EXPECT_FALSE(w.registerButtonOn());
     }
 }

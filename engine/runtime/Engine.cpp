@@ -124,7 +124,17 @@ void Engine::update() {
     routines_.resumeDue();
     s.runLateUpdates();
     s.flushDestroyed();
+    tellTyping();
     applySceneChange();
+}
+
+// Only on a change, so a field's area is looked up once per focus, not every frame.
+void Engine::tellTyping() {
+    const bool typing = ui_->wantsText();
+    if (typing == typing_) return;
+    typing_ = typing;
+    platform_.textInput(typing ? ui_->typingArea(*scene_, platform_.screenSize(), platform_.renderDevice())
+                               : std::nullopt);
 }
 
 void Engine::draw(bool seen) {

@@ -84,6 +84,7 @@ private:
     void deliverAppEvents(const PlatformEvents& events);
     void applySceneChange();
     void replaceScene(const std::string& name);
+    void tellTyping();
 
     Platform& platform_;
     StoredSettings& settings_;
@@ -101,6 +102,7 @@ private:
     double pendingAt_ = 0;
     bool quitRequested_ = false;
     bool drawWanted_ = false;
+    bool typing_ = false;  // what the platform was last told
 };
 
 }  // namespace engine

@@ -22,8 +22,10 @@ struct MenuWorld : roundtest::RoundWorld {
     explicit MenuWorld(roundtest::Sounds sounds = roundtest::Sounds::Silent) : RoundWorld(sounds) {
         platform.screen = {1280, 720};
     }
-    // Builds the menu before the first frame; the first frame then starts it.
-    void loadMenu();
+    // Builds the menu before the first frame; the first frame then starts it. `Kept`: the menu
+    // keeps its score client, offline here, instead of the recorder of time requests.
+    enum class ScoreClient { StandIn, Kept };
+    void loadMenu(ScoreClient scores = ScoreClient::StandIn);
     zorvik::Przycisk2& menu();
     engine::GameObject& controller() { return object("Funkcje+AktualnaWersja"); }
     float cameraY();

@@ -21,6 +21,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
+#include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/SceneParts.hpp"
 
 namespace zorvik {
@@ -320,6 +321,8 @@ void buildPoziom1(Scene& scene) {
     buildMinimap(scene, r, b, screen);
     buildHud(scene, r, b, screen);
     wireRound(r, b);
+    // Before the camera's follow: the lock pins the detector first, then the view follows it.
+    addTutorial(r, *b.camera, *b.detector, *b.shovel);
     addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
                 kCameraSize);
 }

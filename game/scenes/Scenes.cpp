@@ -6,6 +6,7 @@
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
+#include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/RoundTemplates.hpp"
 
 namespace zorvik {
@@ -14,6 +15,7 @@ const char* const kFirstScene = kBootScene;
 
 void registerScenes(engine::Engine& engine) {
     registerRoundTemplates(engine);
+    registerTutorialTemplates(engine);
     registerMenuTemplates(engine);
     engine.registerScene(kBootScene, buildBootScene);
     engine.registerScene(kMenuScene, buildMenuStartowe);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/menu/Przycisk2.hpp"
+#include "game/storage/StoredKeys.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
 namespace menutest {
@@ -18,7 +19,11 @@ public:
 };
 
 struct MenuWorld : roundtest::RoundWorld {
-    MenuWorld() { platform.screen = {1280, 720}; }
+    // The menu's tests start from an empty store, without the round world's tutorial flag.
+    MenuWorld() {
+        platform.screen = {1280, 720};
+        settings.deleteKey(zorvik::kPowitanie);
+    }
     // Builds the menu before the first frame; the first frame then starts it.
     void loadMenu();
     zorvik::Przycisk2& menu();

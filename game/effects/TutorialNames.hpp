@@ -1,0 +1,20 @@
+#pragma once
+// Names the tutorial shares with its scene: the templates it shows, the button it holds back and
+// the line it logs at the end.
+#include <string_view>
+
+namespace zorvik::tutorial {
+
+inline constexpr std::string_view kPowitanieText = "PowitanieText";
+inline constexpr std::string_view kSterowanieText1 = "SterowanieText1";
+inline constexpr std::string_view kSterowanieIkonki1 = "SterowanieIkonki1";
+inline constexpr std::string_view kSterowanieText2 = "SterowanieText2";
+inline constexpr std::string_view kSterowanieText3 = "SterowanieText3";
+inline constexpr std::string_view kOstatniText = "OstatniText";
+inline constexpr std::string_view kLopataP = "LopataP";
+inline constexpr std::string_view kEndLine = "KOOOOOOONIEC SAMOUCZKA";
+
+// Rows of the language table: welcome, moving, searching, first find, closing.
+inline constexpr int kWelcomeRow = 62, kMoveRow = 63, kSearchRow = 64, kFirstFindRow = 95, kClosingRow = 65;
+
+}  // namespace zorvik::tutorial

@@ -42,10 +42,10 @@ void textLine(ObjectTemplate& t, const std::string& name, Vector3 at, engine::Co
 
 // A text shown over the field; it starts unseen and is faded in. A dark copy just behind keeps it
 // readable on light ground.
-void tutorialText(ObjectTemplate& t, int row) {
+void tutorialText(ObjectTemplate& t, const std::string& name, int row) {
     t.root().addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    textLine(t, "Cien", kTextCentre + kShadowOffset, {0, 0, 0, 0}, row);
-    textLine(t, "Napis", kTextCentre, {1, 0.95f, 0.8f, 0}, row);
+    textLine(t, name + " Cien", kTextCentre + kShadowOffset, {0, 0, 0, 0}, row);
+    textLine(t, name + " Napis", kTextCentre, {1, 0.95f, 0.8f, 0}, row);
 }
 
 void mark(ObjectTemplate& t, engine::Resources& r, const std::string& name, Vector3 at, float turn) {
@@ -68,7 +68,7 @@ void moveMarks(ObjectTemplate& t, engine::Resources& r) {
 void registerTutorialTemplates(engine::Engine& engine) {
     engine::Resources& r = engine.resources();
     auto text = [&r](std::string_view name, int row) {
-        r.registerTemplate(std::string(name), [row](ObjectTemplate& t) { tutorialText(t, row); });
+        r.registerTemplate(std::string(name), [name, row](ObjectTemplate& t) { tutorialText(t, std::string(name), row); });
     };
     text(tutorial::kPowitanieText, tutorial::kWelcomeRow);
     text(tutorial::kSterowanieText1, tutorial::kMoveRow);

@@ -42,7 +42,7 @@ struct Tutorial : ::testing::Test {
     // The copy of a tutorial template on screen, if any.
     engine::GameObject* shown(std::string_view name) { return w.scene().find(std::string(name) + "(Clone)"); }
     engine::UiText& caption(std::string_view name) {
-        return *shown(name)->transform().findChild("Napis")->gameObject().getComponent<engine::UiText>();
+        return *shown(name)->transform().findChild(std::string(name) + " Napis")->gameObject().getComponent<engine::UiText>();
     }
     bool shovelButtonWorks() { return w.object("LopataP").getComponent<engine::UiButton>()->interactable; }
     engine::Transform& detector() { return w.object("Zorvik STEROWANIE").transform(); }

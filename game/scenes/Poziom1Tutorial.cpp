@@ -8,6 +8,7 @@
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/TekstGUI.hpp"
+#include "game/effects/c.hpp"
 #include "game/effects/TutorialNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 
@@ -22,6 +23,9 @@ using engine::Vector3;
 constexpr Vector3 kTextCentre{0, 3.9f, 0};
 constexpr float kTextWidth = 12.0f, kTextHeight = 3.4f, kFontSize = 0.5f;
 constexpr Vector3 kShadowOffset{0.04f, -0.04f, 0.01f};
+// Above the welcome a silver coin spins, faded in and out with it.
+constexpr Vector3 kCoinAt{0, 5.0f, -0.1f};
+constexpr float kCoinScale = 0.3f;
 // The marks stand inside the regions that walk and turn at every screen shape the game fits:
 // above a third of the view's height, below it in the middle, and either side in the middle band.
 constexpr float kMarkReach = 6.1f, kTurnReach = 4.2f, kMarkSize = 2.0f;
@@ -48,6 +52,14 @@ void tutorialText(ObjectTemplate& t, const std::string& name, int row) {
     textLine(t, name + " Napis", kTextCentre, {1, 0.95f, 0.8f, 0}, row);
 }
 
+void welcome(ObjectTemplate& t, engine::Resources& r) {
+    tutorialText(t, std::string(tutorial::kPowitanieText), tutorial::kWelcomeRow);
+    engine::GameObject& coin = t.createChild("Moneta");
+    place(coin, kCoinAt, kCoinScale);
+    addSprite(coin, r, "Przedmiot4", {1, 1, 1, 0});
+    coin.addComponent<c>();
+}
+
 void mark(ObjectTemplate& t, engine::Resources& r, const std::string& name, Vector3 at, float turn) {
     engine::GameObject& arrow = t.createChild(name);
     place(arrow, at, kMarkSize);
@@ -70,7 +82,7 @@ void registerTutorialTemplates(engine::Engine& engine) {
     auto text = [&r](std::string_view name, int row) {
         r.registerTemplate(std::string(name), [name, row](ObjectTemplate& t) { tutorialText(t, std::string(name), row); });
     };
-    text(tutorial::kPowitanieText, tutorial::kWelcomeRow);
+    r.registerTemplate(std::string(tutorial::kPowitanieText), [&r](ObjectTemplate& t) { welcome(t, r); });
     text(tutorial::kSterowanieText1, tutorial::kMoveRow);
     text(tutorial::kSterowanieText2, tutorial::kSearchRow);
     text(tutorial::kSterowanieText3, tutorial::kFirstFindRow);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "game/effects/AnimacjaPrzycisku.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
@@ -70,6 +71,8 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     label.transform().setLocalPosition({0, 0, -0.01f});
     addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1});
     addLanguageRow(label, rows::kFinishTheGame);
+    // It pulses: the round is over and this is the way on.
+    t.root().addComponent<AnimacjaPrzycisku>();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Names the tutorial shares with its scene: the templates it shows, the button it holds back and
-// the line it logs at the end.
+// Names the tutorial and the music share with their scene: the templates the tutorial shows, the
+// button it holds back, the line it logs at the end, the music's object and its toggle.
 #include <string_view>
 
 namespace zorvik::tutorial {
@@ -13,6 +13,10 @@ inline constexpr std::string_view kSterowanieText3 = "SterowanieText3";
 inline constexpr std::string_view kOstatniText = "OstatniText";
 inline constexpr std::string_view kLopataP = "LopataP";
 inline constexpr std::string_view kEndLine = "KOOOOOOONIEC SAMOUCZKA";
+
+// The music's toggle, a message to the object that plays it.
+inline constexpr std::string_view kMuzyka = "Muzyka";
+inline constexpr std::string_view kPrzelaczMuzyke = "PrzelaczMuzyke";
 
 // Rows of the language table: welcome, moving, searching, first find, closing.
 inline constexpr int kWelcomeRow = 62, kMoveRow = 63, kSearchRow = 64, kFirstFindRow = 95, kClosingRow = 65;

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run round test deps build build-werror build-asan build-clang bench screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -29,7 +29,7 @@ build-clang: deps
 run: build
 	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
-# A five-minute round in a window, with the settings the menu would give it.
+# A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build
 	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
@@ -42,7 +42,12 @@ test: build-werror build-asan build-clang
 bench: build
 	./build/release/bench/zorvik-bench
 
-# Screenshots of a round and the game-over scene, into build/screenshots/.
+# The score server under wrk beside nginx, and its list of every player at 200,000 players.
+bench-server: build
+	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
+
+# Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
+# into build/screenshots/.
 screenshots: build
 	./build/release/tools/screenshots/zorvik-screenshots build/screenshots
 

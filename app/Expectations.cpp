@@ -37,7 +37,7 @@ Failure checkSetting(const engine::StoredSettings& settings, const std::string& 
     nlohmann::json all = settings.toJson();
     auto entry = all.find(key);
     if (entry == all.end()) return expected.empty() ? Failure{} : Failure{inQuotes(key) + " is not stored"};
-    const nlohmann::json& value = (*entry)["value"];
+    const nlohmann::json& value = (*entry)[engine::StoredSettings::kValueField];
     std::string stored = value.is_string() ? value.get<std::string>() : std::to_string(value.get<long long>());
     if (stored == expected) return {};
     return inQuotes(key) + " is " + inQuotes(stored);

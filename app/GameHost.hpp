@@ -7,7 +7,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameDefinition.hpp"
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace zorvik::app {
 

@@ -33,7 +33,11 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
-    std::function<bool()> pending = [&platform] { return platform.services().http().pending(); };
+    // Score requests and the support server's transfers run against the wall clock.
+    std::function<bool()> pending = [&platform] {
+        engine::Services& s = platform.services();
+        return s.http().pending() || s.ftp().busy();
+    };
     if (game.networkPending) pending = [&] { return game.networkPending(engine); };
     double dt = platform.frameDelta();
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));

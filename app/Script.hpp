@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Message.hpp"
+#include "engine/core/Platform.hpp"
 
 namespace zorvik::app::cmd {
 
@@ -24,6 +25,8 @@ struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
+// A focus key: up, down, left, right, tab, shift-tab (Enter is typing's).
+struct KeyNavigate { engine::NavigationKey key; };
 // Typing for the focused input field, through the same path as a keyboard's.
 struct KeyBackspace {};
 struct KeyEnter {};
@@ -50,8 +53,8 @@ struct ExpectSound { std::optional<std::string> clip; };
 namespace zorvik::app {
 
 using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, cmd::TouchDown, cmd::TouchMove,
-                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyBackspace,
-                             cmd::KeyEnter, cmd::Type, cmd::AppPause,
+                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyNavigate,
+                             cmd::KeyBackspace, cmd::KeyEnter, cmd::Type, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,
                              cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog, cmd::ExpectSound>;

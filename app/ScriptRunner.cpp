@@ -8,9 +8,9 @@
 #include "app/JsonOutput.hpp"
 #include "app/SceneDump.hpp"
 #include "app/ScreenPoint.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik::app {
@@ -88,6 +88,10 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::TapObject& c) const { return pressObject(c.object, 1); }
     Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, r.framesFor(c.seconds)); }
 
+    Failure operator()(const cmd::KeyNavigate& c) const {
+        r.platform_.navigate(c.key);
+        return {};
+    }
     Failure operator()(const cmd::KeyBack&) const {
         r.platform_.backKey();
         return {};

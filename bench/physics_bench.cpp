@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace {
@@ -63,7 +63,7 @@ void physicsStep(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         field.moveHead(frame++);
-        scene.physics().step(scene);
+        engine::PhysicsWorld::of(scene).step(scene);
     }
 }
 // The round's field; the same shapes crowded into 60 units; four times the round's shapes.
@@ -73,7 +73,7 @@ BENCHMARK(physicsStep)->Args({1080, 710})->Args({1080, 60})->Args({4320, 710});
 void pickUnderFinger(benchmark::State& state) {
     Field field(1080, 710);
     engine::Scene& scene = field.engine.scene();
-    for (auto _ : state) benchmark::DoNotOptimize(scene.physics().pick({1, 2}));
+    for (auto _ : state) benchmark::DoNotOptimize(engine::PhysicsWorld::of(scene).pick({1, 2}));
 }
 BENCHMARK(pickUnderFinger);
 

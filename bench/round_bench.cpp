@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "game/storage/StoredKeys.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace engine {
@@ -18,7 +18,7 @@ AudioSource::AudioSource(const AudioSource& other)
 // Templates outside any scene have no device: they never sound.
 AudioDevice* AudioSource::device() const {
     Scene* s = scene();
-    return s ? &s->engine().platform().audioDevice() : nullptr;
+    return s ? &s->engine().audioDevice() : nullptr;
 }
 
 void AudioSource::setVolume(float volume) {

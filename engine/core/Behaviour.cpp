@@ -1,7 +1,8 @@
 #include "engine/core/Behaviour.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
 
 namespace engine {
@@ -28,7 +29,7 @@ void Behaviour::onLiveChanged(bool live) {
 
 void Behaviour::onDestroyed() { onDestroy(); }
 
-Engine& Behaviour::engine() const { return scene()->engine(); }
+EngineContext& Behaviour::engine() const { return scene()->engine(); }
 Input& Behaviour::input() const { return engine().input(); }
 StoredSettings& Behaviour::settings() const { return engine().settings(); }
 Resources& Behaviour::resources() const { return engine().resources(); }

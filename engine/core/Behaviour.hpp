@@ -10,7 +10,7 @@
 namespace engine {
 
 class Collider;
-class Engine;
+class EngineContext;
 class GameObject;
 class Input;
 class Resources;
@@ -23,8 +23,10 @@ public:
     // Scene start: before the first frame update; may start a routine for stepped work.
     virtual void start() {}
     virtual void update() {}
-    // After every frame update of the frame.
+    // After every frame update and routine of the frame: behaviours of a smaller order first, ties
+    // in creation order, so that an order fixed by the game holds whatever order objects were made in.
     virtual void lateUpdate() {}
+    virtual int lateUpdateOrder() const { return 0; }
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -47,7 +49,7 @@ protected:
     Behaviour(const Behaviour& other) : Component(other) {}
 
     // Helpers for behaviours; they reach the engine that runs this behaviour's scene.
-    Engine& engine() const;
+    EngineContext& engine() const;
     Input& input() const;
     StoredSettings& settings() const;
     Resources& resources() const;

@@ -1,8 +1,22 @@
 #include "engine/core/Component.hpp"
 
+#include <atomic>
+
 #include "engine/core/GameObject.hpp"
 
 namespace engine {
+namespace {
+
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+}  // namespace
+
+Component::Component() : serial_(nextSerial()) {}
+
+Component::Component(const Component& other) : serial_(nextSerial()), enabled_(other.enabled_) {}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

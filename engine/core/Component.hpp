@@ -1,5 +1,6 @@
 #pragma once
 // A part of an object: behaviours and the engine's own parts (sprites, shapes, texts, sounds).
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -10,8 +11,12 @@ class Scene;
 
 class Component {
 public:
-    Component() = default;
+    Component();
     virtual ~Component() = default;
+
+    // Unique for the run, a clone's included: a reference can tell this component from a later
+    // one made at the same address.
+    std::uint64_t serial() const { return serial_; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -28,7 +33,7 @@ public:
     virtual std::unique_ptr<Component> clone() const = 0;
 
 protected:
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other);
     Component& operator=(const Component&) = delete;
 
     // The component joined a live scene (creation); behaviours run their creation call here.
@@ -51,6 +56,7 @@ private:
     friend class Scene;
     void refreshLive();
 
+    std::uint64_t serial_;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -11,6 +12,9 @@
 namespace engine {
 
 class Scene;
+
+// The tag of an object that was given none.
+inline constexpr std::string_view kUntagged = "Untagged";
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -75,7 +79,7 @@ private:
 
     std::uint64_t id_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     bool active_ = true;
     bool destroyed_ = false;
     Scene* scene_ = nullptr;

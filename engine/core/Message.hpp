@@ -56,8 +56,8 @@ public:
     bool empty() const { return receivers_.empty(); }
 
     template <class T>
-    MessageTable& on(std::string name, void (T::*method)()) {
-        receivers_[std::move(name)] = [method](Behaviour& b, const MessageArg&) {
+    MessageTable& on(std::string_view name, void (T::*method)()) {
+        receivers_[std::string(name)] = [method](Behaviour& b, const MessageArg&) {
             (static_cast<T&>(b).*method)();
             return true;
         };
@@ -65,8 +65,8 @@ public:
     }
 
     template <class T, class A>
-    MessageTable& on(std::string name, void (T::*method)(A)) {
-        receivers_[std::move(name)] = [method](Behaviour& b, const MessageArg& arg) {
+    MessageTable& on(std::string_view name, void (T::*method)(A)) {
+        receivers_[std::string(name)] = [method](Behaviour& b, const MessageArg& arg) {
             std::decay_t<A> value{};
             if (!convertArg(arg, value)) return false;
             (static_cast<T&>(b).*method)(value);

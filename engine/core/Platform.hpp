@@ -27,6 +27,9 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// Keys that move a visible focus among the controls and press the focused one: arrows and Tab
+// (Shift+Tab back) on a keyboard, the d-pad on a gamepad; Enter or the gamepad's A presses.
+enum class NavigationKey { Up, Down, Left, Right, Next, Previous, Press };
 // Typing, for the focused input field: text (UTF-8, one or more characters), a backspace (key
 // repeats included), enter.
 struct TextEvent {
@@ -43,6 +46,7 @@ struct PlatformEvents {
     bool quit = false;
     bool backKey = false;
     std::vector<PointerEvent> pointers;
+    std::vector<NavigationKey> navigation;  // in the order they went down
     // In the order it was typed.
     std::vector<TextEvent> text;
     // A gamepad's left stick now, each axis in [-1, 1], y up; nothing while no gamepad is connected.

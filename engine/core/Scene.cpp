@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/physics/PhysicsWorld.hpp"
 
 namespace engine {
 namespace {
@@ -16,16 +14,14 @@ std::uint64_t nextContentsStamp() {
 
 }  // namespace
 
-Scene::Scene(std::string name, Engine& engine)
-    : name_(std::move(name)),
-      engine_(&engine),
-      physics_(std::make_unique<PhysicsWorld>()),
-      contentsStamp_(nextContentsStamp()) {}
+Scene::Scene(std::string name, EngineContext& engine)
+    : name_(std::move(name)), engine_(&engine), contentsStamp_(nextContentsStamp()) {}
 
 void Scene::contentsChanged() { contentsStamp_ = nextContentsStamp(); }
 
 Scene::~Scene() {
-    // Components leave the physics world and stop their routines before the world goes.
+    // Components leave the scene's parts (the physics world) and stop their routines before the
+    // parts go.
     for (auto& o : objects_) {
         o->destroyed_ = true;
         o->refreshLive();
@@ -87,7 +83,7 @@ GameObject& Scene::instantiate(const GameObject& original, Vector3 position, Qua
     std::size_t first = objects_.size();
     ++cloning_;
     GameObject& root = cloneTree(original, nullptr);
-    root.setName(original.name() + "(Clone)");
+    root.setName(original.name() + std::string(kCloneSuffix));
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
     --cloning_;
@@ -186,9 +182,12 @@ void Scene::runUpdates() {
 }
 
 void Scene::runLateUpdates() {
-    forEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.lateUpdate();
-    });
+    std::vector<Behaviour*> ordered = componentsOf<Behaviour>();
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Behaviour* a, const Behaviour* b) { return a->lateUpdateOrder() < b->lateUpdateOrder(); });
+    // Each is checked when its turn comes: an earlier one may have switched it off.
+    for (Behaviour* b : ordered)
+        if (b->isActiveAndEnabled() && b->started_) b->lateUpdate();
 }
 
 void Scene::adopt(std::vector<std::shared_ptr<GameObject>> objects, Scene& from) {

@@ -1,6 +1,8 @@
 #pragma once
-// One loaded scene: its objects in creation order, deferred destroys, and its physics world.
+// One loaded scene: its objects in creation order, deferred destroys, and the per-scene parts of
+// the modules above core (the physics world).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,19 +16,29 @@
 
 namespace engine {
 
-class Engine;
-class PhysicsWorld;
+class EngineContext;
+
+// A clone is named after its original with this added.
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// State a module keeps per scene; made on first use, dropped after the scene's objects.
+class ScenePart {
+public:
+    virtual ~ScenePart() = default;
+};
 
 class Scene {
 public:
-    Scene(std::string name, Engine& engine);
+    Scene(std::string name, EngineContext& engine);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return name_; }
-    Engine& engine() const { return *engine_; }
-    PhysicsWorld& physics() const { return *physics_; }
+    EngineContext& engine() const { return *engine_; }
+    // The scene's part of type T (a ScenePart that can be made without arguments).
+    template <class T>
+    T& part() const;
 
     // A new object; with a parent it is placed under it at the parent's origin.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -88,8 +100,8 @@ private:
     };
 
     std::string name_;
-    Engine* engine_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    EngineContext* engine_;
+    mutable std::map<std::type_index, std::unique_ptr<ScenePart>> parts_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     bool building_ = false;
@@ -97,6 +109,13 @@ private:
     std::uint64_t contentsStamp_ = 0;  // unique among all scenes, renewed at every change of contents
     mutable std::unordered_map<std::type_index, std::shared_ptr<void>> componentLists_;
 };
+
+template <class T>
+T& Scene::part() const {
+    std::unique_ptr<ScenePart>& p = parts_[std::type_index(typeid(T))];
+    if (!p) p = std::make_unique<T>();
+    return static_cast<T&>(*p);
+}
 
 template <class T>
 const std::vector<T*>& Scene::componentsOf() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/AdNetwork.hpp"
+#include "engine/core/DeviceFacts.hpp"
 #include "engine/core/Ftp.hpp"
 #include "engine/core/Http.hpp"
 #include "engine/core/RewardedVideo.hpp"
@@ -36,6 +37,7 @@ public:
     virtual MoviePlayer& movies() = 0;
     virtual Http& http() = 0;
     // The support server's client; its transfers run beside the frame loop.
+    virtual DeviceFacts deviceFacts() const = 0;
     virtual Ftp& ftp() = 0;
     virtual ScreenCapture& capture() = 0;
     // Hands a file to whatever the device offers for passing it on (on a desktop: its own handler

@@ -1,10 +1,10 @@
 #include "engine/demo/DemoScene.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiImage.hpp"
+#include "engine/runtime/Engine.hpp"
 
 namespace engine {
 namespace {

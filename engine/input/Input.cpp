@@ -51,6 +51,7 @@ void Input::beginFrame(const PlatformEvents& events, ScreenSize screen) {
         touches_.push_back({h.id, h.position, h.position - h.previous, phase});
     }
     backKey_ = events.backKey;
+    navigation_ = events.navigation;
     text_ = events.text;
     stick_ = events.stick;
     screen_ = screen;

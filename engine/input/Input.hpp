@@ -28,6 +28,8 @@ public:
     const Touch& touch(int index) const { return touches_.at(std::size_t(index)); }
     // The back key went down this frame.
     bool backKeyDown() const { return backKey_; }
+    // Focus keys that went down this frame, in order.
+    const std::vector<NavigationKey>& navigation() const { return navigation_; }
     // Typing since the previous frame, in order.
     const std::vector<TextEvent>& text() const { return text_; }
     // A connected gamepad's left stick; nothing without one.
@@ -49,6 +51,7 @@ private:
     std::vector<Held> held_;
     std::vector<Touch> touches_;
     bool backKey_ = false;
+    std::vector<NavigationKey> navigation_;
     std::vector<TextEvent> text_;
     std::optional<Vector2> stick_;
     ScreenSize screen_;

@@ -12,7 +12,7 @@ namespace engine {
 float VirtualStick::axis(std::string_view name) const {
     refresh();
     Vector2 deflection = finger_ >= 0 && movementRange > 0 ? offset_ * (1.0f / float(movementRange)) : gamepad_;
-    float value = name == "Vertical" ? deflection.y : name == "Horizontal" ? deflection.x : 0;
+    float value = name == kVertical ? deflection.y : name == kHorizontal ? deflection.x : 0;
     return std::clamp(value, -1.0f, 1.0f);
 }
 
@@ -44,7 +44,7 @@ void VirtualStick::refresh() const {
 }
 
 void VirtualStick::placeKnob() const {
-    Transform* knob = transform().findChild("Knob");
+    Transform* knob = transform().findChild(kKnob);
     if (!knob) return;
     Vector2 shown = finger_ >= 0 ? offset_ : gamepad_ * float(movementRange);
     knob->setLocalPosition({shown.x, shown.y, knob->localPosition().z});

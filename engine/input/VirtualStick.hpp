@@ -11,6 +11,11 @@ namespace engine {
 
 class VirtualStick : public BehaviourOf<VirtualStick> {
 public:
+    static constexpr std::string_view kVertical = "Vertical";
+    static constexpr std::string_view kHorizontal = "Horizontal";
+    // The child that shows the knob.
+    static constexpr std::string_view kKnob = "Knob";
+
     // Knob travel in pixels that gives full deflection.
     int movementRange = 50;
     // A touch that begins this close to the base (pixels) takes the stick.

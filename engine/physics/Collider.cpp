@@ -28,7 +28,7 @@ ShapeOutline Collider::outline() const {
 void Collider::setMovingBody(bool moving) {
     if (moving == movingBody_) return;
     movingBody_ = moving;
-    if (Scene* s = scene(); s && isActiveAndEnabled()) s->physics().retype(*this);
+    if (Scene* s = scene(); s && isActiveAndEnabled()) PhysicsWorld::of(*s).retype(*this);
 }
 
 void Collider::onLiveChanged(bool live) {
@@ -36,19 +36,19 @@ void Collider::onLiveChanged(bool live) {
     if (!s) return;
     watchPose(live);
     if (live)
-        s->physics().add(*this);
+        PhysicsWorld::of(*s).add(*this);
     else
-        s->physics().remove(*this);
+        PhysicsWorld::of(*s).remove(*this);
 }
 
 void Collider::onPoseChanged() {
-    if (Scene* s = scene(); s && isActiveAndEnabled()) s->physics().moved(*this);
+    if (Scene* s = scene(); s && isActiveAndEnabled()) PhysicsWorld::of(*s).moved(*this);
 }
 
 void Collider::onSceneMoved(Scene& from, Scene& to) {
     if (!isActiveAndEnabled()) return;
-    from.physics().remove(*this);
-    to.physics().add(*this);
+    PhysicsWorld::of(from).remove(*this);
+    PhysicsWorld::of(to).add(*this);
 }
 
 ShapeOutline BoxCollider::outlineAt(Vector2 scale) const {

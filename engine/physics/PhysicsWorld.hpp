@@ -7,16 +7,19 @@
 #include <memory>
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Scene.hpp"
 
 namespace engine {
 
 class Collider;
-class Scene;
 
-class PhysicsWorld {
+class PhysicsWorld final : public ScenePart {
 public:
+    // The scene's world.
+    static PhysicsWorld& of(const Scene& scene) { return scene.part<PhysicsWorld>(); }
+
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 

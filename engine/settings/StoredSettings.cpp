@@ -15,8 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::string_view kIntKind = "int", kTextKind = "str";
-
 std::optional<int> asInt32(const json& value) {
     if (value.is_number_unsigned()) {
         auto u = value.get<std::uint64_t>();
@@ -33,15 +31,16 @@ std::optional<int> asInt32(const json& value) {
 // One entry is exactly {"kind": ..., "value": ...}; anything else means the file is not ours.
 template <class Value>
 std::optional<Value> parseEntry(const json& entry) {
-    if (!entry.is_object() || entry.size() != 2 || !entry.contains("kind") || !entry.contains("value"))
+    if (!entry.is_object() || entry.size() != 2 || !entry.contains(StoredSettings::kKindField) ||
+        !entry.contains(StoredSettings::kValueField))
         return std::nullopt;
-    const json& kind = entry["kind"];
-    const json& value = entry["value"];
+    const json& kind = entry[StoredSettings::kKindField];
+    const json& value = entry[StoredSettings::kValueField];
     if (!kind.is_string()) return std::nullopt;
     const std::string& name = kind.get_ref<const std::string&>();
-    if (name == kIntKind) {
+    if (name == StoredSettings::kIntKind) {
         if (auto i = asInt32(value)) return Value(*i);
-    } else if (name == kTextKind && value.is_string()) {
+    } else if (name == StoredSettings::kTextKind && value.is_string()) {
         return Value(value.get<std::string>());
     }
     return std::nullopt;
@@ -103,9 +102,9 @@ json StoredSettings::toJson() const {
     json out = json::object();
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
-            out[key] = {{"kind", kIntKind}, {"value", *i}};
+            out[key] = {{kKindField, kIntKind}, {kValueField, *i}};
         else
-            out[key] = {{"kind", kTextKind}, {"value", std::get<std::string>(value)}};
+            out[key] = {{kKindField, kTextKind}, {kValueField, std::get<std::string>(value)}};
     }
     return out;
 }

@@ -39,6 +39,8 @@ public:
 
     // {"KEY": {"kind": "int"|"str", "value": ...}, ...}: the file's shape and the headless dump's.
     nlohmann::json toJson() const;
+    static constexpr std::string_view kKindField = "kind", kValueField = "value";
+    static constexpr std::string_view kIntKind = "int", kTextKind = "str";
     // Every key, in sorted order.
     std::vector<std::string> keys() const;
 

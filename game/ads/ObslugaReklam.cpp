@@ -1,6 +1,6 @@
 #include "game/ads/ObslugaReklam.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
@@ -40,7 +40,7 @@ void ObslugaReklam::awake() {
     engine().keepAcrossScenes(gameObject());
 }
 
-engine::AdNetwork& ObslugaReklam::network() const { return engine().platform().services().ads(); }
+engine::AdNetwork& ObslugaReklam::network() const { return engine().services().ads(); }
 
 void ObslugaReklam::start() {
     engine::AdNetwork& ads = network();

@@ -1,6 +1,6 @@
 #include "game/ads/TestReklamWideo.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -15,10 +15,10 @@ void TestReklamWideo::start() {
 }
 
 void TestReklamWideo::update() {
-    if (button_) button_->interactable = engine().platform().services().rewardedVideo().isReady(AplacementId);
+    if (button_) button_->interactable = engine().services().rewardedVideo().isReady(AplacementId);
 }
 
-void TestReklamWideo::showVideo() { engine().platform().services().rewardedVideo().show(AplacementId, report); }
+void TestReklamWideo::showVideo() { engine().services().rewardedVideo().show(AplacementId, report); }
 
 void TestReklamWideo::report(engine::VideoResult result) {
     switch (result) {

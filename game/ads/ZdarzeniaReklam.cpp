@@ -1,6 +1,6 @@
 #include "game/ads/ZdarzeniaReklam.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
@@ -21,7 +21,7 @@ void ZdarzeniaReklam::awake() {
 
 void ZdarzeniaReklam::onEnable() {
     if (!_demoGUI || subscribedTo_) return;
-    subscribedTo_ = &engine().platform().services().ads();
+    subscribedTo_ = &engine().services().ads();
     subscribedTo_->subscribe(*this);
 }
 

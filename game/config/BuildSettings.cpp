@@ -81,9 +81,13 @@ bool isKnownSection(std::string_view section) {
     return false;
 }
 
+// The score server's own section of the shared file; the game leaves it to the server.
+constexpr std::string_view kServerSection = "server";
+
 Problem checkNames(const toml::table& document) {
     for (const auto& [section, node] : document) {
         const std::string name(section.str());
+        if (name == kServerSection) continue;
         if (!isKnownSection(name)) return "unknown section [" + name + "]";
         const toml::table* table = node.as_table();
         if (!table) return "[" + name + "] must be a section";

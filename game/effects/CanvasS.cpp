@@ -4,6 +4,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/effects/EffectNames.hpp"
+#include "game/languages/LanguageNames.hpp"
 
 namespace zorvik {
 
@@ -26,16 +28,16 @@ void addToTextAlpha(engine::GameObject& o, float change) {
 
 const engine::MessageTable& CanvasS::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
-        .on("WklejTlo", &CanvasS::WklejTlo)
-        .on("WklejTloPrzedmiotu", &CanvasS::WklejTloPrzedmiotu)
-        .on("WklejTloOpisuPrzedmiotu", &CanvasS::WklejTloOpisuPrzedmiotu)
-        .on("WklejNapisKoniecGry", &CanvasS::WklejNapisKoniecGry)
-        .on("WklejNapisPauza", &CanvasS::WklejNapisPauza)
-        .on("WklejOpisPrzedmiotu", &CanvasS::WklejOpisPrzedmiotu)
-        .on("WklejPrzyciskKoniecGry", &CanvasS::WklejPrzyciskKoniecGry)
-        .on("WklejNapisIloscPrzedmiotu", &CanvasS::WklejNapisIloscPrzedmiotu)
-        .on("WyswietlInfoOVideoBlad", &CanvasS::startVideoNotice)
-        .on("WyswietlInfoOBledzieOkienkaZgody", &CanvasS::startConsentNotice);
+        .on(effects::kWklejTlo, &CanvasS::WklejTlo)
+        .on(effects::kWklejTloPrzedmiotu, &CanvasS::WklejTloPrzedmiotu)
+        .on(effects::kWklejTloOpisuPrzedmiotu, &CanvasS::WklejTloOpisuPrzedmiotu)
+        .on(effects::kWklejNapisKoniecGry, &CanvasS::WklejNapisKoniecGry)
+        .on(effects::kWklejNapisPauza, &CanvasS::WklejNapisPauza)
+        .on(effects::kWklejOpisPrzedmiotu, &CanvasS::WklejOpisPrzedmiotu)
+        .on(effects::kWklejPrzyciskKoniecGry, &CanvasS::WklejPrzyciskKoniecGry)
+        .on(effects::kWklejNapisIloscPrzedmiotu, &CanvasS::WklejNapisIloscPrzedmiotu)
+        .on(effects::kWyswietlInfoOVideoBlad, &CanvasS::startVideoNotice)
+        .on(effects::kWyswietlInfoOBledzieOkienkaZgody, &CanvasS::startConsentNotice);
     return table;
 }
 
@@ -94,7 +96,7 @@ engine::Routine CanvasS::fadingNotice(const engine::GameObject* original, bool& 
     if (busy || !original) co_return;
     busy = true;
     engine::ObjectRef notice = instantiate(*original, {camera().x, camera().y, 0}, engine::Quaternion::identity());
-    sendMessage(*notice.get(), "ZmienJezykMessage", std::string());
+    sendMessage(*notice.get(), languages::kZmienJezykMessage, std::string());
     notice->transform().setParent(&transform(), true);
     // It rides with the camera while it fades in.
     for (int i = 0; i < kFadeSteps && notice; ++i) {

@@ -5,7 +5,9 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TextAlpha.hpp"
 #include "game/effects/TutorialNames.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/round/RoundMode.hpp"
+#include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -126,10 +128,10 @@ engine::Routine TekstGUI::Samouczek() {
     graZatrzymana = false;
     wykopanyPrzedmiot = false;
     Kamera = gameObject();
-    if (settings().getString(kPowitanie) == "T") co_return;
+    if (settings().getString(kPowitanie) == kYes) co_return;
     // Stored at once: a tutorial left half-way is not shown again.
-    settings().setString(kPowitanie, "T");
-    shovelButton = find(tutorial::kLopataP);
+    settings().setString(kPowitanie, std::string(kYes));
+    shovelButton = find(movement::kShovelButton);
     letShovelButtonWork(false);
     co_await WklejObjektNaCzas(true, PowitanieText, kWelcomeHold, kSlowStep);
     co_await Wait{kBeforeMoveHint};

@@ -6,6 +6,7 @@
 // waits to be dug.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/movement/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 
@@ -32,7 +33,9 @@ public:
     engine::ObjectRef lopata;     // the shovel: its depth is the round's mode
 
     void start() override;
+    // First of the after-update phase: the view then follows the pinned pose.
     void lateUpdate() override;
+    int lateUpdateOrder() const override { return afterUpdate::kMovementLock; }
 
     // Fade in, 51 steps: the object rides on the camera, upright in the view.
     engine::Routine AnimacjaPokazaniaTekstu(engine::ObjectRef object, float SzybkoscAnimacji);

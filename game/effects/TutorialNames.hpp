@@ -1,6 +1,6 @@
 #pragma once
 // Names the tutorial and the music share with their scene: the templates the tutorial shows, the
-// button it holds back, the line it logs at the end, the music's object and its toggle.
+// line it logs at the end, the music's object and its toggle.
 #include <string_view>
 
 namespace zorvik::tutorial {
@@ -11,7 +11,6 @@ inline constexpr std::string_view kSterowanieIkonki1 = "SterowanieIkonki1";
 inline constexpr std::string_view kSterowanieText2 = "SterowanieText2";
 inline constexpr std::string_view kSterowanieText3 = "SterowanieText3";
 inline constexpr std::string_view kOstatniText = "OstatniText";
-inline constexpr std::string_view kLopataP = "LopataP";
 inline constexpr std::string_view kEndLine = "KOOOOOOONIEC SAMOUCZKA";
 
 // The music's toggle, a message to the object that plays it.

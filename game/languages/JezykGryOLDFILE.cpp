@@ -1,14 +1,15 @@
 #include "game/languages/JezykGryOLDFILE.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "game/languages/LanguageFileLines.hpp"
 
 namespace zorvik {
 
 void JezykGryOLDFILE::writeLanguage(int index, const std::string& file) {
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     if (files.exists(file)) {
         engine::Log::info(file + " already exists.");
         return;
@@ -35,7 +36,7 @@ void JezykGryOLDFILE::ZapiszJezyki() {
 void JezykGryOLDFILE::WywZresPliZJez() { startRoutine(ZresetujPlikiZJezykiem()); }
 
 engine::Routine JezykGryOLDFILE::ZresetujPlikiZJezykiem() {
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     for (const LanguageFile& f : languageFiles()) files.remove(std::string(f.name));  // a missing file is fine
     co_await engine::Wait{0.1f};
     ZapiszJezyki();

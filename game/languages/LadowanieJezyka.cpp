@@ -2,12 +2,14 @@
 
 #include <sstream>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/languages/LanguageFileLines.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -21,7 +23,7 @@ constexpr std::string_view kRepairLine2 = "CLICK THIS BUTTON AND RESET FILES WIT
 
 const engine::MessageTable& LadowanieJezyka::messages() const {
     static const engine::MessageTable table =
-        engine::MessageTable{}.on("ZmienJezykMessage", &LadowanieJezyka::ZmienJezykMessage);
+        engine::MessageTable{}.on(languages::kZmienJezykMessage, &LadowanieJezyka::ZmienJezykMessage);
     return table;
 }
 
@@ -33,7 +35,7 @@ void LadowanieJezyka::start() { startRoutine(StartSteps()); }
 engine::Routine LadowanieJezyka::StartSteps() {
     // Time for the writers to create a missing file.
     std::string name = fileName();
-    if (name.empty() || !engine().platform().files().exists(name)) co_await engine::Wait{0.15f};
+    if (name.empty() || !engine().files().exists(name)) co_await engine::Wait{0.15f};
     ZmienJezykMessage();
 }
 
@@ -41,12 +43,12 @@ void LadowanieJezyka::ZmienJezykMessage() { startRoutine(ZmienJezykSteps()); }
 
 engine::Routine LadowanieJezyka::ZmienJezykSteps() {
     co_await engine::Wait{0.015f};
-    ZaladujJezykZPliku(engine().platform().files().dataDir() + "/" + fileName());
+    ZaladujJezykZPliku(engine().files().dataDir() + "/" + fileName());
 }
 
 void LadowanieJezyka::ZaladujJezykZPliku(std::string file) {
     i = 1;
-    engine::FileSystem& files = engine().platform().files();
+    engine::FileSystem& files = engine().files();
     std::string prefix = files.dataDir() + "/";
     std::string name = file.rfind(prefix, 0) == 0 ? file.substr(prefix.size()) : file;
     std::optional<std::string> content = !name.empty() && files.exists(name) ? files.read(name) : std::nullopt;

@@ -4,16 +4,18 @@
 #include "engine/core/Scene.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/LanguageTable.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
 const engine::MessageTable& ObslugaJezykow::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
-                                                  .on("ZmienJezykMessage", &ObslugaJezykow::ZmienJezykMessage)
-                                                  .on("UstawTextNaElement", &ObslugaJezykow::UstawTextNaElement)
-                                                  .on("WprowadzOpisPrzedmiotu", &ObslugaJezykow::WprowadzOpisPrzedmiotu);
+                                                  .on(languages::kZmienJezykMessage, &ObslugaJezykow::ZmienJezykMessage)
+                                                  .on(languages::kUstawTextNaElement, &ObslugaJezykow::UstawTextNaElement)
+                                                  .on(languages::kWprowadzOpisPrzedmiotu, &ObslugaJezykow::WprowadzOpisPrzedmiotu);
     return table;
 }
 
@@ -34,7 +36,7 @@ void ObslugaJezykow::show(int row, const std::string& suffix) {
 }
 
 void ObslugaJezykow::start() {
-    if (scene()->name() == "Menu Startowe") return;  // the menu refreshes its texts itself
+    if (scene()->name() == kMenuScene) return;  // the menu refreshes its texts itself
     if (ElementPunkty != 0 && ElementPunkty != -1) {
         auto points = cell(ElementPunkty);
         if (engine::GameObject* lopata = find("Lopata"); lopata && points)

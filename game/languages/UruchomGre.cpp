@@ -1,9 +1,12 @@
 #include "game/languages/UruchomGre.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/LanguageTable.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -19,11 +22,11 @@ int bootLanguageColumn(std::string_view systemLanguage) {
 void UruchomGre::start() {
     // The player's own choice is never changed here.
     if (!settings().hasKey(kWybranyJezyk)) {
-        settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().platform().services().systemLanguage()));
+        settings().setInt(kWybranyJezyk, bootLanguageColumn(engine().services().systemLanguage()));
         settings().save();
     }
-    sendMessage(gameObject(), "ZmienJezykMessage", std::string());
-    engine().loadSceneInBackground("Menu Startowe");
+    sendMessage(gameObject(), languages::kZmienJezykMessage, std::string());
+    engine().loadSceneInBackground(kMenuScene);
 }
 
 }  // namespace zorvik

@@ -3,22 +3,26 @@
 // objects looked up by name, the messages by name and the camera heights of its panels.
 #include <string_view>
 
+#include "game/effects/EffectNames.hpp"
+#include "game/languages/LanguageNames.hpp"
+#include "game/scenes/SceneNames.hpp"
+
 namespace zorvik::menu {
 
-inline constexpr std::string_view kMenuScene = "Menu Startowe";
-inline constexpr std::string_view kRoundScene = "POZIOM1";
+inline constexpr std::string_view kMenuScene = zorvik::kMenuScene;
+inline constexpr std::string_view kRoundScene = zorvik::kRoundScene;
 
 // Objects.
 inline constexpr std::string_view kControllerObject = "Funkcje+AktualnaWersja";
 inline constexpr std::string_view kCameraObject = "Main Camera";
-inline constexpr std::string_view kCanvasSObject = "CanvasS";
+inline constexpr std::string_view kCanvasSObject = effects::kCanvasS;
 inline constexpr std::string_view kSalePriceObject = "CenaPrzedmiotu";
 inline constexpr std::string_view kSellButtonObject = "SprzedajPrzycisk";
-inline constexpr std::string_view kDescriptionObject = "Opis(Clone)";
+inline constexpr std::string_view kDescriptionObject = effects::kOpisClone;
 inline constexpr std::string_view kSupportObject = "WyslijPlik";
 inline constexpr std::string_view kDeviceInfoObject = "DialogScript";
-inline constexpr std::string_view kTextTag = "TEXT";
-inline constexpr std::string_view kInventoryTag = "EKWIPUNEK";
+inline constexpr std::string_view kTextTag = languages::kTextTag;
+inline constexpr std::string_view kInventoryTag = tags::kEkwipunek;
 // A count label is named after its picture's clone with this added.
 inline constexpr std::string_view kCountLabelSuffix = "ILOSC";
 
@@ -91,6 +95,8 @@ inline constexpr std::string_view kSprzedaj = "Sprzedaj";
 inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
 inline constexpr std::string_view kSlij = "Slij";
 inline constexpr std::string_view kSprawdzKod = "SprawdzKod";
+// The score client's registration.
+inline constexpr std::string_view kZarejestrujUzytkownika = "ZarejestrujUzytkownika";
 }  // namespace msg
 
 // Camera heights (y) of the panels; the main menu is at 0. Relative panels move by a step.

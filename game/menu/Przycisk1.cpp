@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
@@ -20,7 +21,7 @@ const engine::MessageTable& Przycisk1::messages() const {
 }
 
 void Przycisk1::start() {
-    engine::Services& services = engine().platform().services();
+    engine::Services& services = engine().services();
     engine::StoredSettings& s = settings();
     // The end of a round always rumbles, whatever the detector's vibration switch says.
     WibracjeAndroid::Vibrate(services, 700);
@@ -43,7 +44,7 @@ void Przycisk1::WrocDoMenu() { engine().loadScene("Menu Startowe"); }
 void Przycisk1::URL2ocenianieGry() {
     settings().setString(kOcenione, "TAK");
     settings().save();
-    engine().platform().services().openLink(buildSettings().gameStorePage);
+    engine().services().openLink(buildSettings().gameStorePage);
     startRoutine(ZNISZCZ());
 }
 

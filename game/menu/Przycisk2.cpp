@@ -1,6 +1,6 @@
 #include "game/menu/Przycisk2.hpp"
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/storage/BestScoreCheck.hpp"

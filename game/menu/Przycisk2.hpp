@@ -205,8 +205,10 @@ private:
 
     bool exiting_ = false;
     bool handingOver_ = false;
+    bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
+    engine::RoutineId timeFailure_;  // the failure of the time request on show, if any
     // Videos: whether this frame a video is ready; a reward is owed for the video on screen.
     void refreshVideoReadiness();
     bool rewardPending_ = false;

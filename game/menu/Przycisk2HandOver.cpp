@@ -1,6 +1,6 @@
 // The hand-over to the round: the loading screen, the battery save, the round scene in the
 // background, and the loading screen's two animations until the menu is gone.
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"

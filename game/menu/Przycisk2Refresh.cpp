@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
 #include "engine/render/ui/UiImage.hpp"

@@ -1,5 +1,5 @@
 // The menu's start-up: defaults, language, battery set-up, the April-fool day, first refresh.
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/Camera.hpp"
@@ -18,9 +18,8 @@ constexpr const char* kShareScreenshot = "ShareScreenshot.png";
 
 engine::Routine Przycisk2::StartUp() {
     engine::StoredSettings& s = settings();
-    engine::Platform& platform = engine().platform();
     if (engine::GameObject* advert = MojaReklama.get()) advert->setActive(false);
-    if (!s.hasKey(kWybranyJezyk)) s.setInt(kWybranyJezyk, menuLanguageColumn(platform.services().systemLanguage()));
+    if (!s.hasKey(kWybranyJezyk)) s.setInt(kWybranyJezyk, menuLanguageColumn(engine().services().systemLanguage()));
     WymaganyCzas = s.hasKey(kUlepszenieCzasuLadowania)
                        ? chargeTimeAtLevel(PoczatkowyWymaganyCzas, clampLevel(s.getInt(kUlepszenieCzasuLadowania), Kup3MaxLVL))
                        : PoczatkowyWymaganyCzas;
@@ -32,14 +31,14 @@ engine::Routine Przycisk2::StartUp() {
     // On that one day the menu speaks its joke column, and keeps it until the player picks another.
     if (todayDayMonth() == dataPrimaAprillis) s.setInt(kWybranyJezyk, kAprilFoolColumn);
     AktualizacjaJezyka();
-    engine::FileSystem& files = platform.files();
+    engine::FileSystem& files = engine().files();
     if (files.exists(kShareScreenshot)) files.remove(kShareScreenshot);
     s.save();
     // Off the field the screen may dim again after the device's own time-out.
-    platform.services().keepScreenOn(false);
+    engine().services().keepScreenOn(false);
     co_await engine::Wait{0.2f};
 }
 
-std::string Przycisk2::todayDayMonth() const { return dayMonth(engine().platform().services().today()); }
+std::string Przycisk2::todayDayMonth() const { return dayMonth(engine().services().today()); }
 
 }  // namespace zorvik

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/scenes/SceneNames.hpp"
 
 namespace zorvik {
 namespace {
@@ -30,7 +31,7 @@ constexpr std::array<ZoomStep, 4> kZoom = {{
 std::optional<float> cameraSizeFor(float r, std::string_view sceneName) {
     if (r <= kKeepSceneZoomUpTo) return std::nullopt;
     for (const ZoomStep& step : kZoom)
-        if (r < step.below) return sceneName == "POZIOM1" ? step.round : step.other;
+        if (r < step.below) return sceneName == kRoundScene ? step.round : step.other;
     return std::nullopt;
 }
 

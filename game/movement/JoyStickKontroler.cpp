@@ -5,9 +5,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/movement/KnobTravel.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
+#include "game/round/RoundMode.hpp"
+#include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -19,9 +20,9 @@ constexpr float kTurnDeadZone = 0.4f;
 }  // namespace
 
 void JoyStickKontroler::start() {
-    if (settings().getString(kJoyStick) == "ON") JoystickWlaczony = true;
+    if (flagSet(settings(), kJoyStick)) JoystickWlaczony = true;
     else destroy(gameObject());
-    AS = settings().getString(kAutomatyczneSzukanie) == "ON";
+    AS = flagSet(settings(), kAutomatyczneSzukanie);
 }
 
 void JoyStickKontroler::onPressHold() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own knob joystick, driven by dragging a press that began on the knob.
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/ComponentRef.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace zorvik {
@@ -13,8 +14,8 @@ public:
     engine::ObjectRef MYSZ;
     engine::Vector2 ZakresRuchu{1, 1};  // knob travel per axis, base-local units
     engine::ObjectRef Lopata;
-    SterowanieAndroid* Sterowanie = nullptr;
-    SterowanieAndroidANIMACJA* SkryptAnimacji = nullptr;
+    engine::ComponentRef<SterowanieAndroid> Sterowanie;
+    engine::ComponentRef<SterowanieAndroidANIMACJA> SkryptAnimacji;
     bool AS = false;
     bool JoystickWlaczony = false;
 

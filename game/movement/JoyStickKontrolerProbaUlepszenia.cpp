@@ -5,8 +5,10 @@
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/movement/KnobTravel.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/movement/ScreenRegions.hpp"
+#include "game/round/RoundMode.hpp"
+#include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -19,7 +21,7 @@ constexpr float kTurnDeadZone = 0.4f;
 void JoyStickKontrolerProbaUlepszenia::start() {
     Screenwidth = input().screen().width;
     Screenheight = input().screen().height;
-    if (settings().getString(kJoyStick) != "ON") destroy(gameObject());
+    if (!flagSet(settings(), kJoyStick)) destroy(gameObject());
     else JoystickWlaczony = true;
 }
 
@@ -44,8 +46,8 @@ void JoyStickKontrolerProbaUlepszenia::update() {
     engine::Vector2 d = deflection(transform(), ZakresRuchu);
     engine::GameObject* target = Sterowanie.get();
     if ((d.x == 0 && d.y == 0) || !target) return;
-    sendMessage(*target, "Gora", d.y);
-    if (std::fabs(d.x) > kTurnDeadZone) sendMessage(*target, "Prawo", d.x);
+    sendMessage(*target, movement::kGora, d.y);
+    if (std::fabs(d.x) > kTurnDeadZone) sendMessage(*target, movement::kPrawo, d.x);
 }
 
 void JoyStickKontrolerProbaUlepszenia::onPressUp() { recentre(transform()); }

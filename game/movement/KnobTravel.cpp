@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 

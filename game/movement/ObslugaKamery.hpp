@@ -2,6 +2,7 @@
 // The round camera rides on the detector and turns with it, so the detector always faces up.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/movement/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 
@@ -9,6 +10,7 @@ class ObslugaKamery : public engine::BehaviourOf<ObslugaKamery> {
 public:
     engine::ObjectRef wykrywacz;
     void lateUpdate() override;
+    int lateUpdateOrder() const override { return afterUpdate::kCameraFollow; }
 };
 
 }  // namespace zorvik

@@ -2,6 +2,7 @@
 // Keeps its object at a fixed offset from a reference object ("Pozycja Startowa").
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/movement/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 
@@ -10,6 +11,7 @@ public:
     engine::ObjectRef ObjektOdniesienia;
     float PozycjonowanieX = 0, PozycjonowanieY = 0;
     void lateUpdate() override;
+    int lateUpdateOrder() const override { return afterUpdate::kStartOffsets; }
 };
 
 }  // namespace zorvik

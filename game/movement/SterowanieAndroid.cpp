@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/movement/ScreenRegions.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
+#include "game/round/RoundMode.hpp"
+#include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -27,16 +30,16 @@ bool held(engine::TouchPhase p) { return p == engine::TouchPhase::Moved || p == 
 
 const engine::MessageTable& SterowanieAndroid::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
-                                                  .on("Gora", &SterowanieAndroid::Gora)
-                                                  .on("Lewo", &SterowanieAndroid::Lewo)
-                                                  .on("Prawo", &SterowanieAndroid::Prawo);
+                                                  .on(movement::kGora, &SterowanieAndroid::Gora)
+                                                  .on(movement::kLewo, &SterowanieAndroid::Lewo)
+                                                  .on(movement::kPrawo, &SterowanieAndroid::Prawo);
     return table;
 }
 
 void SterowanieAndroid::start() {
     Screenwidth = short(input().screen().width);
     Screenheight = short(input().screen().height);
-    if (settings().getString(kWczytaj) == "N") {
+    if (settings().getString(kWczytaj) == kNo) {
         engine::Transform& t = transform();
         engine::Vector3 p = t.position();
         p.x = float(engine::Random::range(-250, 450));
@@ -44,7 +47,7 @@ void SterowanieAndroid::start() {
         p.y = float(engine::Random::range(-320, 420));
         t.setPosition(p);
     }
-    if (settings().getString(kJoyStick) == "ON") {
+    if (flagSet(settings(), kJoyStick)) {
         JoystickWlaczony = true;
         if (auto* stick = ObjektJoystick ? ObjektJoystick->getComponent<engine::VirtualStick>() : nullptr)
             stick->movementRange = int(std::nearbyint(float(Screenheight) / 10.0f));  // halves to even
@@ -55,9 +58,9 @@ void SterowanieAndroid::start() {
     } else if (engine::GameObject* stick = ObjektJoystick.get()) {
         destroy(*stick);
     }
-    if (settings().getString(kAutomatyczneSzukanie) == "ON") AutoSzukanie = true;
-    else SkryptAnimacji = nullptr;
-    engine().platform().services().keepScreenOn(true);
+    if (flagSet(settings(), kAutomatyczneSzukanie)) AutoSzukanie = true;
+    else SkryptAnimacji.reset();
+    engine().services().keepScreenOn(true);
 }
 
 void SterowanieAndroid::update() {
@@ -73,8 +76,8 @@ void SterowanieAndroid::requestSwing() {
 void SterowanieAndroid::steerWithStick() {
     auto* stick = ObjektJoystick ? ObjektJoystick->getComponent<engine::VirtualStick>() : nullptr;
     if (!stick) return;
-    float v = stick->axis("Vertical");
-    float h = stick->axis("Horizontal");
+    float v = stick->axis(engine::VirtualStick::kVertical);
+    float h = stick->axis(engine::VirtualStick::kHorizontal);
     if (std::fabs(v) > kWalkDeadZone) {
         Gora(v);
         requestSwing();

@@ -1,6 +1,7 @@
 #pragma once
 // Walks and turns the detector like a tank, from touch regions or the virtual stick.
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/ComponentRef.hpp"
 #include "engine/core/GameObject.hpp"
 
 namespace zorvik {
@@ -13,7 +14,7 @@ public:
     float RotateSpeedKAMERA = 0;   // degrees per second at full input
     int GranicaGorna = 0, GranicaDolna = 0, GranicaLewa = 0, GranicaPrawa = 0;
     engine::ObjectRef Lopata;
-    SterowanieAndroidANIMACJA* SkryptAnimacji = nullptr;
+    engine::ComponentRef<SterowanieAndroidANIMACJA> SkryptAnimacji;
     engine::ObjectRef ObjektJoystick;
     engine::ObjectRef PrzyciskLopata;
     short Screenwidth = 0, Screenheight = 0;

@@ -1,16 +1,17 @@
 #include "game/movement/TworzTlo.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/movement/MovementNames.hpp"
 
 namespace zorvik {
 
 const engine::MessageTable& TworzTlo::messages() const {
-    static const engine::MessageTable table = engine::MessageTable{}.on("B", &TworzTlo::B);
+    static const engine::MessageTable table = engine::MessageTable{}.on(movement::kB, &TworzTlo::B);
     return table;
 }
 
 void TworzTlo::B() {
-    tlo = find("TloGry");
+    tlo = find(movement::kTloGry);
     engine::GameObject* tile = objekt.get();
     if (!tile || !tlo) return;
     engine::Vector3 start = tile->transform().position();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -36,7 +36,7 @@ void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
 
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kRozneInfo, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), kRozneInfo, {}, outcome);
     std::optional<int> chance;
     // A short reply that is no number falls back like a failed request: no house advert.
     if (outcome.kind == Kind::Reply && replyLength(outcome.text) < online::kChanceLimit)
@@ -48,7 +48,7 @@ engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {
     ScoreOutcome outcome;
-    co_await exchange(engine().platform().services().http(), buildSettings(), kCzasScript, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), kCzasScript, {}, outcome);
     if (outcome.kind == Kind::TimedOut) {
         sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
         co_return;
@@ -65,9 +65,9 @@ engine::Routine LadowanieDanychZBazyDanych::Czas() {
 }
 
 engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {
-    engine::Http& http = engine().platform().services().http();
+    engine::Http& http = engine().services().http();
     const BuildSettings& config = buildSettings();
-    const std::string device = engine().platform().services().deviceId();
+    const std::string device = engine().services().deviceId();
     const int score = boundedBestScore(settings().getInt(kNajlepszyWynik));
     std::vector<engine::FormField> updateFields;
     updateFields.push_back({std::string(online::kIdUrzadzenia), device});

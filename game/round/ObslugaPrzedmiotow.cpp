@@ -2,8 +2,9 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TekstGUI.hpp"
@@ -37,7 +38,7 @@ void ObslugaPrzedmiotow::start() {
 void ObslugaPrzedmiotow::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject().name() != names::kZorvik) return;
     TekstGUI::wykrytyPrzedmiot = true;
-    if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().platform().services(), 175);
+    if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().services(), 175);
     if (Wykopywanie::DzwiekWlaczony && A) A->play();
     Wykopywanie::czasWyswVID = 3;
     int reading = limitReading(engine::Random::range(VID - 1, VID + 4));

@@ -5,7 +5,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
@@ -89,7 +89,7 @@ engine::Routine Wykopywanie::PoczatekRundy() {
         LicznikCzasu = float(s.getInt(kCzasTrwania)) * 60.0f + 0.2f;
         s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, s.getInt(kCzasTrwania));
     }
-    engine::ScreenSize screen = engine().platform().screenSize();
+    engine::ScreenSize screen = engine().screenSize();
     Screenwidth = std::int16_t(screen.width);
     Screenheight = std::int16_t(screen.height);
     co_await spawnExtraObjects();
@@ -163,7 +163,7 @@ void Wykopywanie::followFinger() {
     if (!camera) return;
     engine::Vector2 finger = input().touch(0).position;
     engine::Vector2 pixel{finger.x + float(Screenwidth / 30), finger.y + float(Screenheight / 8)};
-    Vector3 world = camera->screenToWorld(pixel, engine().platform().screenSize(), mode() + 10.0f);
+    Vector3 world = camera->screenToWorld(pixel, engine().screenSize(), mode() + 10.0f);
     transform().setPosition(world);
     if (GameObject* k = kamera.get()) {
         Vector3 e = k->transform().eulerAngles();
@@ -306,10 +306,6 @@ void Wykopywanie::AkcjaDlaHomeButtonPauza() {
 }
 
 void Wykopywanie::AkcjaDlaHomeButtonPowrot() {}
-
-void Wykopywanie::onAppPause(bool paused) {
-    if (paused) AkcjaDlaHomeButtonPauza();
-}
 
 void Wykopywanie::onAppQuit() { AkcjaDlaHomeButtonPauza(); }
 

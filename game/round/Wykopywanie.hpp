@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/movement/AfterUpdateOrder.hpp"
 #include "game/round/Holes.hpp"
 
 namespace zorvik {
@@ -64,8 +65,8 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
+    int lateUpdateOrder() const override { return afterUpdate::kMinimapMark; }
     void onTriggerEnter(engine::Collider& other) override;
-    void onAppPause(bool paused) override;
     void onAppQuit() override;
     const engine::MessageTable& messages() const override;
 

@@ -1,7 +1,8 @@
 #include "game/scenes/BootScene.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiImage.hpp"
@@ -10,6 +11,7 @@
 #include "game/ads/ObslugaReklam.hpp"
 #include "game/ads/ZdarzeniaReklam.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/languages/UruchomGre.hpp"
 
@@ -35,7 +37,7 @@ void addAdObject(engine::Scene& s) {
 
 void buildBootScene(engine::Scene& s) {
     engine::Resources& resources = s.engine().resources();
-    engine::ScreenSize screen = s.engine().platform().screenSize();
+    engine::ScreenSize screen = s.engine().screenSize();
     float w = float(screen.width), h = float(screen.height);
 
     engine::GameObject& camera = s.createObject("Main Camera");
@@ -60,7 +62,7 @@ void buildBootScene(engine::Scene& s) {
     logoImage.height = w * 0.4f;
 
     engine::GameObject& text = s.createObject("Ladowanie", &canvas);
-    text.setTag("TEXT");
+    text.setTag(std::string(languages::kTextTag));
     text.transform().setLocalPosition({w / 2, h * 0.3f, 0});
     auto& label = text.addComponent<engine::UiText>();
     label.width = w * 0.9f;

@@ -1,12 +1,12 @@
 #pragma once
 // The boot scene: picks the first language and hands over to the menu.
+#include "game/scenes/SceneNames.hpp"
+
 namespace engine {
 class Scene;
 }
 
 namespace zorvik {
-
-inline constexpr const char* kBootScene = "Uruchamianie";
 
 void buildBootScene(engine::Scene& scene);
 

@@ -3,14 +3,16 @@
 #include <functional>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/support/Udostepnianie.hpp"
 
 namespace zorvik {
 
@@ -29,7 +31,7 @@ GameObject& label(Scene& scene, GameObject& canvas, const std::string& name, int
     GameObject& o = scene.createObject(name, &canvas);
     o.transform().setLocalPosition({l.w / 2, y, 0});
     auto& t = o.addComponent<engine::UiText>();
-    addLanguageRow(o, row);
+    if (row >= 0) addLanguageRow(o, row);
     t.width = l.w * 0.9f;
     t.height = l.unit * size * 2;
     t.fontSize = l.unit * size;
@@ -59,11 +61,26 @@ std::function<void()> onGameOver(GameObject& owner, void (Przycisk1::*operation)
     };
 }
 
+// The score shared as a picture; the saved picture's path shows under its button.
+void buildShare(Scene& scene, engine::Resources& r, GameObject& canvas, const Layout& l) {
+    GameObject& sharing = scene.createObject("Udostepnianie");
+    auto& share = sharing.addComponent<Udostepnianie>();
+    share.mensaje = "Zorvik";
+    share.buttonShare = button(scene, r, canvas, "PrzyciskUdostepnij", rows::kShareScore, l.unit * 20.5f, l,
+                               [ref = engine::ObjectRef(sharing)] {
+                                   if (GameObject* o = ref.get())
+                                       if (auto* u = o->getComponent<Udostepnianie>()) u->ButtonShare();
+                               });
+    GameObject& path = label(scene, canvas, "SciezkaUdostepniania", -1, l.unit * 17, l, 0.8f);
+    path.getComponent<engine::UiText>()->text.clear();
+    share.SciezkaPliku = path;
+}
+
 }  // namespace
 
 void buildKoniecGry(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
-    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    engine::ScreenSize screen = scene.engine().screenSize();
     Layout l{float(screen.width), float(screen.height), float(screen.height) / 40};
 
     GameObject& camera = scene.createObject("Main Camera");
@@ -78,6 +95,8 @@ void buildKoniecGry(Scene& scene) {
     // The controller comes after its labels: they show their own rows first, then its results.
     GameObject& controller = scene.createObject("Przycisk1");
     auto& results = controller.addComponent<Przycisk1>();
+    // The keyboard and a gamepad reach its controls too.
+    controller.addComponent<engine::UiFocus>();
     results.TwojWynik = yourScore;
     results.NajlepszyWynikWyswietlenie = bestScore;
     button(scene, r, canvas, "WrocDoMenu", rows::kReturnToMenu, l.unit * 14, l,
@@ -85,6 +104,7 @@ void buildKoniecGry(Scene& scene) {
     results.O1 = button(scene, r, canvas, "OcenGre", rows::kRateTheGame, l.unit * 7, l,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));
     results.O2 = label(scene, canvas, "OcenGre Zacheta", rows::kRatingPlea, l.unit * 10.5f, l, 1.1f);
+    buildShare(scene, r, canvas, l);
 }
 
 }  // namespace zorvik

@@ -2,20 +2,24 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"
+#include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
+#include "game/menu/MenuBackKey.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 #include "game/scenes/menu/MenuValues.hpp"
+#include "game/scenes/menu/SupportWiring.hpp"
 
 namespace zorvik {
 
@@ -100,7 +104,10 @@ void buildMenuStartowe(Scene& scene) {
     menu.kamera = camera;
     menu.CanvasS = canvasS;
     controller.addComponent<PrzetwornikPolecen>();
+    auto& scores = controller.addComponent<LadowanieDanychZBazyDanych>();
     controller.addComponent<engine::AudioSource>();
+    controller.addComponent<MenuBackKey>();
+    controller.addComponent<engine::UiFocus>();
     GameObject& support = scene.createObject(std::string(menu::kSupportObject));
     menuscene::MenuBuild b{scene, r, controller, support};
     menuscene::buildMainPanel(b, menu);
@@ -109,10 +116,11 @@ void buildMenuStartowe(Scene& scene) {
     menuscene::buildDetectorsPanel(b, menu);
     menuscene::buildInventoryPanels(b, menu);
     menuscene::buildCodesAndSupportPanels(b);
-    menuscene::buildScorePanels(b, menu);
+    menuscene::buildScorePanels(b, menu, scores);
     menuscene::buildQuestionPanels(b);
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);
+    menuscene::attachSupport(scene, support, camera, controller);
 }
 
 }  // namespace zorvik

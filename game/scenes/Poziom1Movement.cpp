@@ -1,7 +1,7 @@
 #include "game/scenes/Poziom1Movement.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/physics/Collider.hpp"
@@ -10,11 +10,14 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/movement/JoyStickKontroler.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/movement/ObslugaKamery.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/movement/TLO.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -49,7 +52,7 @@ void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->a
 void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementParts& p, engine::ScreenSize screen) {
     float w = float(screen.width), h = float(screen.height), unit = h / 40;
     GameObject& pad = scene.createObject("Szukaj", p.hud);
-    pad.setTag("UkrywaneWEkwipunku");
+    pad.setTag(std::string(tags::kUkrywaneWEkwipunku));
     pad.transform().setLocalPosition({w - unit * 6.5f, unit * 8.8f, 0});  // clear of the shovel button below
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
@@ -68,10 +71,10 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
 JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float halfWidth,
                            float cameraSize) {
     GameObject& base = scene.createObject("JoystickPodstawa", p.camera);
-    base.setTag("UkrywaneWEkwipunku");
+    base.setTag(std::string(tags::kUkrywaneWEkwipunku));
     place(base, {-halfWidth + 2.2f, -cameraSize + 3.4f, 9.6f}, 1);  // above the inventory button
     // The knob goes by itself without joystick steering; its ring is drawn only with it.
-    if (scene.engine().settings().getString(kJoyStick) == "ON") {
+    if (flagSet(scene.engine().settings(), kJoyStick)) {
         GameObject& picture = scene.createObject("JoystickPodstawa Obraz", &base);
         place(picture, {0, 0, 0.05f}, 1.1f);
         addSprite(picture, r, "Joystick", {1, 1, 1, 0.8f});
@@ -92,7 +95,7 @@ JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const Mov
 
 // The platform's stick takes no touches here (the knob does); a gamepad's stick drives it.
 GameObject& addGamepadStick(engine::Scene& scene, const MovementParts& p) {
-    GameObject& stick = scene.createObject("Joystick", p.hud);
+    GameObject& stick = scene.createObject(std::string(movement::kJoystick), p.hud);
     stick.addComponent<engine::VirtualStick>().captureRadius = 0;
     return stick;
 }
@@ -114,11 +117,11 @@ void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts
     walk.RotateSpeedKAMERA = kTurnSpeed;
     walk.GranicaGorna = kTop, walk.GranicaDolna = kBottom, walk.GranicaLewa = kLeft, walk.GranicaPrawa = kRight;
     walk.Lopata = p.shovel;
-    walk.SkryptAnimacji = &swing;
+    walk.SkryptAnimacji = swing;
     walk.ObjektJoystick = stick;
     walk.PrzyciskLopata = p.shovelButton;
-    knob.Sterowanie = &walk;
-    knob.SkryptAnimacji = &swing;
+    knob.Sterowanie = walk;
+    knob.SkryptAnimacji = swing;
 }
 
 }  // namespace zorvik

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
@@ -15,16 +15,20 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/effects/Muzyka.hpp"
 #include "game/effects/TutorialNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/support/CzyJestPauza.hpp"
 
 namespace zorvik {
 
@@ -67,7 +71,7 @@ struct Built {
 };
 
 void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& detector = scene.createObject("Zorvik STEROWANIE");
+    GameObject& detector = scene.createObject(std::string(movement::kDetector));
     detector.transform().setPosition(kFieldCentre);
     // The detector swings about the hand that holds it, at the bottom of its body.
     GameObject& arm = scene.createObject("Ramie", &detector);
@@ -75,7 +79,7 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& body = scene.createObject("Korpus", &arm);
     place(body, {0, -1.3f - kHandY, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
-    GameObject& head = scene.createObject("Zorvik", &arm);
+    GameObject& head = scene.createObject(std::string(movement::kDetectorHead), &arm);
     place(head, {0, 1.25f - kHandY, 0}, 0.5f);
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
@@ -210,17 +214,17 @@ void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
 }
 
 void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& canvas = scene.createObject("CanvasS");
+    GameObject& canvas = scene.createObject(std::string(effects::kCanvasS));
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
     auto& overlays = canvas.addComponent<CanvasS>();
-    overlays.TLO = r.templateObject("TLO");
-    overlays.TloPrzedmiotu = r.templateObject("TloPrzedmiotu");
-    overlays.TloOpisuPrzedmiotu = r.templateObject("TloOpisuPrzedmiotu");
-    overlays.NapisKoniec = r.templateObject("KoniecGry(Text)");
-    overlays.NapisPauza = r.templateObject("Pauza(Text)");
-    overlays.NapisOpis = r.templateObject("Opis");
-    overlays.NapisIloscPrzedmiotu = r.templateObject("NapisIloscPrzedmiotu");
-    overlays.PrzyciskKoniecGry = r.templateObject("PrzyciskKoniecGry");
+    overlays.TLO = r.templateObject(effects::kTLO);
+    overlays.TloPrzedmiotu = r.templateObject(effects::kTloPrzedmiotu);
+    overlays.TloOpisuPrzedmiotu = r.templateObject(effects::kTloOpisuPrzedmiotu);
+    overlays.NapisKoniec = r.templateObject(effects::kKoniecGryText);
+    overlays.NapisPauza = r.templateObject(effects::kPauzaText);
+    overlays.NapisOpis = r.templateObject(effects::kOpis);
+    overlays.NapisIloscPrzedmiotu = r.templateObject(effects::kNapisIloscPrzedmiotu);
+    overlays.PrzyciskKoniecGry = r.templateObject(effects::kPrzyciskKoniecGry);
     overlays.Zorvik = b.detector;
     b.canvasS = &canvas;
 }
@@ -288,8 +292,8 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize s
     b.pointsLabel = &hudText(scene, canvas, "Punkty", {right, h - unit * 3.5f}, size, engine::TextAlign::Right);
     b.addedLabel = &hudText(scene, canvas, "IlePunktowDodano", {w / 2, h / 2 + unit * 6}, unit * 2,
                             engine::TextAlign::Center);
-    b.timeLabel->setTag("UkrywaneWEkwipunku");
-    b.pointsLabel->setTag("UkrywaneWEkwipunku");
+    b.timeLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
+    b.pointsLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
     // Both controls sit in the bottom-left corner, where a touch neither walks nor turns.
     hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 6.5f, unit * 2.5f}, unit,
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
@@ -299,14 +303,14 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize s
     float reach = w / 2 - unit * 6.5f;
     anchor.transform().setLocalPosition({w / 2, unit * 6.5f, 0});
     anchor.transform().setLocalScale({reach, unit * 3, 1});
-    GameObject& shovelButton = hudButton(scene, r, anchor, "LopataP", rows::kShovel, {-1, 0}, unit,
+    GameObject& shovelButton = hudButton(scene, r, anchor, std::string(movement::kShovelButton), rows::kShovel, {-1, 0}, unit,
                                          onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
     shovelButton.transform().setLocalScale({1 / reach, 1 / (unit * 3), 1});
     b.hud = &canvas;
     b.shovelButton = &shovelButton;
-    shovelButton.setTag("UkrywaneWEkwipunku");
+    shovelButton.setTag(std::string(tags::kUkrywaneWEkwipunku));
     // This caption also hands the round its points and time captions in the stored language.
-    auto* captions = shovelButton.transform().findChild("LopataP Napis")->gameObject().getComponent<ObslugaJezykow>();
+    auto* captions = shovelButton.transform().findChild(std::string(movement::kShovelButton) + " Napis")->gameObject().getComponent<ObslugaJezykow>();
     captions->ElementPunkty = rows::kScore;
     captions->ElementCzas = rows::kTime;
 }
@@ -329,15 +333,15 @@ void wireRound(engine::Resources& r, const Built& b) {
     round.iloscDobrychRzeczy = std::uint8_t(kFindKinds + 1);
     round.Minimapka = b.minimap;
     round.JaNaMinimapce = b.myMark;
-    round.NapisIloscPrzedmiotu = r.templateObject("NapisIloscPrzedmiotu");
-    round.TloPrzedmiotu = r.templateObject("TloPrzedmiotu");
+    round.NapisIloscPrzedmiotu = r.templateObject(effects::kNapisIloscPrzedmiotu);
+    round.TloPrzedmiotu = r.templateObject(effects::kTloPrzedmiotu);
 }
 
 }  // namespace
 
 void buildPoziom1(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
-    engine::ScreenSize screen = scene.engine().platform().screenSize();
+    engine::ScreenSize screen = scene.engine().screenSize();
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);
@@ -350,7 +354,8 @@ void buildPoziom1(Scene& scene) {
     buildMinimap(scene, r, b, screen);
     buildHud(scene, r, b, screen);
     wireRound(r, b);
-    // Before the camera's follow: the lock pins the detector first, then the view follows it.
+    // The round hears of the app's pause through this relay only.
+    scene.createObject("CzyJestPauza").addComponent<CzyJestPauza>().Lopatka = b.shovel;
     addTutorial(r, *b.camera, *b.detector, *b.shovel);
     addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
                 kCameraSize);

@@ -1,13 +1,13 @@
 #pragma once
 // The round scene "POZIOM1": the field, the detector and its head, the shovel that runs the
 // round, the buried finds, the exit panel, the overlay canvas, the minimap and the controls.
+#include "game/scenes/SceneNames.hpp"
+
 namespace engine {
 class Scene;
 }
 
 namespace zorvik {
-
-inline constexpr const char* kRoundScene = "POZIOM1";
 
 void buildPoziom1(engine::Scene& scene);
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiText.hpp"

@@ -1,15 +1,17 @@
 #include "game/scenes/RoundTemplates.hpp"
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/effects/AnimacjaPrzycisku.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
 #include "game/scenes/Catalogue.hpp"
+#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 
 namespace zorvik {
@@ -20,7 +22,7 @@ using engine::ObjectTemplate;
 
 void findPicture(ObjectTemplate& t, engine::Resources& resources, const FindKind& kind) {
     engine::GameObject& root = t.root();
-    root.setTag("EKWIPUNEK");
+    root.setTag(std::string(tags::kEkwipunek));
     root.transform().setLocalScale({kFindPictureScale, kFindPictureScale, 1});
     addSprite(root, resources, kind.tag());
     // Pressed to see it enlarged with its description.
@@ -84,15 +86,15 @@ void registerRoundTemplates(engine::Engine& engine) {
     r.registerTemplate("WykopanaZiemia", [&r](ObjectTemplate& t) { hole(t, r); });
     r.registerTemplate("ZnaczekWykopanegoPrzedmiotu",
                        [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", 12); });
-    r.registerTemplate("TloPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
-    r.registerTemplate("TLO", [&r](ObjectTemplate& t) { veil(t, r); });
-    r.registerTemplate("TloOpisuPrzedmiotu", [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
-    r.registerTemplate("Pauza(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kPaused); });
-    r.registerTemplate("KoniecGry(Text)", [](ObjectTemplate& t) { caption(t, 1.0f, rows::kGameOver); });
+    r.registerTemplate(std::string(effects::kTloPrzedmiotu), [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
+    r.registerTemplate(std::string(effects::kTLO), [&r](ObjectTemplate& t) { veil(t, r); });
+    r.registerTemplate(std::string(effects::kTloOpisuPrzedmiotu), [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });
+    r.registerTemplate(std::string(effects::kPauzaText), [](ObjectTemplate& t) { caption(t, 1.0f, rows::kPaused); });
+    r.registerTemplate(std::string(effects::kKoniecGryText), [](ObjectTemplate& t) { caption(t, 1.0f, rows::kGameOver); });
     // The description of the picture pressed; until then, the row that says none is chosen.
-    r.registerTemplate("Opis", [](ObjectTemplate& t) { caption(t, 0.45f, rows::kMissingDescription); });
-    r.registerTemplate("NapisIloscPrzedmiotu", [](ObjectTemplate& t) { addText(t.root(), "", 0.45f); });
-    r.registerTemplate("PrzyciskKoniecGry", [&r, &engine](ObjectTemplate& t) { finishButton(t, r, engine); });
+    r.registerTemplate(std::string(effects::kOpis), [](ObjectTemplate& t) { caption(t, 0.45f, rows::kMissingDescription); });
+    r.registerTemplate(std::string(effects::kNapisIloscPrzedmiotu), [](ObjectTemplate& t) { addText(t.root(), "", 0.45f); });
+    r.registerTemplate(std::string(effects::kPrzyciskKoniecGry), [&r, &engine](ObjectTemplate& t) { finishButton(t, r, engine); });
 }
 
 }  // namespace zorvik

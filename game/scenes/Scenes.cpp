@@ -1,7 +1,7 @@
 #include "game/scenes/Scenes.hpp"
 
-#include "engine/core/Engine.hpp"
 #include "engine/demo/DemoScene.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/MenuScene.hpp"
@@ -11,18 +11,16 @@
 
 namespace zorvik {
 
-const char* const kFirstScene = kBootScene;
-
 void registerScenes(engine::Engine& engine) {
     registerRoundTemplates(engine);
     registerTutorialTemplates(engine);
     registerMenuTemplates(engine);
-    engine.registerScene(kBootScene, buildBootScene);
-    engine.registerScene(kMenuScene, buildMenuStartowe);
+    engine.registerScene(std::string(kBootScene), buildBootScene);
+    engine.registerScene(std::string(kMenuScene), buildMenuStartowe);
     // The engine's own check scene stays reachable with --scene "Engine Demo".
     engine::registerDemoScene(engine);
-    engine.registerScene(kRoundScene, buildPoziom1);
-    engine.registerScene(kGameOverScene, buildKoniecGry);
+    engine.registerScene(std::string(kRoundScene), buildPoziom1);
+    engine.registerScene(std::string(kGameOverScene), buildKoniecGry);
 }
 
 }  // namespace zorvik

@@ -1,5 +1,9 @@
 #pragma once
 // The game's scenes by name, and the templates they share.
+#include <string_view>
+
+#include "game/scenes/SceneNames.hpp"
+
 namespace engine {
 class Engine;
 }
@@ -7,7 +11,7 @@ class Engine;
 namespace zorvik {
 
 // The game starts in the boot scene, which picks the first language and hands over to the menu.
-extern const char* const kFirstScene;
+inline constexpr std::string_view kFirstScene = kBootScene;
 
 void registerScenes(engine::Engine& engine);
 

@@ -1,8 +1,8 @@
 #pragma once
 // One line per request: time, method, the script's base name (never the suffixed path, which is
-// a secret, nor the form body), status and reply bytes. Lines go to a sink; stderr by default.
+// a secret, nor the form body), status and reply bytes. Lines go to a sink, which request
+// threads call at once (so it must be safe for that); stderr by default.
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -24,7 +24,6 @@ private:
     void write(const std::string& line);
 
     Sink sink_;
-    std::mutex mutex_;
 };
 
 }  // namespace zorvik::scores

@@ -75,6 +75,20 @@ bool matchesTag(std::string_view header, std::string_view tag) {
     return false;
 }
 
+// The page's "name" field as a browser's form sends it ("+" for a space, which the library's
+// query parsing keeps as "+").
+std::string searchedName(const std::string& target) {
+    const std::size_t question = target.find('?');
+    std::string_view query = question == std::string::npos ? "" : std::string_view(target).substr(question + 1);
+    while (!query.empty()) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.starts_with("name=")) return httplib::detail::decode_url(std::string(pair.substr(5)), true);
+    }
+    return "";
+}
+
 std::unique_ptr<httplib::Server> makeServer(const ServerSettings& settings) {
     if (settings.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
     auto server = std::make_unique<httplib::SSLServer>(settings.tlsCertificate.c_str(), settings.tlsKey.c_str());
@@ -97,9 +111,16 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_keep_alive_timeout(kKeepAliveSeconds);
     http_->set_payload_max_length(kBodyCap);
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); };
-    http_->Get(".*", handler);
-    http_->Post(".*", handler);
+    // Requests without a body are answered before the library's pattern routing, which costs a
+    // regular-expression match per request; form posts need their body read first.
+    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        const bool hasBody = request.has_header("Transfer-Encoding") ||
+                             (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+        if (request.method == "POST" || hasBody) return httplib::Server::HandlerResponse::Unhandled;
+        answer(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
     http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         logRequest(request, response);
     });
@@ -144,16 +165,26 @@ void ScoreServer::answerScript(const ScriptInfo& script, const httplib::Request&
         case Script::RegisteredName: return sendText(response, service_.registeredName(form));
         case Script::CheckName: return sendText(response, service_.checkName(form));
         case Script::Register: return sendText(response, service_.registerPlayer(form));
-        case Script::BestTen:
-            try {
-                const std::shared_ptr<const BestTen> best = service_.bestTen();
-                return sendShared(response, std::shared_ptr<const std::string>(best, &best->reply));
-            } catch (const StoreError&) {
-                response.status = 503;
-                return;
-            }
+        case Script::BestTen: return answerBestTen(response);
         case Script::AllPlayers: return answerAllPlayers(request, response);
     }
+}
+
+void ScoreServer::answerBestTen(httplib::Response& response) {
+    // Each request thread keeps its own copy of the reply: the hottest list costs no shared write.
+    thread_local struct {
+        const ScoreServer* owner = nullptr;
+        std::uint64_t serial = 0;
+        std::string reply;
+    } copy;
+    if (copy.owner != this) copy = {this, 0, {}};
+    try {
+        service_.bestTenReply(copy.reply, copy.serial);
+    } catch (const StoreError&) {
+        response.status = 503;
+        return;
+    }
+    sendText(response, copy.reply);
 }
 
 void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Response& response) {
@@ -183,8 +214,7 @@ void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Res
 void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {
     try {
         std::optional<PageSearch> search;
-        if (request.has_param("name") && !request.get_param_value("name").empty()) {
-            const std::string name = request.get_param_value("name");
+        if (const std::string name = searchedName(request.target); !name.empty()) {
             // A name the rules refuse is nobody's; it never reaches the database.
             search = PageSearch{name, checkName(name) == NameProblem::None ? service_.store().find(name) : std::nullopt};
         }

@@ -36,6 +36,7 @@ public:
 private:
     void answer(const httplib::Request& request, httplib::Response& response);
     void answerScript(const ScriptInfo& script, const httplib::Request& request, httplib::Response& response);
+    void answerBestTen(httplib::Response& response);
     void answerAllPlayers(const httplib::Request& request, httplib::Response& response);
     void answerPage(const httplib::Request& request, httplib::Response& response);
     void logRequest(const httplib::Request& request, const httplib::Response& response);

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 // Best ten: rebuilt after every change of this process, and at least once a second for the
 // changes of other processes sharing the database.
 constexpr auto kBestTenMaxAge = 1000ms;
-// Every player: at most once a second whatever the load.
+// Every player: at most once a second whatever the load, in the background.
 constexpr auto kAllPlayersMaxAge = 1000ms;
 
 std::optional<std::string_view> field(const Form& form, const char* name) {
@@ -42,7 +42,8 @@ ScoreService::ScoreService(PlayerStore& store, std::string accessCode, ServiceCl
       accessCode_(std::move(accessCode)),
       clock_(clocks.wall),
       bestTen_([this] { return buildBestTen(); }, kBestTenMaxAge, true, clocks.steady),
-      allPlayers_([this] { return buildAllPlayers(); }, kAllPlayersMaxAge, false, clocks.steady) {}
+      allPlayers_([this] { return buildAllPlayers(); }, kAllPlayersMaxAge, false, clocks.steady,
+                  Refreshed<AllPlayers>::Rebuild::InTheBackground) {}
 
 std::string ScoreService::advertChance() {
     try {
@@ -110,6 +111,13 @@ std::string ScoreService::registerPlayer(const Form& form) {
 }
 
 std::shared_ptr<const BestTen> ScoreService::bestTen() { return bestTen_.get(store_.generation()); }
+
+void ScoreService::bestTenReply(std::string& copy, std::uint64_t& serial) {
+    const std::uint64_t current = bestTen_.refresh(store_.generation());
+    if (current == serial) return;
+    copy = bestTen_.value()->reply;
+    serial = current;
+}
 
 std::shared_ptr<const AllPlayers> ScoreService::allPlayers() { return allPlayers_.get(store_.generation()); }
 

@@ -62,6 +62,9 @@ public:
     std::string registerPlayer(const Form& form);
     // The lists; they throw StoreError only when no list could be built yet.
     std::shared_ptr<const BestTen> bestTen();
+    // The best ten's reply into a copy the caller keeps with its serial number; it is copied
+    // again only when the list changed (request threads share nothing on the way).
+    void bestTenReply(std::string& copy, std::uint64_t& serial);
     std::shared_ptr<const AllPlayers> allPlayers();
 
     PlayerStore& store() { return store_; }
@@ -73,11 +76,12 @@ private:
     PlayerStore& store_;
     std::string accessCode_;
     ServerClock clock_;
-    Refreshed<BestTen> bestTen_;
-    Refreshed<AllPlayers> allPlayers_;
-    // The last list's tag and compressed form, so an unchanged list is not compressed again.
+    // The last list's tag and compressed form, so an unchanged list is not compressed again
+    // (before the lists: the background build uses them until the lists are gone).
     std::string lastEtag_;
     std::shared_ptr<const std::string> lastGzip_;
+    Refreshed<BestTen> bestTen_;
+    Refreshed<AllPlayers> allPlayers_;
 };
 
 }  // namespace zorvik::scores

@@ -76,10 +76,21 @@ std::int64_t PostgresConnection::run(const char* sql, std::initializer_list<SqlV
         lengths.push_back(static_cast<int>(texts.back().size()));
     }
     const std::vector<int> formats(params.size(), 0);
-    Result result(PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr, values.data(), lengths.data(),
-                               formats.data(), 0),
-                  &PQclear);
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    const auto execute = [&] {
+        return Result(PQexecParams(conn_, sql, static_cast<int>(params.size()), nullptr, values.data(),
+                                   lengths.data(), formats.data(), 0),
+                      &PQclear);
+    };
+    Result result = execute();
+    ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    // A connection the database dropped while idle (a restart, a proxy's time-out) is only found
+    // out by using it: open it again and run the statement once more. Every statement here may
+    // run twice without harm, should the connection have died after the database ran it.
+    if (status == PGRES_FATAL_ERROR && PQstatus(conn_) == CONNECTION_BAD) {
+        reconnectIfLost();
+        result = execute();
+        status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    }
     if (status == PGRES_COMMAND_OK) return std::atoll(PQcmdTuples(result.get()));
     if (status != PGRES_TUPLES_OK) fail(result.get(), conn_);
     const int rows = PQntuples(result.get());

@@ -5,6 +5,10 @@ layer the wrong way and fails when there is one.
   engine/ knows nothing of the game: it includes nothing from game/ or app/.
   Only engine/platform/ talks to SDL, OpenSSL, curl or the operating system: their headers appear
   nowhere else in engine/, game/ or app/ (server/, tools/, bench/ and tests/ are not checked).
+  The game does not choose the platform: game/ includes nothing from engine/platform/ (app/ does).
+  engine/core/ is the ground floor: it includes no other part of the engine.
+  The modules on it (physics, input, render, audio, assets, settings) include neither the frame
+  loop above them (runtime/) nor the platform; input/ and render/ do not include each other.
 """
 import re
 import sys
@@ -35,11 +39,30 @@ def layer_of(relative):
     return parts[0], module
 
 
+MODULES = {"physics", "input", "render", "audio", "assets", "settings"}
+NOT_EACH_OTHER = {"input": "render", "render": "input"}
+
+
+def engine_module_of(included):
+    match = re.match(r"^engine/([^/]+)/", included)
+    return match.group(1) if match else None
+
+
 def problems_of(relative, included):
     top, module = layer_of(relative)
     found = []
     if top == "engine" and re.match(r"^(game|app)/", included):
         found.append("the engine includes the game or the driver")
+    target = engine_module_of(included)
+    if top == "game" and target == "platform":
+        found.append("the game includes the platform, which only the driver chooses")
+    if top == "engine" and target and target != module:
+        if module == "core":
+            found.append(f"engine/core/ includes engine/{target}/")
+        elif module in MODULES and target in ("runtime", "platform"):
+            found.append(f"engine/{module}/ includes engine/{target}/, a layer above it")
+        elif NOT_EACH_OTHER.get(module) == target:
+            found.append(f"engine/{module}/ includes engine/{target}/")
     if module != "platform" and any(p.search(included) for p in PLATFORM_HEADERS):
         found.append("a platform header outside engine/platform/")
     return found

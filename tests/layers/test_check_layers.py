@@ -32,6 +32,22 @@ CASES = [
     ("server/T.cpp", "#include <unistd.h>", False),
     ("tools/U.cpp", "#include <curl/curl.h>", False),
     ("bench/V.cpp", '#include "game/round/Wykopywanie.hpp"', False),
+    ("engine/core/W.cpp", '#include "engine/physics/PhysicsWorld.hpp"', True),
+    ("engine/core/X.hpp", '#include "engine/runtime/Engine.hpp"', True),
+    ("engine/core/Y.hpp", '#include "engine/core/Scene.hpp"', False),
+    ("engine/input/Z.cpp", '#include "engine/render/Camera.hpp"', True),
+    ("engine/render/ui/AA.cpp", '#include "engine/input/Input.hpp"', True),
+    ("engine/audio/AB.cpp", '#include "engine/runtime/Engine.hpp"', True),
+    ("engine/physics/AC.cpp", '#include "engine/platform/sdl/Gamepad.hpp"', True),
+    ("engine/assets/AD.cpp", '#include "engine/render/Sprite.hpp"', False),
+    ("engine/input/AE.cpp", '#include "engine/physics/Collider.hpp"', False),
+    ("engine/runtime/AF.cpp", '#include "engine/render/Renderer.hpp"', False),
+    ("engine/runtime/AG.cpp", '#include "engine/input/Input.hpp"', False),
+    ("engine/platform/sdl/AH.cpp", '#include "engine/render/RenderDevice.hpp"', False),
+    ("engine/demo/AI.cpp", '#include "engine/runtime/Engine.hpp"', False),
+    ("game/storage/AJ.cpp", '#include "engine/platform/services/Crypto.hpp"', True),
+    ("game/scenes/AK.cpp", '#include "engine/runtime/Engine.hpp"', False),
+    ("game/storage/AL.cpp", '#include "engine/core/Crypto.hpp"', False),
 ]
 
 

@@ -7,11 +7,11 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {
@@ -120,10 +120,12 @@ public:
     // A real client for tests that talk to a server; offline otherwise.
     engine::Http* network = nullptr;
     OfflineHttp offline;
+    engine::DeviceFacts deviceFacts() const override { return facts; }
     engine::Ftp& ftp() override { return ftpService ? *ftpService : unreachable; }
     engine::ScreenCapture& capture() override { return captures; }
     void share(const std::string& path, const std::string&, const std::string&) override { shared.push_back(path); }
     engine::Ftp* ftpService = nullptr;  // a real client, for tests that need one
+    engine::DeviceFacts facts{"TestOS 1", 2048, "Test CPU", 1800, 4, "Test GPU", 256, true};
     UnreachableFtp unreachable;
     RecordingCapture captures;
     std::vector<std::string> shared;

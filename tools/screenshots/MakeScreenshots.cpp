@@ -1,6 +1,7 @@
-// Makes the screenshots that show the game as a player sees it: a round (the detector, a find's
-// reading, a dug find on show, the inventory screen, the exit question, the end of the round)
-// and the game-over scene. Run: zorvik-screenshots OUTPUT_DIR [WxH]
+// Makes the screenshots that show the game as a player sees it: every panel of the menu in
+// Polish, English and Japanese, a round (the detector, a find's reading, a dug find on show, the
+// inventory screen, the exit question, the end of the round) and the game-over scene.
+// Run: zorvik-screenshots OUTPUT_DIR [WxH]
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "engine/platform/services/PosixFileSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/menu/Przycisk2.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Scenes.hpp"
 
@@ -65,7 +67,7 @@ public:
     }
 
 private:
-    zorvik::app::GameDefinition game_{zorvik::registerScenes, zorvik::kFirstScene, {}, {}};
+    zorvik::app::GameDefinition game_{zorvik::registerScenes, std::string(zorvik::kFirstScene), {}, {}};
     engine::PosixFileSystem files_;
     engine::StoredSettings settings_;
     engine::HeadlessPlatform platform_;
@@ -80,6 +82,48 @@ void standOver(Session& s, const std::string& find) {
     engine::Vector3 offset = head - detector.transform().position();
     detector.transform().setPosition({target.x - offset.x, target.y - offset.y, 0});
     s.frames(3);
+}
+
+struct MenuPanel {
+    const char* name;
+    engine::Vector2 camera;  // where the camera shows it
+};
+
+// Every region of the tall menu scene, in the order a player meets them.
+constexpr MenuPanel kMenuPanels[] = {
+    {"main", {0, 0}},           {"settings", {0, -15}},         {"reset-question", {0, -75}},
+    {"exit-question", {0, -90}}, {"shop", {0, -30}},            {"detectors", {0, -225}},
+    {"inventory", {0, -200}},    {"item-detail", {50, -200}},   {"sell-all-question", {0, -280}},
+    {"codes", {0, -160}},        {"support", {0, -125}},        {"support-waiting", {0, -140}},
+    {"best-scores", {0, -240}},  {"registration", {0, -260}},   {"all-players", {0, -300}},
+    {"house-advert", {-25, 0}},  {"loading", {0, -50}},         {"shutting-down", {0, -105}},
+};
+
+void menuShots(Session& s, const fs::path& out) {
+    struct Language {
+        const char* name;
+        int column;
+    };
+    for (Language language : {Language{"pl", 0}, Language{"en", 1}, Language{"ja", 6}}) {
+        s.settings().setInt("WybranyJezyk", language.column);
+        s.settings().setString("Pieniadze", "12500");
+        s.settings().setInt("NajlepszyWynik", 0);
+        s.engine().loadScene("Menu Startowe");
+        s.seconds(0.5);
+        // The house advert waits hidden until a video asks for it.
+        engine::GameObject* advert =
+            s.object("Funkcje+AktualnaWersja").getComponent<zorvik::Przycisk2>()->MojaReklama.get();
+        engine::GameObject& camera = s.object("Main Camera");
+        int n = 0;
+        for (const MenuPanel& panel : kMenuPanels) {
+            if (advert) advert->setActive(std::string(panel.name) == "house-advert");
+            camera.transform().setPosition({panel.camera.x, panel.camera.y, camera.transform().position().z});
+            s.frames(1);
+            char file[96];
+            std::snprintf(file, sizeof file, "menu-%s-%02d-%s.png", language.name, ++n, panel.name);
+            s.shot(out / file);
+        }
+    }
 }
 
 void roundShots(Session& s, const fs::path& out) {
@@ -138,6 +182,8 @@ int main(int argc, char** argv) {
     engine::Random::seed(7);
     try {
         Session session(data, screen);
+        session.engine().startWith("Menu Startowe");
+        menuShots(session, out);
         roundShots(session, out);
     } catch (const std::exception& e) {
         std::cerr << "zorvik-screenshots: " << e.what() << "\n";

@@ -44,6 +44,7 @@ public:
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
     void backKey() { queued_.backKey = true; }
+    void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     // Typing for the focused input field.
     void typeText(std::string utf8) { queued_.text.push_back({TextEvent::Kind::Typed, std::move(utf8)}); }
     void backspaceKey() { queued_.text.push_back({TextEvent::Kind::Backspace, {}}); }

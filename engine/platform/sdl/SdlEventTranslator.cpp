@@ -87,6 +87,13 @@ SdlEventTranslator::Request SdlEventTranslator::key(const SDL_KeyboardEvent& key
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: out.backKey = true; break;
         case SDLK_F11: return Request::ToggleFullscreen;
+        case SDLK_UP: out.navigation.push_back(NavigationKey::Up); break;
+        case SDLK_DOWN: out.navigation.push_back(NavigationKey::Down); break;
+        case SDLK_LEFT: out.navigation.push_back(NavigationKey::Left); break;
+        case SDLK_RIGHT: out.navigation.push_back(NavigationKey::Right); break;
+        case SDLK_TAB:
+            out.navigation.push_back((key.keysym.mod & KMOD_SHIFT) ? NavigationKey::Previous : NavigationKey::Next);
+            break;
         case SDLK_BACKSPACE: out.text.push_back({TextEvent::Kind::Backspace, {}}); break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: out.text.push_back({TextEvent::Kind::Enter, {}}); break;

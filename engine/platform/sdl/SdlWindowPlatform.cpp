@@ -7,6 +7,7 @@
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/sdl/FrameCap.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
+#include "engine/platform/sdl/GamepadNavigation.hpp"
 #include "engine/platform/sdl/SdlAudioDevice.hpp"
 #include "engine/platform/sdl/SdlEventTranslator.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
@@ -121,6 +122,7 @@ struct SdlWindowPlatform::Parts {
     KeyTouches keys{{}};
     FrameCap cap;
     Uint64 lastFrame = 0;
+    GamepadState lastPad;  // the buttons held at the previous poll
     double lastDelta = 1.0 / 60;
 };
 
@@ -141,6 +143,9 @@ PlatformEvents SdlWindowPlatform::poll() {
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
     for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    GamepadState pad = parts_->gamepad.state();
+    addGamepadNavigation(parts_->lastPad, pad, out);
+    parts_->lastPad = pad;
     if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
     parts_->overlay.intercept(out, screenSize());
     parts_->services.simulatedAds().tick(parts_->lastDelta, out);

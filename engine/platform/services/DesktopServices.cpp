@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/services/MachineFacts.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
 
 namespace engine {
@@ -21,6 +22,14 @@ void DesktopServices::vibrate(int milliseconds) {
 void DesktopServices::openLink(const std::string& url) {
     Log::info("open link " + url);
     if (SDL_OpenURL(url.c_str()) != 0) Log::warning("cannot open link " + url + ": " + SDL_GetError());
+}
+
+DeviceFacts DesktopServices::deviceFacts() const {
+    DeviceFacts f = machineFacts();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    f.graphics = std::string("SDL video, ") + (driver ? driver : "no driver");
+    f.canVibrate = gamepad_.rumble(0);  // a rumble of no length tells whether it can
+    return f;
 }
 
 void DesktopServices::share(const std::string& path, const std::string& mimeType, const std::string&) {

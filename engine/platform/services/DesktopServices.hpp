@@ -32,6 +32,7 @@ public:
     CalendarDay today() const override { return chosenDay(overrides_); }
     void keepScreenOn(bool on) override;
     Http& http() override { return http_; }
+    DeviceFacts deviceFacts() const override;
     Ftp& ftp() override { return ftp_; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }

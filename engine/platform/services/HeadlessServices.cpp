@@ -1,6 +1,7 @@
 #include "engine/platform/services/HeadlessServices.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/services/MachineFacts.hpp"
 
 namespace engine {
 
@@ -18,6 +19,12 @@ void HeadlessServices::vibrate(int milliseconds) {
 void HeadlessServices::openLink(const std::string& url) {
     Log::info("open link " + url);
     links_.push_back(url);
+}
+
+DeviceFacts HeadlessServices::deviceFacts() const {
+    DeviceFacts f = machineFacts();
+    f.graphics = "Software renderer (off-screen)";
+    return f;
 }
 
 void HeadlessServices::share(const std::string& path, const std::string& mimeType, const std::string& text) {

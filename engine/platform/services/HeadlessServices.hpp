@@ -33,6 +33,7 @@ public:
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
     // The real network: scripted runs talk to a score server on loopback.
     Http& http() override { return http_; }
+    DeviceFacts deviceFacts() const override;
     Ftp& ftp() override { return ftp_; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }

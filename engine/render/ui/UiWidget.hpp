@@ -10,6 +10,8 @@ public:
     // Canvas units: pixels on a screen canvas, world units on a world canvas; before the object's scale.
     float width = 100;
     float height = 100;
+    // False for a control meant to be found by touch only (a hidden one): the keys' focus skips it.
+    bool keyFocus = true;
     Vector2 size() const { return {width, height}; }
 
     // The nearest canvas on this object or above it; null outside any.

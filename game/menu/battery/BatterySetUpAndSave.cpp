@@ -16,6 +16,8 @@ void Przycisk2::UstawStanBaterii() {
     wczytanoCzas = false;
     OdswierzajCzas = false;
     networkTimeThisSetUp_ = false;
+    // A failure still on show belongs to the request before this one.
+    stopRoutine(timeFailure_);
     showStatusRow(battery::kWaitingRow);
     if (s.hasKey(kPierwszyRazWGrze)) {
         FirstGame = false;
@@ -32,8 +34,9 @@ void Przycisk2::UstawStanBaterii() {
     sendMessage(gameObject(), menu::msg::kCzas);
 }
 
+// While the round loads the battery has been saved for it already.
 void Przycisk2::onAppPause(bool paused) {
-    if (!MozliweWykonaniePauzy) return;
+    if (!MozliweWykonaniePauzy || handingOver_) return;
     if (paused)
         ZapiszStanBaterii();
     else

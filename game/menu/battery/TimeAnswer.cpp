@@ -23,6 +23,8 @@ std::optional<int> storedInt(const engine::StoredSettings& s, std::string_view k
 }  // namespace
 
 void Przycisk2::WczytajCzas(int c) {
+    // Once the round is loading, the battery has been saved for it; a late answer changes nothing.
+    if (handingOver_) return;
     engine::StoredSettings& s = settings();
     wczytanoCzas = true;
     std::int64_t away = 0;
@@ -50,7 +52,11 @@ void Przycisk2::WczytajCzas(int c) {
     if (costTaken) ZapiszStanBaterii();
 }
 
-void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) { startRoutine(PokazBladCzasu(rodzaj)); }
+void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) {
+    if (handingOver_) return;
+    stopRoutine(timeFailure_);
+    timeFailure_ = startRoutine(PokazBladCzasu(rodzaj));
+}
 
 engine::Routine Przycisk2::PokazBladCzasu(bool rodzaj) {
     showStatusRow(rodzaj ? battery::kTimedOutRow : battery::kNoConnectionRow);

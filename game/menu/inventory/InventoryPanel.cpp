@@ -56,6 +56,10 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
 engine::Routine Przycisk2::showInventory() {
     const std::vector<int> counts = countsForNames(IlosciPrzedmiotowWEkwipunkuWMenu, EkwipunekWMenu.size());
     const std::vector<std::string> names = EkwipunekWMenu;
+    engine::GameObject* view = kamera.get();
+    if (!view) co_return;
+    // The grid hangs from where the panel was opened, even if a picture pressed meanwhile moves the view.
+    const engine::Vector3 c = view->transform().position();
     int slot = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const engine::GameObject* original = resources().templateObject(names[i]);
@@ -63,9 +67,6 @@ engine::Routine Przycisk2::showInventory() {
             engine::Log::warning("The menu inventory holds \"" + names[i] + "\", which has no picture");
             continue;
         }
-        engine::GameObject* view = kamera.get();
-        if (!view) co_return;
-        const engine::Vector3 c = view->transform().position();
         const engine::Vector2 at = menuGridOffset(slot++);
         engine::GameObject& picture =
             instantiate(*original, {c.x + at.x, c.y + at.y, kPictureDepth}, engine::Quaternion::identity());

@@ -32,8 +32,15 @@ void Przycisk2::toggleRelative(bool& flag, float step) {
     flag = !flag;
 }
 
-void Przycisk2::OtworzZamknijUstawienia() { toggleRelative(Uotwarte, kSettingsStep); }
-void Przycisk2::OtworzZamknijSklep() { toggleRelative(Sotwarte, kShopStep); }
+void Przycisk2::OtworzZamknijUstawienia() {
+    toggleRelative(Uotwarte, kSettingsStep);
+    if (Uotwarte) settingsOverShop_ = Sotwarte;
+}
+
+void Przycisk2::OtworzZamknijSklep() {
+    toggleRelative(Sotwarte, kShopStep);
+    if (Sotwarte) settingsOverShop_ = false;
+}
 void Przycisk2::OtworzZamknijWykrywaczeMetali() { togglePanel(Wotwarte, kDetectors, kShop); }
 void Przycisk2::OtworzZamknijKody() { togglePanel(Kotwarte, kCodes, kShop); }
 void Przycisk2::OtworzZamknijStatystyki() { togglePanel(StatOtwarte, kBestScores, kMain); }

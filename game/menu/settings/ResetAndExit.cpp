@@ -2,7 +2,7 @@
 // the delayed pause switch.
 #include <algorithm>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -53,14 +53,14 @@ engine::Routine Przycisk2::WyjdzCZ() {
 }
 
 void Przycisk2::URL() {
-    engine().platform().services().openLink(buildSettings().makerWebAddress + "Aktualna-wersja-" + AktualnaWersja + ".htm");
+    engine().services().openLink(buildSettings().makerWebAddress + "Aktualna-wersja-" + AktualnaWersja + ".htm");
 }
 
-void Przycisk2::URL3() { engine().platform().services().openLink(buildSettings().makerGamesSearch); }
+void Przycisk2::URL3() { engine().services().openLink(buildSettings().makerGamesSearch); }
 
 void Przycisk2::TAJNE() {
     const std::vector<std::string>& developers = buildSettings().developerDeviceIds;
-    std::string device = engine().platform().services().deviceId();
+    std::string device = engine().services().deviceId();
     if (device.empty() || std::find(developers.begin(), developers.end(), device) == developers.end()) return;
     settings().setInt(kCzasTrwania, 1);
     settings().setString(kPieniadze, "1000000000000000");

@@ -1,14 +1,12 @@
-// The shop's upgrades, detectors and the two simple choices. Every operation ends with the
-// menu's redraw; purchases and failed purchases are flushed at once.
+// The shop's three upgrades, each bought level by level up to its highest; a purchase or a failed
+// one is flushed at once and redrawn. The shop's sounds play on the controller's own source.
 #include <limits>
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
-#include "game/menu/shop/ShopRules.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -45,7 +43,6 @@ void Przycisk2::shortenChargeTime(int newLevel) {
 void Przycisk2::playShopSound(const std::optional<engine::ClipId>& clip) {
     auto* source = gameObject().getComponent<engine::AudioSource>();
     if (!source || !clip) return;
-    source->stop();
     source->clip = *clip;
     source->play();
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -28,7 +28,7 @@ constexpr const char* kHouseMovie = "Reklama.mp4";
 }  // namespace
 
 void Przycisk2::refreshVideoReadiness() {
-    if (wlaczReklamyWideo) VideoZal = engine().platform().services().rewardedVideo().isReady(placementId);
+    if (wlaczReklamyWideo) VideoZal = engine().services().rewardedVideo().isReady(placementId);
 }
 
 void Przycisk2::ObejrzyjVideo(std::string N) {
@@ -55,7 +55,7 @@ void Przycisk2::ShowAd() {
     rewardPending_ = true;
     // The result may come after the menu is gone: it is dropped then.
     engine::ObjectRef self(gameObject());
-    engine().platform().services().rewardedVideo().show(placementId, [self](engine::VideoResult result) {
+    engine().services().rewardedVideo().show(placementId, [self](engine::VideoResult result) {
         if (engine::GameObject* o = self.get())
             if (auto* menu = o->getComponent<Przycisk2>()) menu->HandleShowResult(result);
     });
@@ -130,7 +130,7 @@ void Przycisk2::PokazMojaAutorskaReklame() {
     advert->setActive(true);
     rewardPending_ = true;
     AktualizacjaJezyka();
-    engine().platform().services().movies().playFullScreen(kHouseMovie);
+    engine().services().movies().playFullScreen(kHouseMovie);
 }
 
 void Przycisk2::WyjdzZMojejAutorskiejReklamy() {
@@ -142,7 +142,7 @@ void Przycisk2::WyjdzZMojejAutorskiejReklamy() {
 }
 
 void Przycisk2::OtworzWSklepieMojaAutorskaReklame() {
-    engine().platform().services().openLink(buildSettings().otherGameStorePage);
+    engine().services().openLink(buildSettings().otherGameStorePage);
 }
 
 }  // namespace zorvik

@@ -65,6 +65,7 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     // The developer's hidden corner.
     GameObject& secret = b.button(p, "TAJNE", -1, {-7.6f, 4.5f}, {0.6f, 0.6f}, b.toMenu(msg::kTAJNE));
     secret.getComponent<engine::UiImage>()->color.a = 0;
+    secret.getComponent<engine::UiButton>()->keyFocus = false;
 }
 
 void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {

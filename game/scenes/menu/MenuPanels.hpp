@@ -3,6 +3,7 @@
 #include "game/scenes/menu/MenuWidgets.hpp"
 
 namespace zorvik {
+class LadowanieDanychZBazyDanych;
 class Przycisk2;
 }
 
@@ -14,7 +15,7 @@ void buildShopPanel(MenuBuild& b, Przycisk2& menu);
 void buildDetectorsPanel(MenuBuild& b, Przycisk2& menu);
 void buildInventoryPanels(MenuBuild& b, Przycisk2& menu);
 void buildCodesAndSupportPanels(MenuBuild& b);
-void buildScorePanels(MenuBuild& b, Przycisk2& menu);
+void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych& scores);
 void buildQuestionPanels(MenuBuild& b);
 void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu);
 void buildHouseAdvert(MenuBuild& b, Przycisk2& menu);

@@ -13,8 +13,8 @@ inline constexpr int kStart = 0, kSettings = 1, kExit = 2, kTitle = 3, kHouseAdv
                      kSellItem = 52, kSellingPrice = 53, kMoneyVideo = 54, kVideoMissing = 55, kPrice = 56,
                      kOtherGames = 57, kMiniMap = 58, kJoystick = 61, kTutorialStart = 66, kDetectors = 67,
                      kSelect = 68, kUnlock = 69, kBestScores = 70, kTopTen = 73, kRegister = 74,
-                     kUserPlaceholder = 79, kYourName = 83, kSellAll = 84, kRemainingTime = 86,
-                     kShorterCharging = 90, kRanking = 92, kAllPlayers = 93, kYourPosition = 94,
+                     kUserPlaceholder = 79, kPasswordPlaceholder = 80, kYourName = 83, kSellAll = 84, kRemainingTime = 86,
+                     kNoInternet = 87, kShorterCharging = 90, kRanking = 92, kAllPlayers = 93, kYourPosition = 94,
                      kRegisterConsent = 96, kAdsConsent = 97, kConsentFailed = 98, kDownloadNow = 99;
 
 }  // namespace zorvik::menurows

@@ -9,13 +9,14 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -91,6 +92,8 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     b.text(codes, "Kody Poprawnosc", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
     b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
     b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
+    // Why a check failed (no internet, another error); shown by the support behaviour.
+    b.text(codes, "StatusKodu", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
 
     GameObject& support = b.panel("PanelWsparcia", {0, panel::kSupport});
     b.text(support, "Wsparcie Tytul", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
@@ -102,17 +105,23 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     info.getComponent<engine::UiText>()->height = 3;
     b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, msg::kSlij));
     b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton, b.send(b.support, msg::kZapytanieSlij));
+    // Why an upload failed; shown by the support behaviour, which brings the player back here.
+    b.text(support, "StatusWysylania", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
     GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", {0, panel::kSupportWaiting});
     GameObject& wait = b.text(waiting, "Wsparcie Czekaj", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
     wait.getComponent<engine::UiText>()->height = 4;
 }
 
-void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
+// The leaderboard panels; the score client on the menu object fills their lists and status lines.
+void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych& scores) {
     GameObject& best = b.panel("PanelStatystyk", {0, panel::kBestScores});
     b.text(best, "Statystyki Tytul", kBestScores, {0, 4.3f}, kTitleSize, 14);
     menu.NajlepszyWynikWyswietlenie2 =
         b.text(best, "NajlepszyWynikWyswietlenie2", kBestScore, {0, 3.4f}, kBodySize, 10, false);
-    b.text(best, "Statystyki Lista", kTopTen, {0, 2.4f}, kBodySize, 12);
+    scores.InfoText = b.text(best, "InfoText", kTopTen, {0, 2.6f}, kBodySize, 12, false);
+    GameObject& top = b.text(best, "NajlepszeWynikiText", -1, {0, -0.4f}, kBodySize * 0.9f, 12, false);
+    top.getComponent<engine::UiText>()->height = 5.4f;
+    scores.NajlepszeWynikiText = top;
     b.button(best, "OtworzRejestracje", kRegister, {-5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijRejestracje));
     b.button(best, "OtworzWszystkieWyniki", kAllPlayers, {0, kCloseY}, kButton,
              b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
@@ -120,18 +129,36 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu) {
 
     GameObject& registration = b.panel("PanelRejestracji", {0, panel::kRegistration});
     b.text(registration, "Rejestracja Tytul", kRegister, {0, 4.3f}, kTitleSize, 14);
-    b.text(registration, "Rejestracja Nazwa", kYourName, {0, 2.9f}, kBodySize, 10);
-    placeholderRow(b, inputField(b, registration, "PoleNazwaU", {0, 2.0f}, 20), kUserPlaceholder);
-    b.text(registration, "Rejestracja Status", -1, {0, 0.9f}, kBodySize, 14, false);
+    scores.twojaNazwaText = b.text(registration, "twojaNazwaText", kYourName, {0, 3.3f}, kBodySize, 12, false);
+    GameObject& name = inputField(b, registration, "PoleNazwaU", {-1.2f, 2.2f}, 20);
+    placeholderRow(b, name, kUserPlaceholder);
+    scores.PoleNazwaU = name;
+    GameObject& password = inputField(b, registration, "PoleHasloU", {-1.2f, 1.2f}, 20);
+    password.getComponent<engine::UiInputField>()->password = true;
+    placeholderRow(b, password, kPasswordPlaceholder);
+    scores.PoleHasloU = password;
+    scores.IkonkaStanu = b.image(registration, "IkonkaStanu", "CZEKAM", {3.4f, 2.2f}, {0.9f, 0.9f});
+    scores.RejestracjaInfoText = b.text(registration, "RejestracjaInfoText", -1, {0, 0.2f}, kBodySize, 14, false);
     GameObject& consent = b.text(registration, "Rejestracja Zgoda", kRegisterConsent, {0, -1.3f}, kBodySize * 0.8f, 14);
     consent.getComponent<engine::UiText>()->height = 2;
-    b.button(registration, "ZamknijRejestracje", kReturn, {0, kCloseY}, kButton,
+    // Enabled only by a successful name check.
+    GameObject& register_ = b.button(registration, "RejestracjaPrzycisk", kRegister, {-2.8f, kCloseY}, kButton,
+                                     b.toMenu(msg::kZarejestrujUzytkownika));
+    register_.getComponent<engine::UiButton>()->interactable = false;
+    scores.RejestracjaPrzycisk = register_;
+    b.button(registration, "ZamknijRejestracje", kReturn, {2.8f, kCloseY}, kButton,
              b.toMenu(msg::kOtworzZamknijRejestracje));
 
     GameObject& all = b.panel("PanelWszystkichWynikow", {0, panel::kAllPlayers});
-    b.text(all, "WszystkieWyniki Tytul", kRanking, {0, 4.3f}, kTitleSize, 14);
-    b.text(all, "WszystkieWyniki Pozycja", kYourPosition, {0, 3.4f}, kBodySize, 10);
-    b.text(all, "WszystkieWyniki Lista", -1, {0, 0}, kBodySize, 14, false);
+    b.text(all, "WszystkieWyniki Tytul", kAllPlayers, {0, 4.3f}, kTitleSize, 14);
+    scores.InfoTextWszystkieWyniki = b.text(all, "InfoTextWszystkieWyniki", kRanking, {0, 3.5f}, kBodySize, 12, false);
+    scores.twojaPozycjaText = b.text(all, "twojaPozycjaText", kYourPosition, {0, 2.8f}, kBodySize, 10, false);
+    GameObject& content = b.scene.createObject("Content", &all);
+    GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, -0.3f}, kBodySize * 0.9f, 14, false);
+    list.getComponent<engine::UiText>()->height = 5;
+    scores.Content = content;
+    scores.NajlepszeWynikiTextWszystkieWyniki = list;
+    scores.infoNumerStrony = b.text(all, "infoNumerStrony", -1, {-5.0f, kCloseY}, kBodySize, 3, false);
     b.button(all, "ZamknijWszystkieWyniki", kReturn, {0, kCloseY}, kButton,
              b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
 }

@@ -38,7 +38,40 @@ struct RoutineProbe : BehaviourOf<RoutineProbe> {
     }
 };
 
+// A recorder whose after-update call has its place in the order.
+struct Ordered : BehaviourOf<Ordered> {
+    std::vector<std::string>* calls = nullptr;
+    std::string label;
+    int order = 0;
+    GameObject* switchOff = nullptr;  // deactivated in this one's after-update call
+    void lateUpdate() override {
+        calls->push_back(label);
+        if (switchOff) switchOff->setActive(false);
+    }
+    int lateUpdateOrder() const override { return order; }
+};
+
 }  // namespace
+
+TEST(Lifecycle, AfterUpdatesRunByTheirOrderThenInCreationOrderWhateverOrderObjectsWereMadeIn) {
+    std::vector<std::string> calls;
+    GameObject* last = nullptr;
+    TestWorld world([&](Scene& s) {
+        const std::pair<const char*, int> made[] = {{"mark", 4}, {"offsets", 3}, {"plain", 0}, {"camera", 2},
+                                                    {"lock", 1},  {"offsets2", 3}, {"plain2", 0}};
+        for (auto [label, order] : made) {
+            auto& o = s.createObject(label).addComponent<Ordered>();
+            o.calls = &calls, o.label = label, o.order = order;
+        }
+        last = &s.createObject("late-comer");
+        auto& o = last->addComponent<Ordered>();
+        o.calls = &calls, o.label = "late-comer", o.order = 4;
+        s.find("lock")->getComponent<Ordered>()->switchOff = last;
+    });
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain", "plain2", "lock", "camera", "offsets", "offsets2", "mark"}))
+        << "one switched off by an earlier after-update call is not called";
+}
 
 TEST(Lifecycle, SceneObjectsAwakeAfterTheSceneIsBuiltThenStartBeforeTheirFirstUpdate) {
     std::vector<std::string> calls;

@@ -20,7 +20,7 @@ GameObject& box(Scene& s, const std::string& name, Vector3 at, Vector2 size = {2
 }
 
 std::string picked(Scene& s, Vector2 at) {
-    Collider* c = s.physics().pick(at);
+    Collider* c = PhysicsWorld::of(s).pick(at);
     return c ? c->gameObject().name() : "nothing";
 }
 
@@ -78,10 +78,10 @@ TEST(Pick, KeepsToTheGivenDepthRange) {
         box(s, "Ground", {0, 0, 7});
     });
     EXPECT_EQ(picked(world.scene(), {0, 0}), "BehindTheCamera");
-    Collider* c = world.scene().physics().pick({0, 0}, -9.7f, 990);
+    Collider* c = PhysicsWorld::of(world.scene()).pick({0, 0}, -9.7f, 990);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->gameObject().name(), "Ground");
-    EXPECT_EQ(world.scene().physics().pick({0, 0}, -9.7f, 5), nullptr);
+    EXPECT_EQ(PhysicsWorld::of(world.scene()).pick({0, 0}, -9.7f, 5), nullptr);
 }
 
 TEST(Pick, FollowsACircleTurnedAndOffsetWithItsObject) {

@@ -69,6 +69,18 @@ TEST_F(FtpOverTls, EveryOperationReachesTheServersDisk) {
     EXPECT_NE(log.find("\"PROT P\""), std::string::npos) << log;
 }
 
+TEST_F(FtpOverTls, ALargeFileArrivesWholeBothWays) {
+    ASSERT_TRUE(server.running());
+    std::string bytes(3 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 2654435761u) >> 13);
+    FtpResult up = run(FtpOperation::Upload, "big.bin", bytes);
+    ASSERT_TRUE(up.ok()) << up.detail;
+    EXPECT_EQ(readFile(server.rootFile("big.bin")) == bytes, true);
+    FtpResult down = run(FtpOperation::Download, "big.bin");
+    ASSERT_TRUE(down.ok()) << down.detail;
+    EXPECT_EQ(down.bytes == bytes, true);
+}
+
 TEST_F(FtpOverTls, WhatTheServerRefusesIsReportedAsRefused) {
     ASSERT_TRUE(server.running());
     ASSERT_TRUE(run(FtpOperation::MakeDirectory, "Kody").ok());

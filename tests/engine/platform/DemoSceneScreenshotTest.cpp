@@ -7,10 +7,10 @@
 #include <numbers>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/demo/DemoScene.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
 

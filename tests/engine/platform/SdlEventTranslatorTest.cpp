@@ -96,6 +96,35 @@ TEST_F(Translating, OtherButtonsAndTheMouseEchoOfTouchesAreIgnored) {
     EXPECT_TRUE(out.pointers.empty());
 }
 
+// Enter is typing's (it ends a field's edit, or presses the framed control).
+TEST_F(Translating, ArrowsAndTabAreTheFocusKeys) {
+    struct Case {
+        SDL_Keycode code;
+        Uint16 mod;
+        bool repeat;
+        std::vector<NavigationKey> keys;
+    };
+    const Case cases[] = {
+        {SDLK_UP, KMOD_NONE, false, {NavigationKey::Up}},
+        {SDLK_DOWN, KMOD_NONE, false, {NavigationKey::Down}},
+        {SDLK_LEFT, KMOD_NONE, false, {NavigationKey::Left}},
+        {SDLK_RIGHT, KMOD_NONE, false, {NavigationKey::Right}},
+        {SDLK_TAB, KMOD_NONE, false, {NavigationKey::Next}},
+        {SDLK_TAB, KMOD_LSHIFT, false, {NavigationKey::Previous}},
+        {SDLK_UP, KMOD_NONE, true, {}},  // a held key moves once
+        {SDLK_RETURN, KMOD_NONE, false, {}},
+        {SDLK_w, KMOD_NONE, false, {}},
+    };
+    for (const Case& c : cases) {
+        SDL_Event e = key(c.code, c.repeat);
+        e.key.keysym.mod = c.mod;
+        PlatformEvents out;
+        translator.translate(e, out);
+        EXPECT_EQ(out.navigation, c.keys) << c.code;
+        EXPECT_FALSE(out.backKey);
+    }
+}
+
 TEST_F(Translating, FingersGetTheSmallestFreeTouchIds) {
     const PlatformEvents out = feed({
         finger(SDL_FINGERDOWN, 501, 0.25f, 0.25f),

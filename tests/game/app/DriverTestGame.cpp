@@ -1,7 +1,6 @@
 #include "tests/game/app/DriverTestGame.hpp"
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
@@ -13,6 +12,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace drivertest {

@@ -42,6 +42,11 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_TRUE(std::holds_alternative<cmd::KeyBack>(only("key back")));
     EXPECT_TRUE(std::holds_alternative<cmd::KeyBackspace>(only("key backspace")));
     EXPECT_TRUE(std::holds_alternative<cmd::KeyEnter>(only("key enter")));
+    using engine::NavigationKey;
+    for (auto [line, key] : {std::pair{"key up", NavigationKey::Up}, {"key down", NavigationKey::Down},
+                             {"key left", NavigationKey::Left}, {"key right", NavigationKey::Right},
+                             {"key tab", NavigationKey::Next}, {"key shift-tab", NavigationKey::Previous}})
+        EXPECT_EQ(std::get<cmd::KeyNavigate>(only(line)).key, key) << line;
     EXPECT_EQ(std::get<cmd::Type>(only("type \"Jan Kowalski\"")).text, "Jan Kowalski");
     EXPECT_EQ(std::get<cmd::Type>(only("type Żółw")).text, "Żółw");
     EXPECT_TRUE(std::holds_alternative<cmd::AppPause>(only("app pause")));
@@ -131,7 +136,8 @@ TEST(ScriptParser, RefusesBadLinesNamingLineAndProblem) {
         {"touch 0", "touch ID down X Y | touch ID move X Y | touch ID up"},
         {"expect text Punkty Punkty: 0", "quote a text that has spaces"},
         {"key back now", "expected key back"},
-        {"key tab", "unknown \"key\" command; expected key back | key backspace | key enter"},
+        {"key home", "unknown \"key\" command; expected key back | key up | key down | key left | key right | "
+                     "key tab | key shift-tab | key backspace | key enter"},
         {"type two words", "wrong number of arguments; expected type TEXT"},
         {"dump scene a.json b.json", "expected dump scene [FILE]"},
         {"frames many", "bad N \"many\" in \"frames N\": expected a whole number of 0 or more"},

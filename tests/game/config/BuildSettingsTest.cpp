@@ -71,6 +71,24 @@ result = "skipped"
     EXPECT_EQ(load.source, "zorvik.toml");
 }
 
+TEST(BuildSettingsTest, TheScoreServersSectionIsLeftToTheServer) {
+    BuildSettingsLoad load = parseBuildSettings(R"(
+[server]
+database_url = "postgresql://zorvik@db.example.org/wyniki"
+advert_chance = 999
+anything_the_server_reads = ["is", "not", "the", "game's", "concern"]
+[scores]
+script_suffix = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ012345"
+)",
+                                                "zorvik.toml");
+    ASSERT_TRUE(load.settings) << load.error;
+    BuildSettings expected = defaultBuildSettings();
+    expected.scriptSuffix = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJ012345";
+    EXPECT_EQ(*load.settings, expected);
+    EXPECT_FALSE(parseBuildSettings("[server]\n[scores]\nbase_adress = \"http://x/\"\n", "zorvik.toml").settings)
+        << "a misspelt setting of the game's own sections is still refused beside [server]";
+}
+
 struct RefusedCase {
     const char* what;
     const char* text;

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/Utf8.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"

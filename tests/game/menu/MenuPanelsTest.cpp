@@ -1,6 +1,8 @@
 // The menu's panels by real taps: where each control takes the camera and brings it back.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.hpp"
+#include "engine/render/ui/UiButton.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/menu/MenuWorld.hpp"
 
@@ -64,6 +66,88 @@ TEST(MenuPanels, ControlsOfAPanelOutOfViewCannotBeTapped) {
     w.tapObject("OtworzUstawienia");
     w.tapObject("ZmienUstawienieMinimapki");
     EXPECT_EQ(w.settings.getString(kMinimapka), "OFF");
+}
+
+// Every control a player can press reaches an operation by its message: none is lost on the way.
+// The support object's operations come with its own behaviour and are left out here.
+TEST(MenuPanels, EveryInteractableControlReachesItsOperation) {
+    std::vector<std::string> controls;
+    {
+        MenuWorld w;
+        w.loadMenu();
+        w.frames(2);
+        for (const auto& o : w.scene().objects())
+            if (auto* b = o->getComponent<engine::UiButton>(); b && b->interactable && o->activeInHierarchy())
+                controls.push_back(o->name());
+    }
+    ASSERT_GT(controls.size(), 50u);
+    for (const std::string& name : controls) {
+        MenuWorld w;
+        w.loadMenu();
+        w.frames(2);
+        engine::Log::Capture log;
+        w.object(name).getComponent<engine::UiButton>()->onClick();
+        w.frames(1);
+        for (const engine::LogLine& line : log.lines())
+            if (line.text.find("has no receiver") != std::string::npos && line.text.find("on WyslijPlik") == std::string::npos)
+                ADD_FAILURE() << name << ": " << line.text;
+    }
+}
+
+TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {
+    MenuWorld w;
+    w.loadMenu();
+    w.frames(2);
+    auto back = [&] {
+        w.platform.next.backKey = true;
+        w.frames(1);
+        return w.cameraY();
+    };
+    struct Path {
+        std::vector<const char*> taps;
+        std::vector<float> afterEachBack;
+    };
+    const Path paths[] = {
+        {{"OtworzSklep", "OtworzWykrywaczeMetali"}, {-30, 0}},
+        {{"OtworzSklep", "OtworzKody"}, {-30, 0}},
+        {{"OtworzStatystyki", "OtworzRejestracje"}, {-240, 0}},
+        {{"OtworzStatystyki", "OtworzWszystkieWyniki"}, {-240, 0}},
+        {{"OtworzUstawienia", "ZapytanieReset"}, {-15, 0}},
+        // On the main menu it is the exit, which asks first; back again closes the question.
+        {{}, {-90, 0}},
+    };
+    for (const Path& path : paths) {
+        for (const char* control : path.taps) w.tapObject(control);
+        for (float y : path.afterEachBack) EXPECT_FLOAT_EQ(back(), y) << (path.taps.empty() ? "main" : path.taps.back());
+    }
+    // The settings opened over the shop close first.
+    w.tapObject("OtworzSklep");
+    w.send("OtworzZamknijUstawienia");
+    EXPECT_FLOAT_EQ(back(), -30);
+    EXPECT_FLOAT_EQ(back(), 0);
+    EXPECT_FALSE(w.engine.quitRequested());
+}
+
+TEST(MenuPanels, WithoutTheExitQuestionTheBackKeyOnTheMainMenuLeaves) {
+    MenuWorld w;
+    w.settings.setString(kWychodzenie, "OFF");
+    w.loadMenu();
+    w.frames(2);
+    w.platform.next.backKey = true;
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.cameraY(), -105);
+    EXPECT_TRUE(w.framesUntil([&] { return w.engine.quitRequested(); }, 5));
+}
+
+TEST(MenuPanels, TheBackKeyIsIgnoredWhileTheRoundLoads) {
+    MenuWorld w;
+    w.loadMenu();
+    w.frames(2);
+    w.tapObject("PrzyciskStartu");
+    w.platform.next.backKey = true;
+    w.frames(1);
+    EXPECT_FLOAT_EQ(w.cameraY(), -50);
+    EXPECT_TRUE(w.framesUntil([&] { return w.scene().name() == "POZIOM1"; }, 10));
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
+#include "game/languages/PrzetwornikPolecen.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/storage/BestScoreCheck.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/menu/MenuWorld.hpp"
@@ -20,6 +23,23 @@ std::string cell(int column, int row) { return std::string(*languageCell(column,
 
 const engine::Sprite* spriteOf(MenuWorld& w, const std::string& name) {
     return w.object(name).getComponent<engine::UiImage>()->sprite;
+}
+
+TEST(MenuScene, TheMenuObjectCarriesTheControllerTheTextRelayAndTheScoreClient) {
+    roundtest::RoundWorld w;
+    w.load("Menu Startowe");
+    engine::GameObject& menu = w.object("Funkcje+AktualnaWersja");
+    EXPECT_NE(menu.getComponent<Przycisk2>(), nullptr);
+    EXPECT_NE(menu.getComponent<PrzetwornikPolecen>(), nullptr);
+    auto* scores = menu.getComponent<LadowanieDanychZBazyDanych>();
+    ASSERT_NE(scores, nullptr);
+    // The leaderboard panels' parts, named after the client's fields.
+    for (const engine::ObjectRef* part : {&scores->NajlepszeWynikiText, &scores->InfoText, &scores->PoleNazwaU,
+                                          &scores->RejestracjaPrzycisk, &scores->twojaNazwaText, &scores->Content})
+        EXPECT_TRUE(*part);
+    EXPECT_EQ(scores->PoleNazwaU->name(), "PoleNazwaU");
+    EXPECT_EQ(engine::Camera::main(w.scene())->size, 5);
+    EXPECT_EQ(engine::Camera::main(w.scene())->transform().position().z, -20);
 }
 
 TEST(MenuStartUp, FirstStartStoresEveryDefaultAndDrawsItsLabels) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
 
 namespace menutest {
 
@@ -12,6 +13,9 @@ const engine::MessageTable& TimeRequests::messages() const {
 
 void MenuWorld::loadMenu() {
     load("Menu Startowe");
+    // The score client has tests of its own against a real server; here the time is answered
+    // by the test, as the client would answer it.
+    if (auto* client = controller().getComponent<zorvik::LadowanieDanychZBazyDanych>()) controller().removeComponent(*client);
     timeRequests = &controller().addComponent<TimeRequests>();
 }
 

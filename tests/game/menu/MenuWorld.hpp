@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene on the engine's fake devices: the store is written before the menu loads, and
-// the controller's own object records the messages the menu sends to its neighbours there.
+// a recorder stands in for the score client on the controller's object: it takes the time
+// requests, which the test answers.
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ public:
 
 struct MenuWorld : roundtest::RoundWorld {
     // The menu's tests start from an empty store, without the round world's tutorial flag.
-    MenuWorld() {
+    explicit MenuWorld(roundtest::Sounds sounds = roundtest::Sounds::Silent) : RoundWorld(sounds) {
         platform.screen = {1280, 720};
         settings.deleteKey(zorvik::kPowitanie);
     }

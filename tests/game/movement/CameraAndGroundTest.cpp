@@ -67,6 +67,24 @@ TEST(CameraFollow, TheRoundCameraTurnsWithTheDetectorTheOtherDoesNot) {
     EXPECT_EQ(info.transform().position(), (engine::Vector3{6, 4, 0}));
 }
 
+TEST(CameraFollow, AnObjectKeptAtAnOffsetFromTheCameraFollowsItInTheSameFrameWhicheverWasMadeFirst) {
+    TestWorld world;
+    engine::Scene& s = world.scene();
+    engine::GameObject& sign = s.createObject("Pozycja Startowa");  // made before the camera it follows
+    engine::GameObject& detector = s.createObject("D");
+    engine::GameObject& camera = s.createObject("Camera");
+    camera.transform().setPosition({0, 0, -10});
+    camera.addComponent<ObslugaKamery>().wykrywacz = detector;
+    auto& offset = sign.addComponent<PozycjaStartowa>();
+    offset.ObjektOdniesienia = camera;
+    offset.PozycjonowanieX = 1, offset.PozycjonowanieY = -2;
+    world.frames(1);
+    detector.transform().setPosition({5, 6, 0});
+    world.frames(1);
+    EXPECT_EQ(camera.transform().position(), (engine::Vector3{5, 6, -10}));
+    EXPECT_EQ(sign.transform().position(), (engine::Vector3{6, 4, 0})) << "not a frame behind the camera";
+}
+
 TEST(Ground, TheSecondPictureOnlyWhenChosen) {
     engine::Sprite first{"Tlo1", {}, {1, 1}}, second{"Tlo2", {}, {1, 1}};
     for (int chosen : {0, 1, 2}) {

@@ -10,6 +10,9 @@ using enginetest::TestWorld;
 
 TEST(DesktopKeys, EachKeyHoldsATouchInsideItsRegionOnAnyScreen) {
     TestWorld world;
+    world.engine.registerScene("POZIOM1", [](engine::Scene&) {});
+    world.engine.loadScene("POZIOM1");
+    world.frames(1);
     auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject&) { return std::nullopt; });
     for (engine::ScreenSize screen : {engine::ScreenSize{540, 960}, engine::ScreenSize{1920, 1080}, engine::ScreenSize{801, 601}}) {
         ScreenRegions r{screen.width, screen.height};
@@ -25,6 +28,13 @@ TEST(DesktopKeys, EachKeyHoldsATouchInsideItsRegionOnAnyScreen) {
         EXPECT_TRUE(r.turnRight(point("Right")));
         EXPECT_TRUE(r.searchArea(point("Space")));
     }
+}
+
+// In the menu the arrows move the controls' focus: a held touch there would press a button.
+TEST(DesktopKeys, OutsideTheRoundTheWalkingKeysHoldNoTouch) {
+    TestWorld world;
+    auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject&) { return std::nullopt; });
+    for (const auto& k : keys) EXPECT_FALSE(k.point({1280, 720})) << k.keys.front();
 }
 
 TEST(DesktopKeys, TheShovelKeyPressesTheButtonWhereverItIs) {

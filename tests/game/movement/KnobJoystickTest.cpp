@@ -91,6 +91,22 @@ TEST(KnobJoystick, WithTheShovelInHandTheKnobSnapsBackAndNothingMoves) {
     EXPECT_EQ(k.walked(), 0);
 }
 
+TEST(KnobJoystick, AfterTheDetectorIsDestroyedTheKnobStillFollowsAndMovesNothing) {
+    Knob k;
+    auto& j = k.knob->addComponent<JoyStickKontroler>();
+    j.MYSZ = k.marker, j.Lopata = k.lopata, j.Sterowanie = k.movement;
+    k.world.frames(1);
+    k.world.scene().destroy(*k.detector);
+    EXPECT_FALSE(j.Sterowanie) << "empty from the destroy call on";
+    k.world.frames(1);
+    engine::Vector2 p = Knob::pixel(0, 1);
+    k.world.platform.down(0, p.x, p.y);
+    k.world.frames(1);
+    j.onPressHold();  // would walk a detector that is gone
+    EXPECT_NEAR(k.knobLocal().y, 1, 1e-3);
+    EXPECT_EQ(k.world.scene().find("Zorvik STEROWANIE"), nullptr);
+}
+
 TEST(KnobJoystick, TheVariantWalksWithoutADeadZoneAndFollowsTheSecondFinger) {
     Knob k;
     auto& j = k.knob->addComponent<JoyStickKontrolerProbaUlepszenia>();

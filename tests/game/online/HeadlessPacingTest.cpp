@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "app/Program.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Services.hpp"
@@ -19,7 +19,7 @@ namespace {
 class OpenRequest : public engine::BehaviourOf<OpenRequest> {
 public:
     std::string url;
-    void start() override { transfer = engine().platform().services().http().get(url); }
+    void start() override { transfer = engine().services().http().get(url); }
     std::shared_ptr<engine::HttpTransfer> transfer;
 };
 

@@ -2,7 +2,7 @@
 // clock does; a request still running at the end is aborted and released.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
@@ -27,7 +27,7 @@ public:
 
 private:
     engine::Routine run() {
-        co_await zorvik::exchange(engine().platform().services().http(), zorvik::buildSettings(), *script, {}, outcome);
+        co_await zorvik::exchange(engine().services().http(), zorvik::buildSettings(), *script, {}, outcome);
         endFrame = engine::Time::frameCount();
     }
 };

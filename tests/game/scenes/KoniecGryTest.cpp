@@ -84,7 +84,7 @@ TEST_F(GameOver, RatingOpensTheStorePageAndTheOfferGoesForGood) {
 
     RoundWorld later;
     later.settings.setString(kOcenione, "TAK");
-    later.load(kGameOverScene);
+    later.load(std::string(kGameOverScene));
     later.frames(1);
     EXPECT_EQ(later.scene().find("OcenGre"), nullptr);
     EXPECT_EQ(later.scene().find("OcenGre Zacheta"), nullptr);
@@ -98,6 +98,20 @@ TEST_F(GameOver, BackToTheMenuLoadsTheMenu) {
     w.frames(1);
     EXPECT_EQ(w.scene().name(), "Menu Startowe");
     EXPECT_NE(w.scene().find("Funkcje+AktualnaWersja"), nullptr);
+}
+
+// Without a mouse: the first key frames the top control (sharing the score), the next one the way
+// back to the menu, and Enter presses it.
+TEST_F(GameOver, TheKeysReachBackToTheMenu) {
+    load();
+    w.frames(1);
+    w.platform.next.navigation.push_back(engine::NavigationKey::Next);
+    w.frames(1);
+    w.platform.next.navigation.push_back(engine::NavigationKey::Next);
+    w.frames(1);
+    w.platform.next.text.push_back({engine::TextEvent::Kind::Enter, {}});
+    w.frames(2);
+    EXPECT_EQ(w.scene().name(), "Menu Startowe");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Scenes.hpp"

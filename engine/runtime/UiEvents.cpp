@@ -1,9 +1,8 @@
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/UiEvents.hpp"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/DrawList.hpp"
@@ -12,11 +11,11 @@
 
 namespace engine {
 
-std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input) {
+std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input, RenderDevice& device) {
     std::vector<int> consumed;
     std::optional<DrawList> list;
     auto hit = [&](Vector2 pixel) {
-        if (!list) list = collectDrawList(scene, input.screen(), scene.engine().platform().renderDevice());
+        if (!list) list = collectDrawList(scene, input.screen(), device);
         return hitAt(*list, pixel);
     };
     for (const Touch& touch : input.touches()) {
@@ -86,6 +85,11 @@ void UiEvents::clicked(UiWidget& widget, Vector2 local) {
         open_ = dropdown->expanded() ? ComponentRef<UiDropdown>(*dropdown) : ComponentRef<UiDropdown>();
     if (auto* field = dynamic_cast<UiInputField*>(&widget); field && field->focused())
         focused_ = ComponentRef<UiInputField>(*field);
+}
+
+void UiEvents::press(UiWidget& widget) {
+    if (focused_.get() != &widget) endEdit();
+    clicked(widget, {0, 0});
 }
 
 void UiEvents::endEdit() {

@@ -1,5 +1,6 @@
 #pragma once
-// Runs scenes frame by frame on a platform. The frame order is the contract every behaviour relies on.
+// The frame loop: runs scenes frame by frame on a platform, tying input, physics, widgets and
+// drawing together. The frame order is the contract every behaviour relies on.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Platform.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/Scene.hpp"
@@ -28,7 +30,7 @@ struct EngineOptions {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-class Engine {
+class Engine final : public EngineContext {
 public:
     Engine(Platform& platform, StoredSettings& settings, Resources& resources, EngineOptions options = {});
     ~Engine();
@@ -38,13 +40,13 @@ public:
     void registerScene(std::string name, SceneBuilder build);
     bool hasScene(std::string_view name) const;
     // Replaces the scene at the end of this frame. An unknown name is refused with a log line.
-    bool loadScene(std::string_view name);
+    bool loadScene(std::string_view name) override;
     // The same, after the background-load delay.
-    bool loadSceneInBackground(std::string_view name);
+    bool loadSceneInBackground(std::string_view name) override;
     // Loads a scene at once, before the first frame.
     bool startWith(std::string_view name);
     // The object (with its children) survives scene changes.
-    void keepAcrossScenes(GameObject& object);
+    void keepAcrossScenes(GameObject& object) override;
 
     // One frame, in the contract's order: the frame's update (events and network transfers,
     // starts, contacts, presses, updates, routines, late updates, destroys, scene change), then
@@ -62,17 +64,21 @@ public:
     bool hasScene() const { return scene_ != nullptr; }
     Scene& scene() const { return *scene_; }
     Platform& platform() const { return platform_; }
-    Input& input() const { return *input_; }
-    StoredSettings& settings() const { return settings_; }
-    Resources& resources() const { return resources_; }
-    RoutineScheduler& routines() { return routines_; }
+    Input& input() const override { return *input_; }
+    StoredSettings& settings() const override { return settings_; }
+    Resources& resources() const override { return resources_; }
+    Services& services() const override { return platform_.services(); }
+    FileSystem& files() const override { return platform_.files(); }
+    AudioDevice& audioDevice() const override { return platform_.audioDevice(); }
+    ScreenSize screenSize() const override { return platform_.screenSize(); }
+    RoutineScheduler& routines() override { return routines_; }
     Renderer& renderer() const { return *renderer_; }
-    UiEvents& ui() const { return *ui_; }
+    UiEvents& ui() const override { return *ui_; }
 
     // Set by a quit event or by the game; the driver stops after the frame.
     bool quitRequested() const { return quitRequested_; }
     // The app quits after this frame: every live behaviour hears it once, as from the platform.
-    void requestQuit();
+    void requestQuit() override;
 
 private:
     void deliverAppEvents(const PlatformEvents& events);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/input/Input.hpp"
-#include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/runtime/PressDispatcher.hpp"
 #include "tests/support/TestWorld.hpp"
 
 using namespace engine;

@@ -1,15 +1,15 @@
-#include "engine/core/Engine.hpp"
+#include "engine/runtime/Engine.hpp"
 
 #include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/input/PressDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/render/ui/UiEvents.hpp"
+#include "engine/runtime/PressDispatcher.hpp"
+#include "engine/runtime/UiEvents.hpp"
 
 namespace engine {
 
@@ -115,8 +115,8 @@ void Engine::update() {
 
     Scene& s = *scene_;
     s.runStarts();
-    s.physics().step(s);
-    std::vector<int> consumed = ui_->dispatch(s, *input_);
+    PhysicsWorld::of(s).step(s);
+    std::vector<int> consumed = ui_->dispatch(s, *input_, platform_.renderDevice());
     presses_->dispatch(s, *input_, consumed);
     s.runUpdates();
     routines_.resumeDue();
@@ -127,7 +127,9 @@ void Engine::update() {
 
 void Engine::draw(bool seen) {
     if (!scene_) return;
-    if (seen || std::exchange(drawWanted_, false)) {
+    // A frame someone asked to capture is drawn, seen or not.
+    const bool captured = platform_.services().capture().pending();
+    if (seen || std::exchange(drawWanted_, false) || captured) {
         renderer_->draw(*scene_, platform_.screenSize());
         platform_.present();
     } else {

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRef.hpp"
 #include "engine/core/Math.hpp"
-#include "engine/render/ui/ComponentRef.hpp"
 
 namespace engine {
 
 class Input;
+class RenderDevice;
 class Scene;
 struct TextEvent;
 class UiDropdown;
@@ -22,13 +23,15 @@ class UiEvents {
 public:
     // Returns the fingers the widgets took (this frame's and those held since), so that shapes
     // behind a widget are not pressed.
-    std::vector<int> dispatch(Scene& scene, const Input& input);
+    std::vector<int> dispatch(Scene& scene, const Input& input, RenderDevice& device);
 
     // Typing for the focused field; dispatch passes on the frame's.
     void typeText(std::string_view utf8);
     void keyBackspace();
     // Enter: the focused field's edit ends.
     void keySubmit();
+    // The keyboard's press of a widget, as a click in its middle: a field takes the typing focus.
+    void press(UiWidget& widget);
     // A field has the focus: a platform shows its on-screen keyboard meanwhile.
     bool wantsText() const;
 

@@ -1,4 +1,4 @@
-#include "engine/input/PressDispatcher.hpp"
+#include "engine/runtime/PressDispatcher.hpp"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ void PressDispatcher::begin(Scene& scene, const Input& input, int finger, Vector
     // Orthographic and turned only about z: the depth of the point does not change where it lands.
     Vector3 world = camera->screenToWorld(pixel, input.screen(), 0);
     float cameraZ = camera->transform().position().z;
-    Collider* hit = scene.physics().pick(world.xy(), cameraZ + camera->nearClip, cameraZ + camera->farClip);
+    Collider* hit = PhysicsWorld::of(scene).pick(world.xy(), cameraZ + camera->nearClip, cameraZ + camera->farClip);
     if (!hit) return;
     GameObject& object = hit->gameObject();
     pressed_[finger] = ObjectRef(object);

@@ -5,8 +5,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
-#include "engine/render/ui/UiEvents.hpp"
 #include "engine/render/ui/UiInputField.hpp"
+#include "engine/runtime/UiEvents.hpp"
 #include "tests/engine/render/RenderTestScene.hpp"
 
 using namespace engine;
@@ -33,7 +33,7 @@ std::vector<int> dispatchFrame(DeviceWorld& world, UiEvents& ui, Input& input, s
     PlatformEvents events;
     events.pointers = std::move(pointers);
     input.beginFrame(events, world.platform.screen);
-    return ui.dispatch(world.scene(), input);
+    return ui.dispatch(world.scene(), input, world.platform.renderDevice());
 }
 
 PointerEvent down(int id, float x, float y) { return {PointerEvent::Kind::Down, id, {x, y}}; }

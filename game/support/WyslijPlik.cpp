@@ -1,0 +1,202 @@
+#include "game/support/WyslijPlik.hpp"
+
+#include <chrono>
+
+#include "engine/runtime/Engine.hpp"
+#include "engine/core/FileSystem.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/config/BuildSettings.hpp"
+#include "game/languages/ObslugaJezykow.hpp"
+#include "game/storage/Money.hpp"
+#include "game/storage/StoredKeys.hpp"
+#include "game/support/InstallationLabel.hpp"
+#include "game/support/SupportDataFile.hpp"
+#include "game/support/SupportNames.hpp"
+#include "game/support/SupportServer.hpp"
+
+namespace zorvik {
+
+using engine::FtpOperation;
+using engine::FtpResult;
+using engine::FtpStatus;
+
+std::function<std::tm()> WyslijPlik::localTime = [] {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+};
+
+const engine::MessageTable& WyslijPlik::messages() const {
+    static const engine::MessageTable table = engine::MessageTable{}
+                                                  .on(std::string(support::msg::kUstawKomunikat), &WyslijPlik::ustawKomunikat)
+                                                  .on(std::string(support::msg::kZapytanieSlij), &WyslijPlik::ZapytanieSlij)
+                                                  .on(std::string(support::msg::kSlij), &WyslijPlik::Slij)
+                                                  .on(std::string(support::msg::kSprawdzKod), &WyslijPlik::SprawdzKod);
+    return table;
+}
+
+void WyslijPlik::start() {
+    ftp_ = &engine().services().ftp();
+    if (!settings().hasKey(kUser)) {
+        settings().setString(kUser, installationLabel(engine().services().deviceKind(), localTime()));
+        settings().save();
+    }
+    USER = settings().getString(kUser);
+    hideStatus(StatusWysylania);
+    hideStatus(StatusKodu);
+}
+
+void WyslijPlik::onDisable() {
+    if (ftp_ && ticket_) ftp_->abort(ticket_);
+    ticket_ = {};
+    if (busy_) cleanUp();
+    busy_ = false;
+    checkLocked_ = false;
+}
+
+void WyslijPlik::onAppQuit() {
+    if (ftp_ && ticket_) ftp_->abort(ticket_);
+}
+
+void WyslijPlik::ustawKomunikat(std::string text) { komunikat = std::move(text); }
+
+void WyslijPlik::ZapytanieSlij() {
+    if (busy_) return;
+    moveCamera(WyslacZapytanie ? support::kMenuY : support::kSupportPanelY);
+    WyslacZapytanie = !WyslacZapytanie;
+}
+
+void WyslijPlik::Slij() {
+    if (busy_) {
+        engine::Log::info("A transfer is running; the upload waits for it");
+        return;
+    }
+    busy_ = true;
+    startRoutine(slij());
+}
+
+engine::Routine WyslijPlik::slij() {
+    hideStatus(StatusWysylania);
+    moveCamera(support::kMenuY);
+    engine::ScreenCapture& capture = engine().services().capture();
+    engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
+    co_await engine::EndOfFrame();
+    std::optional<bool> captured = capture.result(shot);
+    co_await engine::Wait(0.01f);
+    moveCamera(support::kWaitingPanelY);
+    co_await engine::Wait(0.01f);
+
+    Outcome outcome = Outcome::UnknownError;
+    if (captured.value_or(false))
+        co_await uploadAll(outcome);
+    else
+        engine::Log::error("The menu could not be captured for the support upload");
+    moveCamera(support::kWaitingPanelY);
+    if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
+    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    co_await engine::Wait(0.01f);
+
+    cleanUp();
+    if (outcome == Outcome::Done) {
+        moveCamera(support::kMenuY);
+        WyslacZapytanie = false;
+    } else {
+        // Back to the support panel, which says why; the player may send again.
+        moveCamera(support::kSupportPanelY);
+        showStatus(StatusWysylania, outcome);
+    }
+    busy_ = false;
+}
+
+namespace {
+
+// What a failed request tells the player: no connection, or an error of another kind.
+bool isNetworkFailure(FtpStatus s) {
+    return s == FtpStatus::NoConnection || s == FtpStatus::TimedOut || s == FtpStatus::Insecure;
+}
+
+}  // namespace
+
+engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
+    const BuildSettings& config = buildSettings();
+    engine::FileSystem& files = engine().files();
+    const std::string folder =
+        installationFolderPath(config, installationFolderName(USER, engine().services().deviceId()));
+
+    // A folder that is there already, or refused, is no failure: the uploads decide.
+    FtpResult made;
+    submit(FtpOperation::MakeDirectory, folder);
+    co_await awaitResult(made);
+
+    const std::string data = supportDataFile(settings(), komunikat);
+    files.writeAtomic(NazwaPlikuDanych, data);
+    const std::string stamp = supportTimeStamp(localTime());
+    std::vector<std::pair<std::string, std::string>> uploads;
+    uploads.emplace_back(support::kMenuScreenshot, files.read(std::string(support::kMenuScreenshot)).value_or(""));
+    if (std::optional<std::string> round = files.read(std::string(support::kRoundScreenshot)))
+        uploads.emplace_back(support::kRoundScreenshot, std::move(*round));
+    uploads.emplace_back(NazwaPlikuDanych, data);
+
+    for (auto& [name, bytes] : uploads) {
+        FtpResult sent;
+        submit(FtpOperation::Upload, uploadPath(folder, stamp, name), std::move(bytes));
+        co_await awaitResult(sent);
+        if (!sent.ok()) {
+            engine::Log::warning("Support upload of " + name + " failed: " + describe(sent.status) + ", " + sent.detail);
+            outcome = isNetworkFailure(sent.status) ? Outcome::NoInternet : Outcome::UnknownError;
+            co_return;
+        }
+    }
+    outcome = Outcome::Done;
+}
+
+bool WyslijPlik::payReward() {
+    if (settings().getString(kNagrodaFTP) == support::kRewardPaid) return true;
+    if (!addMoney(settings(), support::kSupportReward)) return false;
+    settings().setString(kNagrodaFTP, std::string(support::kRewardPaid));
+    settings().save();
+    return true;
+}
+
+void WyslijPlik::submit(FtpOperation operation, const std::string& path, std::string bytes) {
+    ticket_ = ftp_->submit({operation, supportServer(buildSettings()), path, std::move(bytes)});
+}
+
+engine::Routine WyslijPlik::awaitResult(FtpResult& out) {
+    for (;;) {
+        if (std::optional<FtpResult> r = ftp_->poll(ticket_)) {
+            out = std::move(*r);
+            ticket_ = {};
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+void WyslijPlik::moveCamera(float y) {
+    if (engine::GameObject* camera = kamera.get()) camera->transform().setPosition({0, y, support::kCameraZ});
+}
+
+void WyslijPlik::showStatus(engine::ObjectRef& status, Outcome outcome) {
+    engine::GameObject* o = status.get();
+    if (!o) return;
+    int row = outcome == Outcome::NoInternet ? support::rows::kNoInternet : support::rows::kUnknownError;
+    if (auto* text = o->getComponent<ObslugaJezykow>()) text->Element = row;
+    o->setActive(true);
+    sendMessage(*o, support::msg::kUstawTextNaElement, row);
+}
+
+void WyslijPlik::hideStatus(engine::ObjectRef& status) {
+    if (engine::GameObject* o = status.get()) o->setActive(false);
+}
+
+void WyslijPlik::cleanUp() {
+    engine::FileSystem& files = engine().files();
+    for (const std::string& name : {std::string(support::kMenuScreenshot), NazwaPlikuDanych})
+        if (files.exists(name)) files.remove(name);
+}
+
+}  // namespace zorvik

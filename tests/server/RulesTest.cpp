@@ -1,0 +1,63 @@
+// The server's own rules: code points, credible scores, device identifiers, the access code.
+#include <gtest/gtest.h>
+
+#include "server/rules/PlayerRules.hpp"
+#include "server/rules/Utf8.hpp"
+
+namespace zorvik::scores {
+namespace {
+
+TEST(Utf8Test, CountsCodePointsAndRefusesWhatIsNotUtf8) {
+    struct Case {
+        std::string text;
+        std::optional<std::size_t> count;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"abc", 3}, Case{"żółw", 4}, Case{"\xE6\x97\xA5\xE6\x9C\xAC", 2},
+                          Case{"\xF0\x9F\x8E\xAE", 1}, Case{"\xF4\x8F\xBF\xBF", 1}, Case{"\xF4\x90\x80\x80", std::nullopt},
+                          Case{"\xC3", std::nullopt}, Case{"\xC0\x80", std::nullopt}, Case{"\xE0\x80\xAF", std::nullopt},
+                          Case{"\xED\xBF\xBF", std::nullopt}, Case{"\x80", std::nullopt}, Case{"\xFF", std::nullopt}}) {
+        EXPECT_EQ(codePointCount(c.text), c.count) << c.text;
+        if (c.count) {
+            EXPECT_EQ(codePointsOfValid(c.text), *c.count) << c.text;
+        }
+    }
+}
+
+TEST(ScoreRulesTest, AScoreOutsideTheBoundCountsAsNothing) {
+    struct Case {
+        std::string text;
+        std::optional<std::int32_t> score;
+    };
+    for (const Case& c : {Case{"0", 0}, Case{"1", 1}, Case{"250000", 250000}, Case{"250001", 0}, Case{"-1", 0},
+                          Case{"2147483648", 0}, Case{"-99999999999999999999", 0}, Case{"", std::nullopt},
+                          Case{"12a", std::nullopt}, Case{" 12", std::nullopt}, Case{"+12", std::nullopt},
+                          Case{"1.5", std::nullopt}}) {
+        EXPECT_EQ(credibleScore(c.text), c.score) << "[" << c.text << "]";
+    }
+}
+
+TEST(DeviceIdTest, IsShortPrintableText) {
+    EXPECT_TRUE(isDeviceId("0123456789abcdef0123456789abcdef"));
+    EXPECT_TRUE(isDeviceId(std::string(128, 'a')));
+    EXPECT_FALSE(isDeviceId(std::string(129, 'a')));
+    EXPECT_FALSE(isDeviceId(""));
+    EXPECT_FALSE(isDeviceId("ab\ncd"));
+    EXPECT_FALSE(isDeviceId("ab\xC3"));
+}
+
+TEST(AccessCodeTest, OnlyTheExactCodeIsAccepted) {
+    const std::string code = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
+    EXPECT_TRUE(isAccessCode(code, code));
+    EXPECT_FALSE(isAccessCode(code + "c", code));
+    EXPECT_FALSE(isAccessCode(code.substr(0, 44), code));
+    EXPECT_FALSE(isAccessCode("", code));
+    EXPECT_FALSE(isAccessCode("", ""));
+    std::string first = code, last = code;
+    first[0] = 'X';
+    last.back() = 'X';
+    EXPECT_FALSE(isAccessCode(first, code));
+    EXPECT_FALSE(isAccessCode(last, code));
+}
+
+}  // namespace
+}  // namespace zorvik::scores

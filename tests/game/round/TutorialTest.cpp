@@ -30,7 +30,9 @@ struct Tutorial : ::testing::Test {
         w.platform.dt = 1.0 / kFramesPerSecond;
         w.settings.setInt(kCzasTrwania, 5);
     }
-    void TearDown() override { TekstGUI::blokadaRuchu = false; }
+    void TearDown() override {
+        TekstGUI::blokadaRuchu = TekstGUI::wykrytyPrzedmiot = TekstGUI::wykopanyPrzedmiot = TekstGUI::graZatrzymana = false;
+    }
 
     void startFirstRound() {
         w.settings.deleteKey(kPowitanie);
@@ -171,6 +173,22 @@ TEST_F(Tutorial, AfterTheTutorialARoundShowsNoTextAndTheShovelButtonWorksAtOnce)
     // then the shovel button takes the shovel.
     w.tapControl("LopataP");
     EXPECT_EQ(w.mode(), mode::kShovel);
+}
+
+TEST_F(Tutorial, EveryRoundStartClearsTheStaleStopAndDigFlagsWithOrWithoutTheTutorial) {
+    for (bool firstRound : {true, false}) {
+        SCOPED_TRACE(firstRound);
+        RoundWorld round;
+        round.settings.setInt(kCzasTrwania, 5);
+        if (firstRound) round.settings.deleteKey(kPowitanie);
+        // Left over from an earlier scene: a dig would otherwise count before the first find.
+        TekstGUI::graZatrzymana = TekstGUI::wykopanyPrzedmiot = TekstGUI::wykrytyPrzedmiot = true;
+        round.load();
+        round.frames(1);
+        EXPECT_FALSE(TekstGUI::graZatrzymana);
+        EXPECT_FALSE(TekstGUI::wykopanyPrzedmiot);
+        EXPECT_TRUE(TekstGUI::wykrytyPrzedmiot);  // only the search step clears it
+    }
 }
 
 TEST_F(Tutorial, ALaterRoundDoesNotRepeatATutorialLeftHalfWay) {

@@ -18,6 +18,8 @@
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/effects/EffectNames.hpp"
+#include "game/effects/Muzyka.hpp"
+#include "game/effects/TutorialNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/movement/MovementNames.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
@@ -25,6 +27,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
+#include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/support/CzyJestPauza.hpp"
@@ -49,6 +52,7 @@ constexpr float kTileScale = 2.0f;
 constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
 // Screen labels are this many times as wide as they are high.
 constexpr float kLabelWidth = 10;
+constexpr float kMusicVolume = 0.45f;
 
 struct Built {
     GameObject* camera = nullptr;
@@ -186,6 +190,31 @@ void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
     worldButton(scene, r, panel, "Zostan", rows::kCancel, {1.95f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
+}
+
+// The background music plays from the start; its toggle waits on the exit panel, where a touch
+// moves nothing, beside a mark of whether it is on.
+void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
+    GameObject& music = scene.createObject(std::string(tutorial::kMuzyka));
+    auto& source = music.addComponent<engine::AudioSource>();
+    if (auto clip = r.clip("Muzyka")) source.clip = *clip;
+    source.clipName = "Muzyka";
+    source.loop = true;
+    source.setVolume(kMusicVolume);
+    auto& player = music.addComponent<Muzyka>();
+    player.lopata = b.shovel;
+    player.ikonaWlaczona = r.sprite("ON");
+    player.ikonaWylaczona = r.sprite("OFF");
+    GameObject* panel = scene.find("PanelWyjscia");
+    GameObject& toggle = worldButton(scene, r, *panel, "PrzelaczMuzyke", rows::kSoundsInBackground, {0, -2.75f, -0.1f},
+                                     [ref = engine::ObjectRef(music)] {
+                                         if (GameObject* m = ref.get())
+                                             if (auto* p = m->getComponent<Muzyka>()) p->PrzelaczMuzyke();
+                                     });
+    GameObject& mark = scene.createObject("PrzelaczMuzyke Ikona", &toggle);
+    place(mark, {2.45f, 0, 0}, 0.8f);
+    addSprite(mark, r, "ON");
+    player.ikona = mark;
 }
 
 void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
@@ -331,12 +360,14 @@ void buildPoziom1(Scene& scene) {
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);
     buildExitPanel(scene, r, b);
+    buildMusic(scene, r, b);
     buildOverlayCanvas(scene, r, b);
     buildMinimap(scene, r, b);
     buildHud(scene, r, b);
     wireRound(r, b);
     // The round hears of the app's pause through this relay only.
     scene.createObject("CzyJestPauza").addComponent<CzyJestPauza>().Lopatka = b.shovel;
+    addTutorial(r, *b.camera, *b.detector, *b.shovel);
     addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, kCameraSize);
 }
 

@@ -34,8 +34,8 @@ engine::GameObject& screenAnchor(engine::GameObject& canvas, const std::string& 
 
 // Rows of the language table the scenes show.
 namespace rows {
-inline constexpr int kShovel = 8, kYourItems = 9, kScore = 10, kTime = 11, kGameOver = 13, kReturnToMenu = 14,
-                     kYourScore = 15, kBestScore = 16, kCancel = 17, kPaused = 31, kSaveAndReturn = 34,
+inline constexpr int kShovel = 8, kYourItems = 9, kScore = 10, kTime = 11, kSoundsInBackground = 12, kGameOver = 13,
+                     kReturnToMenu = 14, kYourScore = 15, kBestScore = 16, kCancel = 17, kPaused = 31, kSaveAndReturn = 34,
                      kAreYouSure = 36, kMissingDescription = 50, kFinishTheGame = 51, kRatingPlea = 59, kShareScore = 27,
                      kRateTheGame = 60;
 }  // namespace rows

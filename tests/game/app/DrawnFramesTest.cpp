@@ -22,7 +22,8 @@ namespace {
 
 // The walk of the dig scenario, a dig by hand, a capture in the middle of the find's show and one
 // at the end, where the round has been saved.
-constexpr const char* kRound = R"(set int CzasTrwania 5
+constexpr const char* kRound = R"(set str POWITANIE T
+set int CzasTrwania 5
 set int Wykrywanie 10
 frames 110
 touch 0 down 500 180

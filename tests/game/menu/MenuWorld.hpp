@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/menu/Przycisk2.hpp"
+#include "game/storage/StoredKeys.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
 namespace menutest {
@@ -19,8 +20,10 @@ public:
 };
 
 struct MenuWorld : roundtest::RoundWorld {
+    // The menu's tests start from an empty store, without the round world's tutorial flag.
     explicit MenuWorld(roundtest::Sounds sounds = roundtest::Sounds::Silent) : RoundWorld(sounds) {
         platform.screen = {1280, 720};
+        settings.deleteKey(zorvik::kPowitanie);
     }
     // Builds the menu before the first frame; the first frame then starts it. `Kept`: the menu
     // keeps its score client, offline here, instead of the recorder of time requests.

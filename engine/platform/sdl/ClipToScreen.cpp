@@ -14,7 +14,7 @@ SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
 
 // One edge of the frame, the line where one coordinate equals `limit`: keeps the side below it
 // (or above it). A cut point is put exactly on the line: a rounding error there would tilt an
-// upright quad by a hair, and SDL's software renderer can crash on such a quad reaching past the frame.
+// upright quad by a hair, and it could no longer be drawn as a copy (see SdlRenderDevice).
 std::vector<SDL_Vertex> clipEdge(const std::vector<SDL_Vertex>& in, float SDL_FPoint::*coordinate, float limit,
                                  bool keepBelow) {
     auto distance = [&](const SDL_Vertex& v) {

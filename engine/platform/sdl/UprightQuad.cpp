@@ -4,6 +4,12 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Cut corners get their texture coordinates along different edges, a rounding error apart.
+bool close(float a, float b) { return std::fabs(a - b) <= 1e-4f; }
+
+}  // namespace
 
 std::optional<UprightQuad> uprightQuad(const std::vector<SDL_Vertex>& polygon) {
     if (polygon.size() != 4) return std::nullopt;
@@ -22,7 +28,7 @@ std::optional<UprightQuad> uprightQuad(const std::vector<SDL_Vertex>& polygon) {
         if (!onTop && v.position.y != bottom) return std::nullopt;
         std::optional<float>& column = u[onLeft ? 0 : 1];
         std::optional<float>& row = w[onTop ? 0 : 1];
-        if ((column && *column != v.tex_coord.x) || (row && *row != v.tex_coord.y)) return std::nullopt;
+        if ((column && !close(*column, v.tex_coord.x)) || (row && !close(*row, v.tex_coord.y))) return std::nullopt;
         column = v.tex_coord.x;
         row = v.tex_coord.y;
     }

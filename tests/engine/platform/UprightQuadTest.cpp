@@ -26,6 +26,8 @@ TEST(UprightQuad, OnlyUprightRectanglesWithUprightPicturesQualify) {
         {"mirrored sideways", {at(0, 0, 1, 0), at(10, 0, 0, 0), at(10, 5, 0, 1), at(0, 5, 1, 1)}, true,
          SDL_FLIP_HORIZONTAL},
         {"upside down", {at(0, 0, 0, 1), at(10, 0, 1, 1), at(10, 5, 1, 0), at(0, 5, 0, 0)}, true, SDL_FLIP_VERTICAL},
+        {"texture coordinates a rounding error apart",
+         {at(0, 0, 0.0591410f, 0), at(10, 0, 1, 0), at(10, 5, 1, 1), at(0, 5, 0.0591412f, 1)}, true, SDL_FLIP_NONE},
         {"tilted by a hair", {at(-1.000002f, 0, 0, 0), at(10, 0, 1, 0), at(10, 5, 1, 1), at(-1, 5, 0, 1)}, false,
          SDL_FLIP_NONE},
         {"turned", {at(5, 0, 0, 0), at(10, 5, 1, 0), at(5, 10, 1, 1), at(0, 5, 0, 1)}, false, SDL_FLIP_NONE},

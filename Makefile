@@ -46,6 +46,12 @@ test: build-werror build-asan build-clang build-fuzz
 	ctest --preset clang-libcxx -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
 
+# The game killed with SIGKILL 1,000 times while it saves, and zorvik-scores 100 times under
+# registrations; each prints its figures.
+reliability: build
+	/usr/bin/python3 tools/reliability/store_kills.py ./build/release/app/zorvik --kills 1000
+	/usr/bin/python3 tools/reliability/scores_kills.py ./build/release/server/zorvik-scores --kills 100
+
 # Every fuzz target for 10^7 executions on its corpus; the figures go to build/fuzz/long-report.txt.
 fuzz-long: build-fuzz
 	/usr/bin/python3 bench/fuzz/fuzz_long.py build/fuzz/fuzz fuzz/corpus build/fuzz/long-report.txt

@@ -1,0 +1,241 @@
+#!/usr/bin/env python3
+"""Kills the game with SIGKILL while it saves, and checks its store after every kill.
+
+usage: store_kills.py ZORVIK [--kills N] [--seed N] [--work DIR]
+
+Each cycle the harness writes the store the way the game does (temporary file, fsync, rename):
+the state a script starts from (money, upgrade levels, detectors, the menu inventory) and one
+more marker key of its own. It then starts a headless run of one of the scripts beside this file
+(shop purchases, sales, a whole round), kills it at a random moment of the run and reads
+settings.json. The data folder goes on from cycle to cycle, .previous copy and log included.
+
+After every kill the store must parse and hold only well-formed entries (else it is torn), keep
+every key the harness wrote (else a key is lost), and keep the money honest: the money plus what
+was bought or is still unsold stays what it was (so a kill neither gives money nor takes it
+without the goods), and a round leaves the money as it was.
+"""
+import argparse
+import json
+import os
+import pathlib
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+CONFIG = HERE / "no-score-server.toml"
+STORE = "settings.json"
+ARGS = ["--screen", "640x360", "--dt", "0.05", "--system-language", "English", "--date", "2026-06-15"]
+
+# Upgrade base prices doubling per level, and the detectors' prices.
+UPGRADES = {"Wykrywanie": 250, "Super": 400, "UlepszenieCzasuLadowania": 1000}
+DETECTORS = {1: 5000, 2: 15000, 3: 40000}
+ITEM_PRICES = {"Przedmiot5": 63, "Przedmiot9": 104}
+
+
+def entry(kind, value):
+    return {"kind": kind, "value": value}
+
+
+def text(store, key):
+    item = store.get(key)
+    return item["value"] if item and item["kind"] == "str" else ""
+
+
+def integer(store, key):
+    item = store.get(key)
+    return item["value"] if item and item["kind"] == "int" else 0
+
+
+def money(store):
+    return int(text(store, "Pieniadze") or "0")
+
+
+def spent(store):
+    total = sum(base * (2 ** integer(store, key) - 1) for key, base in UPGRADES.items())
+    return total + sum(price for n, price in DETECTORS.items() if text(store, f"OdblokowanyWykrywacz{n}") == "T")
+
+
+def unsold(store):
+    names = [n for n in text(store, "EkwipunekWMenuT").split("*")[:-1]]
+    counts = [float(c) for c in text(store, "IlosciPrzedmiotowWEkwipunkuWMenuT").split("*")[:-1]]
+    return sum(ITEM_PRICES[n] * int(c) for n, c in zip(names, counts))
+
+
+def shop_state(store):
+    store["Pieniadze"] = entry("str", "90000")
+    for key in UPGRADES:
+        store[key] = entry("int", 0)
+    for n in DETECTORS:
+        store[f"OdblokowanyWykrywacz{n}"] = entry("str", "N")
+
+
+def sell_state(store):
+    store["Pieniadze"] = entry("str", "7")
+    store["EkwipunekWMenuT"] = entry("str", "Przedmiot5*Przedmiot9*")
+    store["IlosciPrzedmiotowWEkwipunkuWMenuT"] = entry("str", "10*3*")
+
+
+def round_state(store):
+    store["Pieniadze"] = entry("str", "1500")
+    store["CzasTrwania"] = entry("int", 1)
+    store["POWITANIE"] = entry("str", "T")
+    # A charged battery, so that every cycle's round may start.
+    for key in ("ZmniejszBaterie", "CzasStartowy", "StartowyCzas", "PozostalyCzas"):
+        store.pop(key, None)
+
+
+# script, scene, how the harness sets it up, the value the money check keeps, and the key whose
+# first change shows that the script's own saves have begun
+SCRIPTS = {
+    "shop": ("shop.zs", "Menu Startowe", shop_state, lambda s: money(s) + spent(s), "Pieniadze"),
+    "sell": ("sell.zs", "Menu Startowe", sell_state, lambda s: money(s) + unsold(s), "Pieniadze"),
+    "round": ("round.zs", None, round_state, money, "wczytaj"),
+}
+
+
+def write_store(folder, store):
+    path = folder / STORE
+    temporary = folder / (STORE + ".harness")
+    with open(temporary, "w") as f:
+        json.dump(store, f, indent=2)
+        f.write("\n")
+        f.flush()
+        os.fsync(f.fileno())
+    os.rename(temporary, path)
+    descriptor = os.open(folder, os.O_RDONLY)
+    os.fsync(descriptor)
+    os.close(descriptor)
+
+
+def read_store(folder):
+    """The store, or None when it is torn."""
+    try:
+        store = json.loads((folder / STORE).read_text())
+    except (OSError, ValueError):
+        return None
+    if not isinstance(store, dict):
+        return None
+    for value in store.values():
+        if not isinstance(value, dict) or set(value) != {"kind", "value"}:
+            return None
+        if value["kind"] == "int" and not isinstance(value["value"], int):
+            return None
+        if value["kind"] == "str" and not isinstance(value["value"], str):
+            return None
+    return store
+
+
+def command(zorvik, folder, script):
+    file, scene = SCRIPTS[script][:2]
+    line = [zorvik, "--headless", "--script", str(HERE / "scripts" / file), "--data-dir", str(folder),
+            "--config", str(CONFIG), "--seed", "7"] + ARGS
+    return line + (["--scene", scene] if scene else [])
+
+
+def full_run_seconds(zorvik, work, script):
+    """Runs the script to its end once on a fresh folder: it must pass and keep the money check.
+    Returns (a little before) when the script's own saves began, and how long the run took."""
+    folder = work / f"full-{script}"
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    store = {}
+    SCRIPTS[script][2](store)
+    write_store(folder, store)
+    kept = SCRIPTS[script][3](store)
+    working = SCRIPTS[script][4]
+    started = time.monotonic()
+    run = subprocess.Popen(command(zorvik, folder, script), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           text=True)
+    first_save = None
+    while run.poll() is None:
+        now = read_store(folder)
+        if first_save is None and now is not None and now.get(working) != store.get(working):
+            first_save = time.monotonic() - started
+        time.sleep(0.002)
+    seconds = time.monotonic() - started
+    result = subprocess.CompletedProcess(run.args, run.returncode, "", run.stderr.read())
+    after = read_store(folder)
+    if result.returncode != 0 or after is None or SCRIPTS[script][3](after) != kept:
+        sys.exit(f"store_kills: the {script} script does not pass on its own:\n{result.stderr[-2000:]}")
+    return (first_save if first_save is not None else 0) * 0.8, seconds
+
+
+def check(before, after, script):
+    """What is wrong with the store after a kill, or None."""
+    if after is None:
+        return "torn"
+    lost = [key for key in before if key not in after]
+    if lost:
+        return "lost keys " + ", ".join(sorted(lost))
+    changed = [key for key in before if key.startswith("Harness") and after[key] != before[key]]
+    if changed:
+        return "changed markers " + ", ".join(changed)
+    kept = SCRIPTS[script][3]
+    if kept(after) != kept(before):
+        return f"money check {kept(before)} -> {kept(after)} (money {money(before)} -> {money(after)})"
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zorvik")
+    parser.add_argument("--kills", type=int, default=1000)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--work", type=pathlib.Path)
+    parser.add_argument("--scripts", nargs="*", default=list(SCRIPTS))
+    args = parser.parse_args()
+    chance = random.Random(args.seed)
+    work = args.work or pathlib.Path(tempfile.mkdtemp(prefix="zorvik-store-kills-"))
+    work.mkdir(parents=True, exist_ok=True)
+    durations = {script: full_run_seconds(args.zorvik, work, script) for script in args.scripts}
+    folder = work / "data"
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir()
+
+    store = {}
+    failures = []
+    counts = {"torn": 0, "lost": 0, "money": 0}
+    changed_by_run = 0
+    for kill in range(args.kills):
+        script = args.scripts[kill % len(args.scripts)]
+        SCRIPTS[script][2](store)
+        store[f"Harness{kill}"] = entry("int", kill)
+        write_store(folder, store)
+        before = json.loads(json.dumps(store))
+        run = subprocess.Popen(command(args.zorvik, folder, script), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        # Mostly while it saves, now and then during its start.
+        first_save, end = durations[script]
+        time.sleep(chance.uniform(first_save, end) if chance.random() < 0.9 else chance.uniform(0, first_save))
+        run.send_signal(signal.SIGKILL)
+        run.wait()
+        after = read_store(folder)
+        problem = check(before, after, script)
+        if problem:
+            kind = "torn" if problem == "torn" else "lost" if problem.startswith(("lost", "changed")) else "money"
+            counts[kind] += 1
+            failures.append(f"kill {kill} ({script}): {problem}")
+            # Go on from what the harness last wrote, so one fault is not counted again.
+            store = before
+        else:
+            changed_by_run += after != before
+            store = after
+
+    runs = ", ".join(f"{s} saves from {durations[s][0]:.2f} s to {durations[s][1]:.2f} s" for s in args.scripts)
+    print(f"store_kills: {args.kills} kills ({runs}), "
+          f"{changed_by_run} after the run had saved something; torn {counts['torn']}, lost {counts['lost']}, "
+          f"money {counts['money']}")
+    for failure in failures[:20]:
+        print("  " + failure)
+    if not failures and not args.work:
+        shutil.rmtree(work, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -104,6 +104,8 @@ def main():
         accepted += [(kill, device, name) for device, name in cycle]
         # The cycle's players after the restart; every earlier one again at the end.
         lost += missing(args.scores, folder, [a for a in accepted if a[0] == kill])
+        if (kill + 1) % 10 == 0:
+            print(f"scores_kills: {kill + 1} kills, {len(lost)} lost so far", file=sys.stderr, flush=True)
     lost += missing(args.scores, folder, [a for a in accepted if a not in lost])
 
     print(f"scores_kills: {args.kills} kills of zorvik-scores (SQLite) under {args.clients} registering clients, "

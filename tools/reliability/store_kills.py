@@ -225,6 +225,8 @@ def main():
         else:
             changed_by_run += after != before
             store = after
+        if (kill + 1) % 100 == 0:
+            print(f"store_kills: {kill + 1} kills, {len(failures)} faults so far", file=sys.stderr, flush=True)
 
     runs = ", ".join(f"{s} saves from {durations[s][0]:.2f} s to {durations[s][1]:.2f} s" for s in args.scripts)
     print(f"store_kills: {args.kills} kills ({runs}), "

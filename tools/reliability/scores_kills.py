@@ -9,6 +9,7 @@ Each cycle starts the server on a free loopback port, lets several clients regis
 starts it again and asks it, for every player that got "OK", the name its device registered.
 """
 import argparse
+import http.client
 import pathlib
 import random
 import shutil
@@ -55,7 +56,7 @@ def register_until_stopped(port, prefix, accepted, stop):
         try:
             reply = post(port, "WprowadzDaneDoRejestracji",
                          {"Nazwa": name, "IdUrzadzenia": device, "NajlepszyWynik": str(n), "TajnyKod": ACCESS_CODE})
-        except (OSError, urllib.error.URLError):
+        except (OSError, urllib.error.URLError, http.client.HTTPException):
             continue  # killed under this request: no answer, no promise
         if reply == "OK":
             accepted.append((device, name))

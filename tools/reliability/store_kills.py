@@ -137,9 +137,18 @@ def command(zorvik, folder, script):
     return line + (["--scene", scene] if scene else [])
 
 
-def full_run_seconds(zorvik, work, script):
+def signature(path):
+    """What changes when the file is replaced or written in place."""
+    try:
+        status = path.stat()
+        return status.st_ino, status.st_mtime_ns, status.st_size
+    except OSError:
+        return None
+
+
+def full_run(zorvik, work, script):
     """Runs the script to its end once on a fresh folder: it must pass and keep the money check.
-    Returns (a little before) when the script's own saves began, and how long the run took."""
+    Returns how many times it wrote the store and when it did so first."""
     folder = work / f"full-{script}"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
@@ -147,22 +156,30 @@ def full_run_seconds(zorvik, work, script):
     SCRIPTS[script][2](store)
     write_store(folder, store)
     kept = SCRIPTS[script][3](store)
-    working = SCRIPTS[script][4]
-    started = time.monotonic()
     run = subprocess.Popen(command(zorvik, folder, script), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                            text=True)
-    first_save = None
-    while run.poll() is None:
-        now = read_store(folder)
-        if first_save is None and now is not None and now.get(working) != store.get(working):
-            first_save = time.monotonic() - started
-        time.sleep(0.002)
-    seconds = time.monotonic() - started
-    result = subprocess.CompletedProcess(run.args, run.returncode, "", run.stderr.read())
+    saves, first = watch_saves(run, folder, None)
+    stderr = run.stderr.read()
     after = read_store(folder)
-    if result.returncode != 0 or after is None or SCRIPTS[script][3](after) != kept:
-        sys.exit(f"store_kills: the {script} script does not pass on its own:\n{result.stderr[-2000:]}")
-    return (first_save if first_save is not None else 0) * 0.8, seconds
+    if run.wait() != 0 or after is None or SCRIPTS[script][3](after) != kept:
+        sys.exit(f"store_kills: the {script} script does not pass on its own:\n{stderr[-2000:]}")
+    return saves, first
+
+
+def watch_saves(run, folder, until):
+    """Counts the store's writes while the run lasts, or until `until` of them; returns the
+    count and the seconds to the first."""
+    started = time.monotonic()
+    last = signature(folder / STORE)
+    saves, first = 0, None
+    while run.poll() is None and (until is None or saves < until):
+        now = signature(folder / STORE)
+        if now != last:
+            last = now
+            saves += 1
+            first = first if first is not None else time.monotonic() - started
+        time.sleep(0.0005)
+    return saves, first or 0.0
 
 
 def check(before, after, script):
@@ -192,7 +209,7 @@ def main():
     chance = random.Random(args.seed)
     work = args.work or pathlib.Path(tempfile.mkdtemp(prefix="zorvik-store-kills-"))
     work.mkdir(parents=True, exist_ok=True)
-    durations = {script: full_run_seconds(args.zorvik, work, script) for script in args.scripts}
+    durations = {script: full_run(args.zorvik, work, script) for script in args.scripts}
     folder = work / "data"
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir()
@@ -200,7 +217,7 @@ def main():
     store = {}
     failures = []
     counts = {"torn": 0, "lost": 0, "money": 0}
-    changed_by_run = 0
+    changed_by_run = among = ended = 0
     for kill in range(args.kills):
         script = args.scripts[kill % len(args.scripts)]
         SCRIPTS[script][2](store)
@@ -209,11 +226,20 @@ def main():
         before = json.loads(json.dumps(store))
         run = subprocess.Popen(command(args.zorvik, folder, script), stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-        # Mostly while it saves, now and then during its start.
-        first_save, end = durations[script]
-        time.sleep(chance.uniform(first_save, end) if chance.random() < 0.9 else chance.uniform(0, first_save))
+        # After a random number of its saves, a few milliseconds on: during a save or between two;
+        # with none, somewhere in its start.
+        saves, first = durations[script]
+        wanted = chance.randint(0, max(saves - 1, 0))
+        if wanted == 0:
+            time.sleep(chance.uniform(0, first))
+        else:
+            watch_saves(run, folder, wanted)
+            time.sleep(chance.uniform(0, 0.004))
+        finished = run.poll() is not None
         run.send_signal(signal.SIGKILL)
         run.wait()
+        ended += finished
+        among += 0 < wanted and not finished
         after = read_store(folder)
         problem = check(before, after, script)
         if problem:
@@ -228,10 +254,10 @@ def main():
         if (kill + 1) % 100 == 0:
             print(f"store_kills: {kill + 1} kills, {len(failures)} faults so far", file=sys.stderr, flush=True)
 
-    runs = ", ".join(f"{s} saves from {durations[s][0]:.2f} s to {durations[s][1]:.2f} s" for s in args.scripts)
-    print(f"store_kills: {args.kills} kills ({runs}), "
-          f"{changed_by_run} after the run had saved something; torn {counts['torn']}, lost {counts['lost']}, "
-          f"money {counts['money']}")
+    runs = ", ".join(f"{s} {durations[s][0]} saves" for s in args.scripts)
+    print(f"store_kills: {args.kills} kills (whole runs: {runs}); {among} among the saves, "
+          f"{args.kills - among - ended} in the start, {ended} runs had ended first; {changed_by_run} stores changed by "
+          f"their run; torn {counts['torn']}, lost {counts['lost']}, money {counts['money']}")
     for failure in failures[:20]:
         print("  " + failure)
     if not failures and not args.work:

@@ -89,12 +89,12 @@ def round_state(store):
         store.pop(key, None)
 
 
-# script, scene, how the harness sets it up, the value the money check keeps, and the key whose
-# first change shows that the script's own saves have begun
+# script, scene, how the harness sets it up, the value the money check keeps, and how far the
+# script has got (a kill never takes a saved purchase or sale back)
 SCRIPTS = {
-    "shop": ("shop.zs", "Menu Startowe", shop_state, lambda s: money(s) + spent(s), "Pieniadze"),
-    "sell": ("sell.zs", "Menu Startowe", sell_state, lambda s: money(s) + unsold(s), "Pieniadze"),
-    "round": ("round.zs", None, round_state, money, "wczytaj"),
+    "shop": ("shop.zs", "Menu Startowe", shop_state, lambda s: money(s) + spent(s), spent),
+    "sell": ("sell.zs", "Menu Startowe", sell_state, lambda s: money(s) + unsold(s), lambda s: -unsold(s)),
+    "round": ("round.zs", None, round_state, money, lambda s: 0),
 }
 
 
@@ -158,7 +158,7 @@ def full_run(zorvik, work, script):
     kept = SCRIPTS[script][3](store)
     run = subprocess.Popen(command(zorvik, folder, script), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                            text=True)
-    saves, first = watch_saves(run, folder, None)
+    saves, first, _ = watch_saves(run, folder, None)
     stderr = run.stderr.read()
     after = read_store(folder)
     if run.wait() != 0 or after is None or SCRIPTS[script][3](after) != kept:
@@ -167,26 +167,28 @@ def full_run(zorvik, work, script):
 
 
 def watch_saves(run, folder, until):
-    """Counts the store's writes while the run lasts, or until `until` of them; returns the
-    count and the seconds to the first."""
+    """Counts the store's writes while the run lasts, or until `until` of them; returns the count,
+    the seconds to the first, and the last store read whole after a write (None before any)."""
     started = time.monotonic()
     last = signature(folder / STORE)
-    saves, first = 0, None
+    saves, first, seen = 0, None, None
     while run.poll() is None and (until is None or saves < until):
         now = signature(folder / STORE)
         if now != last:
             last = now
             saves += 1
             first = first if first is not None else time.monotonic() - started
+            seen = read_store(folder) or seen
         time.sleep(0.0005)
-    return saves, first or 0.0
+    return saves, first or 0.0, seen
 
 
-def check(before, after, script):
-    """What is wrong with the store after a kill, or None."""
+def check(before, seen, after, script):
+    """What is wrong with the store after a kill, or None. `seen` is the last store the run was
+    seen to save whole, if any: its keys are owed too."""
     if after is None:
         return "torn"
-    lost = [key for key in before if key not in after]
+    lost = [key for key in {**before, **(seen or {})} if key not in after]
     if lost:
         return "lost keys " + ", ".join(sorted(lost))
     changed = [key for key in before if key.startswith("Harness") and after[key] != before[key]]
@@ -195,6 +197,9 @@ def check(before, after, script):
     kept = SCRIPTS[script][3]
     if kept(after) != kept(before):
         return f"money check {kept(before)} -> {kept(after)} (money {money(before)} -> {money(after)})"
+    progress = SCRIPTS[script][4]
+    if seen and progress(after) < progress(seen):
+        return f"a saved step taken back (money {money(seen)} saved, {money(after)} after the kill)"
     return None
 
 
@@ -230,10 +235,11 @@ def main():
         # with none, somewhere in its start.
         saves, first = durations[script]
         wanted = chance.randint(0, max(saves - 1, 0))
+        seen = None
         if wanted == 0:
             time.sleep(chance.uniform(0, first))
         else:
-            watch_saves(run, folder, wanted)
+            _, _, seen = watch_saves(run, folder, wanted)
             time.sleep(chance.uniform(0, 0.004))
         finished = run.poll() is not None
         run.send_signal(signal.SIGKILL)
@@ -241,9 +247,9 @@ def main():
         ended += finished
         among += 0 < wanted and not finished
         after = read_store(folder)
-        problem = check(before, after, script)
+        problem = check(before, seen, after, script)
         if problem:
-            kind = "torn" if problem == "torn" else "lost" if problem.startswith(("lost", "changed")) else "money"
+            kind = "torn" if problem == "torn" else "lost" if problem.startswith(("lost", "changed", "a saved")) else "money"
             counts[kind] += 1
             failures.append(f"kill {kill} ({script}): {problem}")
             # Go on from what the harness last wrote, so one fault is not counted again.

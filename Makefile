@@ -1,6 +1,8 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
+# `make round` plays in a data folder of its own, never the player's.
+ROUND_DATA ?= build/round-data
 
 .PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server screenshots clean \
         fuzz-long reliability
@@ -37,8 +39,9 @@ run: build
 
 # A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build
-	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
-	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
+	mkdir -p $(ROUND_DATA)
+	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
+	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)
 
 test: build-werror build-asan build-clang build-fuzz
 	ctest --preset werror -j $(JOBS)

@@ -55,6 +55,8 @@ bool Engine::startWith(std::string_view name) {
         Log::error("Scene \"" + std::string(name) + "\" does not exist; not loaded");
         return false;
     }
+    // A change the old scene asked for does not outlive it.
+    pendingScene_.clear();
     replaceScene(std::string(name));
     return true;
 }
@@ -127,9 +129,9 @@ void Engine::update() {
 
 void Engine::draw(bool seen) {
     if (!scene_) return;
-    // A frame someone asked to capture is drawn, seen or not.
-    const bool captured = platform_.services().capture().pending();
-    if (seen || std::exchange(drawWanted_, false) || captured) {
+    // A capture the game asked for needs its frame drawn, seen or not.
+    const bool asked = std::exchange(drawWanted_, false) || platform_.services().capture().pending();
+    if (seen || asked) {
         renderer_->draw(*scene_, platform_.screenSize());
         platform_.present();
     } else {

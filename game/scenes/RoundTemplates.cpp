@@ -70,7 +70,7 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     });
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1}).fitBox = {4.0f, 1.0f};
     addLanguageRow(label, rows::kFinishTheGame);
 }
 

@@ -28,6 +28,9 @@ engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources
                                    std::function<void()> onClick);
 // The text shows row `row` of the language table in the stored language.
 void addLanguageRow(engine::GameObject& object, int row);
+// A child of a screen canvas held at a place of the screen (fractions: (0, 0) bottom-left, (1, 1)
+// top-right), whose children lay out in screen units, a 40th of the screen's shorter side.
+engine::GameObject& screenAnchor(engine::GameObject& canvas, const std::string& name, engine::Vector2 at);
 
 // Rows of the language table the scenes show.
 namespace rows {

@@ -93,7 +93,6 @@ RendererPtr openRenderer(SDL_Window* window) {
 
 std::unique_ptr<AudioDevice> openAudio() {
     if (auto sound = SdlAudioDevice::open()) return sound;
-    Log::warning("the game runs silent");
     return std::make_unique<HeadlessAudioDevice>();
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 PlacedText UiText::place(RenderDevice& device, const View& view) const {
-    TextBox box{{}, size(), wrap, alignment, verticalAlignment};
+    TextBox box{{}, size(), wrap, alignment, verticalAlignment, fit};
     return layoutText(device, view, transform(), text, {fontSize, bold, italic}, box);
 }
 

@@ -19,11 +19,12 @@ public:
     VerticalAlign verticalAlignment = VerticalAlign::Top;
     // Lines break at the width (when it is above 0); without wrapping a long line runs past the rectangle.
     bool wrap = true;
+    // The text is made to lie inside the rectangle: wrapped, and drawn smaller when still too large.
+    bool fit = false;
 
     float boundsRadius(RenderDevice& device, const View& view) const override;
     void draw(RenderDevice& device, const View& view) const override;
-
-private:
+    // Where the text lies, local units, as it is drawn in this view.
     PlacedText place(RenderDevice& device, const View& view) const;
 };
 

@@ -66,7 +66,7 @@ TEST(RoundByHand, ADigFromDetectionToTheSavedStore) {
 }
 
 TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
-    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.wav"))
+    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.ogg"))
         GTEST_SKIP() << "the sounds have not been generated";
     RoundWorld w(Sounds::Generated);
     w.settings.setInt(kCzasTrwania, 5);

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
 
-.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server bench-load screenshots clean
 
 deps:
 	./scripts/install-deps
@@ -45,6 +45,11 @@ bench: build
 # The score server under wrk beside nginx, and its list of every player at 200,000 players.
 bench-server: build
 	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
+
+# The score server under load: wrk with 256 connections for 60 s on each script, then 600 slow
+# clients beside ordinary requests, then its request caps (the figures go to the README).
+bench-load: build
+	/usr/bin/python3 bench/scores/load_test.py ./build/release/server/zorvik-scores 60 600
 
 # Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
 # into build/screenshots/.

@@ -21,6 +21,7 @@
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "tests/game/online/OneExchange.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/support/FaultPeer.hpp"
 #include "tests/support/LoopbackHttp.hpp"
@@ -123,24 +124,6 @@ struct TimedFrames {
     }
 };
 
-// Runs one exchange of a script from its start call and notes the frame of its outcome.
-class OneExchange : public engine::BehaviourOf<OneExchange> {
-public:
-    const zorvik::ScoreScript* script = nullptr;
-    zorvik::ScoreOutcome outcome;
-    std::uint64_t startFrame = 0, endFrame = 0;
-    void start() override { startRoutine(run()); }
-
-private:
-    engine::Routine run() {
-        startFrame = engine::Time::frameCount();
-        std::vector<engine::FormField> fields;
-        if (script->isForm) fields.push_back({"IdUrzadzenia", "urzadzenie-1"});
-        co_await zorvik::exchange(engine().services().http(), zorvik::buildSettings(), *script, std::move(fields), outcome);
-        endFrame = engine::Time::frameCount();
-    }
-};
-
 const zorvik::ScoreScript* const kEveryScript[] = {
     &zorvik::kRozneInfo,
     &zorvik::kCzasScript,
@@ -165,6 +148,7 @@ TEST_P(EveryScript, EndsWithinItsBudgetInTheOutcomeOfTheFault) {
     for (const zorvik::ScoreScript* script : kEveryScript) {
         auto& e = w.world.scene().createObject(std::string(script->baseName)).addComponent<OneExchange>();
         e.script = script;
+        if (script->isForm) e.fields.push_back({"IdUrzadzenia", "urzadzenie-1"});
         exchanges.push_back(&e);
     }
     TimedFrames frames{w};

@@ -12,6 +12,7 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/StoredFlags.hpp"
 
 namespace zorvik {
 
@@ -46,7 +47,7 @@ void Przycisk2::AktualizacjaJezyka() {
     suffix(NajlepszyWynikWyswietlenie, best);
     suffix(NajlepszyWynikWyswietlenie2, best);
     suffix(Info, versionSuffix(AktualnaWersja));
-    if (s.getString(kZapisano) != "T") setInteractable(PrzyciskWczytywania, false);
+    if (!flagSet(s, kZapisano)) setInteractable(PrzyciskWczytywania, false);
     if (todayDayMonth() != dataPrimaAprillis)
         if (engine::GameObject* o = WyborJezykow.get())
             if (auto* list = o->getComponent<engine::UiDropdown>()) list->setValueWithoutNotify(s.getInt(kWybranyJezyk));
@@ -81,7 +82,7 @@ void Przycisk2::placeDetectorMarker() {
 // Detector 0 is always owned; its buttons are left as the scene made them.
 void Przycisk2::showDetectorButtons() {
     for (int n = 1; n < kDetectorCount; ++n) {
-        bool owned = settings().getString(odblokowanyWykrywaczKey(n)) == "T";
+        bool owned = flagSet(settings(), odblokowanyWykrywaczKey(n));
         if (std::size_t(n) < PrzyciskiOdblokW.size())
             if (engine::GameObject* unlock = PrzyciskiOdblokW[std::size_t(n)].get()) unlock->setActive(!owned);
         if (std::size_t(n) < PrzyciskiWyboruW.size()) setInteractable(PrzyciskiWyboruW[std::size_t(n)], owned);

@@ -24,6 +24,7 @@
 #include "game/round/RoundRules.hpp"
 #include "game/round/RoundStore.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/StoredFlags.hpp"
 
 namespace zorvik {
 
@@ -70,20 +71,20 @@ void Wykopywanie::setMode(float m) { mode::set(gameObject(), m); }
 void Wykopywanie::awake() {
     VIDText = find(names::kVID);
     startRoutine(PetlaLiczCzasVID());
-    DzwiekWlaczony = settings().getString(kDzwiekWykrywacza) == "ON";
-    WibracjeWlaczone = settings().getString(kWibracjeWykrywacza) == "ON";
+    DzwiekWlaczony = flagSet(settings(), kDzwiekWykrywacza);
+    WibracjeWlaczone = flagSet(settings(), kWibracjeWykrywacza);
 }
 
 void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
 
 engine::Routine Wykopywanie::PoczatekRundy() {
     engine::StoredSettings& s = settings();
-    if (s.getString(kMinimapka) == "ON") mm = true;
+    if (flagSet(s, kMinimapka)) mm = true;
     if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
     for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
-    if (s.getString(kWczytaj) == "T") {
+    if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
         LicznikCzasu = float(s.getInt(kCzasTrwania)) * 60.0f + 0.2f;

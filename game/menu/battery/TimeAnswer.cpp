@@ -6,6 +6,7 @@
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/MenuRules.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/StoredFlags.hpp"
 
 namespace zorvik {
 
@@ -39,7 +40,7 @@ void Przycisk2::WczytajCzas(int c) {
         MozliweWykonaniePauzy = true;
     } else {
         ChargeAtAnswer at{WymaganyCzas, away, storedInt(s, kOstatniCzas), std::nullopt};
-        if (s.getString(kZmniejszBaterie) == "T") {
+        if (flagSet(s, kZmniejszBaterie)) {
             at.finishedRound = roundLength(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy));
             s.setString(kZmniejszBaterie, "N");
             costTaken = true;

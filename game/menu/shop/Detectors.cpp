@@ -5,6 +5,7 @@
 #include "game/menu/shop/ShopRules.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/StoredFlags.hpp"
 
 namespace zorvik {
 
@@ -39,7 +40,7 @@ void Przycisk2::KupW(int numer) {
 // Choosing is not flushed here: the next flush of any operation takes it along.
 void Przycisk2::WybierzW(int numer) {
     if (!knownDetector(numer, CenyStartoweW.size())) return;
-    if (settings().getString(odblokowanyWykrywaczKey(numer)) != "T") return;
+    if (!flagSet(settings(), odblokowanyWykrywaczKey(numer))) return;
     settings().setInt(kWybranyWykrywacz, numer);
     AktualizacjaJezyka();
 }

@@ -46,7 +46,7 @@ struct SupportWorld {
 
     testing_support::TempFolder folder;
     engine::PosixFileSystem files{folder.path()};
-    engine::HeadlessPlatform platform{files, {{640, 360}, 1.0 / 60, {"English", "0123abcd"}}};
+    engine::HeadlessPlatform platform{files, {{640, 360}, 1.0 / 60, {"English", "0123abcd", std::nullopt}}};
     engine::StoredSettings settings{files, "settings.json"};
     engine::Resources resources{platform.renderDevice(), platform.audioDevice(), ZORVIK_ASSET_DIR};
     engine::Engine engine{platform, settings, resources};

@@ -255,6 +255,8 @@ def main():
                     outputs[lua] = out
                 name = path.replace(SUFFIX, "")
                 print("%-44s %10.0f requests/s  errors %d  RSS %d KiB" % (name, rate, errors, rss_kib(server.process.pid)))
+                if errors:
+                    print("  " + " / ".join(l.strip() for l in out.splitlines() if "errors" in l or "Non-2xx" in l))
                 ok = ok and errors == 0
             after = rss_kib(server.process.pid)
             lost = lost_writes(data, outputs)

@@ -1,5 +1,7 @@
 #include "server/http/ScoreServer.hpp"
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 #include <httplib.h>
@@ -111,6 +113,11 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_keep_alive_timeout(kKeepAliveSeconds);
     http_->set_payload_max_length(kBodyCap);
+    // The library listens with its own short queue; the socket is kept to lengthen it after bind.
+    http_->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     // Requests without a body are answered before the library's pattern routing, which costs a
     // regular-expression match per request; form posts need their body read first.
     http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -129,8 +136,9 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
 ScoreServer::~ScoreServer() = default;
 
 int ScoreServer::bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : 0;
+    const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : 0);
+    if (bound != 0 && ::listen(listenSocket_, kListenQueue) != 0) return 0;
+    return bound;
 }
 
 void ScoreServer::run() { http_->listen_after_bind(); }

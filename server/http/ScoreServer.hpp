@@ -46,6 +46,12 @@ private:
     ScriptPaths paths_;
     bool tls_ = false;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
 };
+
+// Connections the kernel holds for the server before it takes them: the library's own queue of
+// 5 overflows under a burst of clients, whose handshakes are then dropped and whose first
+// requests wait seconds for a retransmission.
+inline constexpr int kListenQueue = 4096;
 
 }  // namespace zorvik::scores

@@ -54,7 +54,10 @@ std::string httpReply(const std::string& body) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-std::string garbageBytes() { return std::string("\x16\x03\xff\x00garbage \x7f\x01 no protocol\r\n\r\n", 33); }
+std::string garbageBytes() {
+    static constexpr char kBytes[] = "\x16\x03\xff\x00garbage \x7f\x01 no protocol\r\n\r\n";
+    return std::string(kBytes, sizeof kBytes - 1);  // the zero byte inside belongs to it
+}
 
 FaultPeer::FaultPeer(Fault fault, Speaks speaks, std::string reply)
     : fault_(fault), speaks_(speaks), reply_(fault == Fault::Garbage ? garbageBytes() : std::move(reply)) {

@@ -5,7 +5,8 @@
    the writes are many devices' score updates and registrations): wrk's errors and non-2xx
    replies are counted, and afterwards the database must hold every write that was answered
    (each registration answered "OK" is a row; each device's best score is at least the highest
-   score whose update was answered). The server's resident memory is read before and after.
+   score whose update was answered). The server's resident memory is read before, after, and
+   after a second, shorter pass over every script.
 2. Slow clients: many connections that send a request head a byte at a time, while an ordinary
    client asks for the server's clock; every ordinary request must be answered.
 3. Caps: a body over the server's cap and a header line over the library's cap are refused.
@@ -260,7 +261,14 @@ def main():
                 ok = ok and errors == 0
             after = rss_kib(server.process.pid)
             lost = lost_writes(data, outputs)
-            print("memory: RSS %d KiB before the runs, %d KiB after" % (before, after))
+            # Threads, caches and the lists grow to their size in the first pass; a second pass
+            # that still grows the memory would be a leak.
+            for path, lua in SCRIPTS:
+                again, errors, _ = run_wrk(server.url(path), max(1, seconds // 6), lua_file(work, lua) if lua else None)
+                ok = ok and errors == 0
+            second = rss_kib(server.process.pid)
+            print("memory: RSS %d KiB before the runs, %d KiB after them, %d KiB after a second pass of %d s each"
+                  % (before, after, second, max(1, seconds // 6)))
             print("lost writes: %d" % lost)
             ok = ok and lost == 0
             ok = slow_clients(server.port, slow, min(seconds, 10)) and ok

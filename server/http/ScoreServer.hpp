@@ -54,4 +54,8 @@ private:
 // requests wait seconds for a retransmission.
 inline constexpr int kListenQueue = 4096;
 
+// Request threads beyond `worker_threads` are started while every one is taken, up to this many,
+// so clients that send slowly (or keep their connections) never starve the others.
+inline constexpr std::size_t kMostRequestThreads = 8192;
+
 }  // namespace zorvik::scores

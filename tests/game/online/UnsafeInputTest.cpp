@@ -84,7 +84,9 @@ TEST_F(UnsafeInput, NamesAreRefusedOrKeptAsPlainData) {
         zorvik::ScoreOutcome reply = registerName(c.name, id);
         EXPECT_EQ(reply.kind == Kind::Reply && reply.text == "OK", c.kept) << shown << ": " << reply.text.substr(0, 80);
         // A refusal is either the server's short readable text or, over its body cap, an HTTP error.
-        if (!c.kept && reply.kind == Kind::Reply) EXPECT_LE(reply.text.size(), 200u) << shown;
+        if (!c.kept && reply.kind == Kind::Reply) {
+            EXPECT_LE(reply.text.size(), 200u) << shown;
+        }
         EXPECT_EQ(nameOf(id), c.kept ? c.name : "") << shown;
         if (c.kept) kept.push_back(c.name);
     }

@@ -4,8 +4,8 @@ ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
 
-.PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server screenshots clean \
-        fuzz-long reliability
+.PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
+        screenshots clean fuzz-long reliability
 
 deps:
 	./scripts/install-deps
@@ -65,6 +65,11 @@ bench: build
 # The score server under wrk beside nginx, and its list of every player at 200,000 players.
 bench-server: build
 	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
+
+# The score server under load: wrk with 256 connections for 60 s on each script, then 1000 slow
+# clients beside ordinary requests, then its request caps (the figures go to the README).
+bench-load: build
+	/usr/bin/python3 bench/scores/load_test.py ./build/release/server/zorvik-scores 60 1000
 
 # Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
 # into build/screenshots/.

@@ -1,9 +1,12 @@
 #include "server/http/ScoreServer.hpp"
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 #include <httplib.h>
 
+#include "server/http/GrowingPool.hpp"
 #include "server/http/HeaderValues.hpp"
 #include "server/http/LeaderboardPage.hpp"
 #include "server/rules/PlayerRules.hpp"
@@ -51,11 +54,16 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
       tls_(!settings.tlsCertificate.empty()),
       http_(makeServer(settings)) {
     const auto threads = static_cast<std::size_t>(settings.workerThreads);
-    http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    http_->new_task_queue = [threads] { return new GrowingPool(threads, kMostRequestThreads); };
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_keep_alive_timeout(kKeepAliveSeconds);
     http_->set_payload_max_length(kBodyCap);
+    // The library listens with its own short queue; the socket is kept to lengthen it after bind.
+    http_->set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listenSocket_ = socket;
+    });
     // Requests without a body are answered before the library's pattern routing, which costs a
     // regular-expression match per request; form posts need their body read first.
     http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -74,8 +82,9 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
 ScoreServer::~ScoreServer() = default;
 
 int ScoreServer::bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : 0;
+    const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : 0);
+    if (bound != 0 && ::listen(listenSocket_, kListenQueue) != 0) return 0;
+    return bound;
 }
 
 void ScoreServer::run() { http_->listen_after_bind(); }

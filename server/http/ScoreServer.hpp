@@ -47,6 +47,16 @@ private:
     ScriptPaths paths_;
     bool tls_ = false;
     std::unique_ptr<httplib::Server> http_;
+    int listenSocket_ = -1;
 };
+
+// Connections the kernel holds for the server before it takes them: the library's own queue of
+// 5 overflows under a burst of clients, whose handshakes are then dropped and whose first
+// requests wait seconds for a retransmission.
+inline constexpr int kListenQueue = 4096;
+
+// Request threads beyond `worker_threads` are started while every one is taken, up to this many,
+// so clients that send slowly (or keep their connections) never starve the others.
+inline constexpr std::size_t kMostRequestThreads = 8192;
 
 }  // namespace zorvik::scores

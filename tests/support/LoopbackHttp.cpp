@@ -107,14 +107,14 @@ int closedPort() {
     return port;
 }
 
-TestCertificate::TestCertificate() {
+TestCertificate::TestCertificate(const std::string& altName) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zorvik-cert-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no folder for the certificate");
     folder = pattern;
     certificate = folder + "/cert.pem";
     key = folder + "/key.pem";
     std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                          "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                          "-addext subjectAltName=" + altName + " -keyout " +
                           key + " -out " + certificate + " 2>/dev/null";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
 }

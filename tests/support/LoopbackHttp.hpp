@@ -73,9 +73,10 @@ private:
 // A loopback port nothing listens on (it was free a moment ago).
 int closedPort();
 
-// A self-signed certificate for 127.0.0.1 and its key, in a fresh folder; removed at the end.
+// A self-signed certificate for 127.0.0.1 (or the subject alternative name given, such as
+// "DNS:elsewhere.invalid") and its key, in a fresh folder; removed at the end.
 struct TestCertificate {
-    TestCertificate();
+    explicit TestCertificate(const std::string& altName = "IP:127.0.0.1");
     ~TestCertificate();
     std::string folder, certificate, key;
 };

@@ -100,9 +100,9 @@ std::string readFile(const std::string& path) {
 
 bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
-TestCertificate::TestCertificate() : cert_(folder_.file("cert.pem")), key_(folder_.file("key.pem")) {
+TestCertificate::TestCertificate(const std::string& altName) : cert_(folder_.file("cert.pem")), key_(folder_.file("key.pem")) {
     std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                          "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+                          "-addext subjectAltName=" + altName + " -keyout " +
                           key_ + " -out " + cert_ + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
 }

@@ -11,10 +11,11 @@
 
 namespace testing_support {
 
-// A self-signed certificate for 127.0.0.1, made with the openssl command in its own folder.
+// A self-signed certificate for 127.0.0.1 (or the subject alternative name given, such as
+// "DNS:elsewhere.invalid"), made with the openssl command in its own folder.
 class TestCertificate {
 public:
-    TestCertificate();
+    explicit TestCertificate(const std::string& altName = "IP:127.0.0.1");
     const std::string& certFile() const { return cert_; }
     const std::string& keyFile() const { return key_; }
 

@@ -30,6 +30,12 @@ std::string escaped(const std::string& text) {
     return result;
 }
 
+// Whether libcurl trusts a folder of hashed certificates besides its bundle file.
+bool hasSystemCaFolder(CURL* easy) {
+    char* folder = nullptr;
+    return curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder) == CURLE_OK && folder && *folder;
+}
+
 }  // namespace
 
 std::string formBody(const std::vector<FormField>& fields) {
@@ -151,7 +157,12 @@ std::unique_ptr<HttpTransfer> CurlHttp::start(const std::string& url, const std:
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(options_.totalTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options_.extraCaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options_.extraCaFile.c_str());
+    if (!options_.extraCaFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, options_.extraCaFile.c_str());
+    else if (hasSystemCaFolder(easy))
+        // The whole bundle file is parsed on the frame at every handshake (some 40 ms each); the
+        // hashed folder of the same authorities is read only for the issuer a peer names.
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     // Any encoding libcurl can decode; the long score list travels compressed.
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "zorvik");

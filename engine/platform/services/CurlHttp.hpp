@@ -14,9 +14,11 @@ namespace engine {
 
 struct HttpOptions {
     std::chrono::milliseconds connectTimeout{10'000};
-    // A transfer slower than this many bytes a second for lowSpeedTime fails.
+    // A transfer slower than this many bytes a second for lowSpeedTime fails. Longer than the
+    // longest wait of a caller for its reply (20 s), so a silent server ends in the caller's own
+    // time-out even when slow frames stretch that wait on the wall clock.
     long lowSpeedBytesPerSecond = 1;
-    std::chrono::seconds lowSpeedTime{20};
+    std::chrono::seconds lowSpeedTime{40};
     std::chrono::milliseconds totalTimeout{60'000};
     // A larger reply fails rather than fill the memory.
     std::size_t maxReplyBytes = std::size_t(64) << 20;

@@ -23,6 +23,13 @@ public:
     int admin(const std::vector<std::string>& args) const;
     // A form POST or a GET (no fields) straight to a script path, as another device would send it.
     std::string call(const std::string& path, const std::multimap<std::string, std::string>& fields = {}) const;
+    // Its data folder (the store lives there).
+    const std::string& dataFolder() const { return folder_; }
+    // Every line it has logged so far.
+    std::vector<std::string> logLines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
     // The first line of its log that holds `part`, waiting a while for it; empty when none came.
     std::string logLine(const std::string& part) const;
 

@@ -1,5 +1,8 @@
 #include "game/effects/CanvasS.hpp"
 
+#include <algorithm>
+
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
@@ -18,6 +21,8 @@ constexpr float kDescriptionOffset = 50.0f;
 constexpr int kFadeSteps = 25;
 constexpr float kFadePerStep = 10.0f / 255.0f, kFadeStepWait = 0.005f;
 constexpr float kVideoNoticeHold = 0.5f, kConsentNoticeHold = 1.5f, kNoticeLinger = 0.05f;
+// The finishing control's place right of the camera, and half its width (with a margin).
+constexpr float kFinishButtonRight = 8.0f, kFinishButtonHalfWidth = 2.4f;
 
 // Notices are texts, on a world or a screen canvas.
 void addToTextAlpha(engine::GameObject& o, float change) {
@@ -71,7 +76,15 @@ void CanvasS::WklejOpisPrzedmiotu() {
     paste(NapisOpis, {detector().x + kDescriptionOffset, detector().y - 3, -7});
 }
 
-void CanvasS::WklejPrzyciskKoniecGry() { paste(PrzyciskKoniecGry, {camera().x + 8, camera().y + 6.1f, -2}); }
+// 8 to the right of the camera, or less where the view is narrower (a phone held upright): the
+// finishing control is the only way on, so it never leaves the screen.
+void CanvasS::WklejPrzyciskKoniecGry() {
+    float right = kFinishButtonRight;
+    const engine::ScreenSize screen = engine().screenSize();
+    if (const engine::Camera* c = Kamera ? Kamera->getComponent<engine::Camera>() : nullptr; c && screen.height > 0)
+        right = std::clamp(c->size * float(screen.width) / float(screen.height) - kFinishButtonHalfWidth, 0.0f, right);
+    paste(PrzyciskKoniecGry, {camera().x + right, camera().y + 6.1f, -2});
+}
 
 void CanvasS::WklejNapisIloscPrzedmiotu(std::string nazwa) {
     if (!NapisIloscPrzedmiotu) return;

@@ -99,14 +99,21 @@ TEST(RoundEnd, TheRoundEndsWithTheShovelInHand) {
     EXPECT_EQ(w.mode(), mode::kRoundOver);
 }
 
-TEST(RoundEnd, TheFinishingControlLoadsTheGameOverScene) {
-    RoundWorld w;
-    w.load();
-    ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 20));
-    engine::GameObject& control = w.object("PrzyciskKoniecGry(Clone)");
-    w.tap(w.screenPoint(control.transform().position()));
-    w.frames(1);
-    EXPECT_EQ(w.scene().name(), "Koniec gry");
+// Held sideways or upright, the round's only way on lies on the screen and works.
+TEST(RoundEnd, TheFinishingControlIsOnScreenAndLoadsTheGameOverScene) {
+    for (engine::ScreenSize screen : {engine::ScreenSize{1280, 720}, engine::ScreenSize{720, 1280}}) {
+        RoundWorld w;
+        w.platform.screen = screen;
+        w.load();
+        ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 20));
+        engine::GameObject& control = w.object("PrzyciskKoniecGry(Clone)");
+        const engine::Vector2 at = w.screenPoint(control.transform().position());
+        EXPECT_GT(at.x, 0) << screen.width << "x" << screen.height;
+        EXPECT_LT(at.x, float(screen.width)) << screen.width << "x" << screen.height;
+        w.tap(at);
+        w.frames(1);
+        EXPECT_EQ(w.scene().name(), "Koniec gry") << screen.width << "x" << screen.height;
+    }
 }
 
 TEST(RoundEnd, LeavingThroughTheExitQuestionWritesNoPoints) {

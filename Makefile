@@ -1,8 +1,11 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 ZORVIK_ARGS ?=
+# `make round` plays in a data folder of its own, never the player's.
+ROUND_DATA ?= build/round-data
 
-.PHONY: run round test deps build build-werror build-asan build-clang bench bench-server bench-load screenshots clean
+.PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
+        screenshots clean fuzz-long reliability
 
 deps:
 	./scripts/install-deps
@@ -25,19 +28,36 @@ build-clang: deps
 	cmake --preset clang-libcxx
 	cmake --build --preset clang-libcxx -j $(JOBS)
 
+# The libFuzzer targets (fuzz/) with ASan and UBSan; ctest runs each for a few seconds on its corpus.
+build-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
 # With a local zorvik-scores beside the game when the config's score server is on loopback.
 run: build
 	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
 # A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
 round: build
-	./build/release/app/zorvik --headless --script scripts/round-settings.zs $(ZORVIK_ARGS)
-	./build/release/app/zorvik --scene POZIOM1 $(ZORVIK_ARGS)
+	mkdir -p $(ROUND_DATA)
+	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
+	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)
 
-test: build-werror build-asan build-clang
+test: build-werror build-asan build-clang build-fuzz
 	ctest --preset werror -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset clang-libcxx -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
+# The game killed with SIGKILL 1,000 times while it saves, and zorvik-scores 100 times under
+# registrations; each prints its figures.
+reliability: build
+	/usr/bin/python3 tools/reliability/store_kills.py ./build/release/app/zorvik --kills 1000
+	/usr/bin/python3 tools/reliability/scores_kills.py ./build/release/server/zorvik-scores --kills 100
+
+# Every fuzz target for 10^7 executions on its corpus; the figures go to build/fuzz/long-report.txt.
+fuzz-long: build-fuzz
+	/usr/bin/python3 bench/fuzz/fuzz_long.py build/fuzz/fuzz fuzz/corpus build/fuzz/long-report.txt
 
 bench: build
 	./build/release/bench/zorvik-bench

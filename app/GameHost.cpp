@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/Printable.hpp"
+
 namespace zorvik::app {
 
 GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game)
@@ -14,7 +16,7 @@ GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings,
 std::optional<std::string> GameHost::startScene(const CommandLine& line) const {
     std::string name = line.scene.value_or(game_.firstScene);
     if (engine_.hasScene(name)) return name;
-    std::cerr << "zorvik: no scene named \"" << name << "\"" << (line.scene ? " (--scene)" : "") << "\n";
+    std::cerr << "zorvik: no scene named \"" << printable(name) << "\"" << (line.scene ? " (--scene)" : "") << "\n";
     return std::nullopt;
 }
 

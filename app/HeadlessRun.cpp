@@ -4,6 +4,7 @@
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
+#include "app/Printable.hpp"
 #include "app/ScriptRunner.hpp"
 #include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
@@ -43,7 +44,8 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));
     RunOutcome outcome = play(runner, platform, script);
     startup.settings->save();
-    if (outcome.status != 0) engine::Log::error("Script " + line.script.value_or("") + ", " + outcome.message);
+    if (outcome.status != 0)
+        engine::Log::error("Script " + printable(line.script.value_or("")) + ", " + printable(outcome.message));
     return outcome.status;
 }
 

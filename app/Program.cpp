@@ -1,5 +1,6 @@
 #include "app/Program.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
+#include "app/Printable.hpp"
 #include "app/ScriptParser.hpp"
 #include "app/Startup.hpp"
 #include "app/WindowRun.hpp"
@@ -25,11 +27,22 @@ void printHelp() {
               << "int:5 short:5 long:5 float:5 bool:true str:TEXT vec:X,Y,Z\n";
 }
 
+// What is wrong with a file named by an option, or nothing; a folder opens like an empty file.
+std::optional<std::string> notAFile(const std::string& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return file + " is a folder, not a file";
+    return std::nullopt;
+}
+
 // The script, or nothing after its problems were printed.
 std::optional<Script> readScript(const std::string& file) {
+    if (auto problem = notAFile(file)) {
+        std::cerr << "zorvik: --script " << printable(*problem) << "\n";
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << "zorvik: cannot read script " << file << "\n";
+        std::cerr << "zorvik: cannot read script " << printable(file) << "\n";
         return std::nullopt;
     }
     std::ostringstream text;
@@ -37,7 +50,7 @@ std::optional<Script> readScript(const std::string& file) {
     auto parsed = parseScript(text.str());
     if (auto* script = std::get_if<Script>(&parsed)) return std::move(*script);
     for (const ScriptError& e : std::get<std::vector<ScriptError>>(parsed))
-        std::cerr << file << ", line " << e.line << ": " << e.message << "\n";
+        std::cerr << printable(file) << ", line " << e.line << ": " << printable(e.message) << "\n";
     std::cerr << "zorvik: the script was not run\n";
     return std::nullopt;
 }
@@ -49,7 +62,7 @@ int runWith(const CommandLine& line, const Script* script, const GameDefinition&
     if (line.headless) log.emplace();
     auto startup = startUp(line);
     if (auto* error = std::get_if<StartupError>(&startup)) {
-        std::cerr << "zorvik: " << error->message << "\n";
+        std::cerr << "zorvik: " << printable(error->message) << "\n";
         return kBadInput;
     }
     Startup& s = std::get<Startup>(startup);
@@ -61,13 +74,17 @@ int runWith(const CommandLine& line, const Script* script, const GameDefinition&
 int runProgram(const std::vector<std::string>& args, const GameDefinition& game) {
     auto parsed = parseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
-        std::cerr << "zorvik: " << error->message << "\n" << usageLine() << "\n";
+        std::cerr << "zorvik: " << printable(error->message) << "\n" << usageLine() << "\n";
         return kBadInput;
     }
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.help) {
         printHelp();
         return 0;
+    }
+    if (auto problem = line.config ? notAFile(*line.config) : std::nullopt) {
+        std::cerr << "zorvik: --config " << printable(*problem) << "\n";
+        return kBadInput;
     }
     std::optional<Script> script;
     if (line.script && !(script = readScript(*line.script))) return kBadInput;

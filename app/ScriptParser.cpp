@@ -109,6 +109,16 @@ std::vector<Word> words(std::string_view usage) {
     return out;
 }
 
+// The words of a pattern's usage, split once for the whole run.
+const std::vector<Word>& wordsOf(const Pattern& pattern) {
+    static const std::vector<std::vector<Word>> split = [] {
+        std::vector<std::vector<Word>> out;
+        for (const Pattern& p : patterns()) out.push_back(words(p.usage));
+        return out;
+    }();
+    return split[std::size_t(&pattern - patterns().data())];
+}
+
 bool literalsMatch(const std::vector<Word>& ws, const std::vector<Token>& tokens) {
     for (std::size_t i = 0; i < ws.size() && i < tokens.size(); ++i)
         if (ws[i].literal && (tokens[i].quoted || ws[i].text != tokens[i].text)) return false;
@@ -162,7 +172,7 @@ std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
 }
 
 std::variant<Command, std::string> build(const Pattern& pattern, const std::vector<Token>& tokens) {
-    std::vector<Word> ws = words(pattern.usage);
+    const std::vector<Word>& ws = wordsOf(pattern);
     Values values;
     std::size_t slot = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -185,7 +195,7 @@ std::string joinUsages(const std::vector<const Pattern*>& list) {
 std::variant<Command, std::string> parseTokens(const std::vector<Token>& tokens) {
     std::vector<const Pattern*> named, shaped;
     for (const Pattern& p : patterns()) {
-        std::vector<Word> ws = words(p.usage);
+        const std::vector<Word>& ws = wordsOf(p);
         if (tokens[0].quoted || ws[0].text != tokens[0].text) continue;
         named.push_back(&p);
         if (!literalsMatch(ws, tokens)) continue;
@@ -195,7 +205,7 @@ std::variant<Command, std::string> parseTokens(const std::vector<Token>& tokens)
     if (named.empty()) return "unknown command \"" + tokens[0].text + "\"";
     if (shaped.empty()) return "unknown \"" + tokens[0].text + "\" command; expected " + joinUsages(named);
     bool tooMany = std::all_of(shaped.begin(), shaped.end(),
-                               [&](const Pattern* p) { return tokens.size() > words(p->usage).size(); });
+                               [&](const Pattern* p) { return tokens.size() > wordsOf(*p).size(); });
     return "wrong number of arguments; expected " + joinUsages(shaped) +
            (tooMany ? " (quote a text that has spaces: \"like this\")" : "");
 }

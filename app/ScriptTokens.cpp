@@ -21,6 +21,10 @@ std::variant<std::vector<Token>, TokenError> tokenizeLine(std::string_view line)
                 inQuotes = !inQuotes;
             } else if (inQuotes && c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
                 token.text += line[++i];
+            } else if (inQuotes && c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+                // A line break, for the texts of lists.
+                token.text += '\n';
+                ++i;
             } else {
                 token.text += c;
             }

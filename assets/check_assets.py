@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the generated pictures and sounds in $ZORVIK_ASSET_DIR: every find
 picture is there, shows something and differs from every other; the grounds
-tile without seams; every sound is a valid, audible WAV and the detectors'
-beeps differ from each other."""
+tile without seams; every picture ships smaller at its own size; every sound
+is synthesised as a valid, audible WAV and ships as Ogg Vorbis of the same
+length; the detectors' beeps differ from each other."""
 
 import array
 import itertools
@@ -15,12 +16,14 @@ import wave
 import zlib
 
 ASSETS = os.environ.get("ZORVIK_ASSET_DIR", "")
+SOUND_WAVS = os.environ.get("ZORVIK_SOUND_WAV_DIR", "")
+DRAWN_PNGS = os.environ.get("ZORVIK_PNG_DIR", "")
 FINDS = [f"Przedmiot{n}" for n in range(1, 81)]
 OTHER_SPRITES = ["ZorvikSTEROWANIE", "Zorvik1", "Zorvik2", "Zorvik3", "Zorvik4", "Zorvik5", "Lopata",
                  "WykopanaZiemia", "Tlo1", "Tlo2", "Minimapka", "ZnaczekWykopanegoPrzedmiotu", "JaNaMinimapce",
                  "TloPrzedmiotu", "ON", "OFF", "CZEKAM", "X", "IkonkaBateriiRozladowana",
                  "IkonkaBateriiNaladowana", "Przycisk", "PrzyciskOkragly", "Panel", "TloMenu", "Joystick",
-                 "JoystickGalka", "Bateria", "Ekran", "Logo"]
+                 "JoystickGalka", "Bateria", "Ekran", "Logo", "Zmierzch"]
 METALS = ["zelazo", "miedz", "srebro", "zloto", "olow"]
 EFFECTS = ["Kopanie", "Zakopywanie", "Klik", "ZakupionoWykrywacz", "BrakPieniedzy", "MaxLVL", "Sprzedaz"]
 
@@ -107,11 +110,32 @@ class Picture:
 
 
 def sprite(name):
+    """The picture as rasterised, before it was made smaller for shipping."""
+    return os.path.join(DRAWN_PNGS, f"{name}.png")
+
+
+def shipped_sprite(name):
     return os.path.join(ASSETS, "sprites", f"{name}.png")
 
 
 def sound(name):
-    return os.path.join(ASSETS, "sounds", f"{name}.wav")
+    """The synthesised sound, as the generator wrote it before encoding."""
+    return os.path.join(SOUND_WAVS, f"{name}.wav")
+
+
+def shipped(name):
+    return os.path.join(ASSETS, "sounds", f"{name}.ogg")
+
+
+def ogg_vorbis_seconds(path):
+    """The length of an Ogg Vorbis file: the last page's sample position over the rate."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:4] != b"OggS" or data[28:35] != b"\x01vorbis":
+        raise ValueError(f"{path}: not Ogg Vorbis")
+    rate = struct.unpack("<I", data[40:44])[0]
+    last = data.rfind(b"OggS")
+    return struct.unpack("<q", data[last + 6:last + 14])[0] / rate
 
 
 def samples(name):
@@ -164,6 +188,18 @@ class OtherPictures(unittest.TestCase):
             with self.subTest(name):
                 self.assertGreater(len(Picture(sprite(name)).visible()), 0)
 
+    def test_every_picture_ships_smaller_as_a_png_of_its_size(self):
+        names = FINDS + OTHER_SPRITES
+        for name in names:
+            with self.subTest(name):
+                with open(shipped_sprite(name), "rb") as f:
+                    head = f.read(24)
+                self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+                drawn = Picture(sprite(name))
+                self.assertEqual(struct.unpack(">II", head[16:24]), (drawn.width, drawn.height))
+        self.assertLess(sum(map(os.path.getsize, map(shipped_sprite, names))),
+                        sum(map(os.path.getsize, map(sprite, names))) / 2)
+
     def test_detector_heads_differ(self):
         thumbs = [Picture(sprite(f"Zorvik{n}")).thumbnail() for n in range(1, 6)]
         for a, b in itertools.combinations(range(5), 2):
@@ -196,6 +232,16 @@ class Sounds(unittest.TestCase):
                 self.assertGreater(len(data), rate // 50)
                 self.assertGreater(rms(data), 0.02, "silent")
                 self.assertLess(max(abs(v) for v in data), 32767, "clipped")
+
+    def test_every_sound_ships_as_ogg_vorbis_of_its_length(self):
+        names = [f"Beep{d}-{m}" for d in range(5) for m in METALS] + EFFECTS + ["Muzyka"]
+        for name in names:
+            with self.subTest(name):
+                rate, data = samples(name)
+                self.assertAlmostEqual(ogg_vorbis_seconds(shipped(name)), len(data) / rate, places=3)
+        # A short click keeps a few kilobytes of headers; the music is what counts.
+        self.assertLess(sum(map(os.path.getsize, map(shipped, names))),
+                        sum(map(os.path.getsize, map(sound, names))) / 5)
 
     def test_beeps_are_short(self):
         for d, m in itertools.product(range(5), METALS):

@@ -34,6 +34,7 @@ struct Round {
         settings.setInt(zorvik::kCzasTrwania, 60);
         settings.setString(zorvik::kDzwiekWykrywacza, "ON");
         settings.setString(zorvik::kMinimapka, "ON");
+        settings.setString(zorvik::kPowitanie, "T");
         zorvik::registerScenes(engine);
         engine.startWith("POZIOM1");
         // Every batch of extra finds is in: one batch a frame.

@@ -2,8 +2,8 @@
 """Throughput of zorvik-scores beside nginx, with wrk on loopback.
 
 1. "Czas.php" and the best ten against nginx serving a static file of the same size, in the
-   same run: 2 wrk threads, 256 connections. The server should reach at least half of nginx's
-   requests per second with no errors. Both log one line per request to a file.
+   same run: 2 wrk threads, 256 connections, three rounds by turns. The server should reach at
+   least half of nginx's requests per second with no errors. Both log one line per request.
 2. The list of every player with 200,000 registered players (names of 2-12 characters): the
    time of the first reply (the list is built), of later replies (served from the list built at
    most once a second), the bytes on the wire with and without gzip, and requests per second.
@@ -166,13 +166,29 @@ def fill_players(data_dir, count):
     db = sqlite3.connect(os.path.join(data_dir, "zorvik-scores.sqlite3"))
     names = set()
     while len(names) < count:
-        names.add("".join(random.choice(LETTERS) for _ in range(random.randint(2, 12))).strip() or "xx")
-    rows = [("device-%d" % i, n, random.randint(0, 250000)) for i, n in enumerate(sorted(names)) if len(n) >= 2]
+        name = "".join(random.choice(LETTERS) for _ in range(random.randint(2, 12)))
+        if name.strip() == name:
+            names.add(name)
+    rows = [("device-%d" % i, n, random.randint(0, 250000)) for i, n in enumerate(sorted(names))]
     db.execute("DELETE FROM players")
     db.executemany("INSERT INTO players (device_id, name, best_score) VALUES (?, ?, ?)", rows)
     db.commit()
     db.close()
     return len(rows)
+
+
+def alternating(nginx_url, server_url, seconds, rounds=3):
+    """Runs nginx and the server by turns, so a change in the machine's load hits both alike;
+    the median rate of each and the errors of all rounds."""
+    results = {"nginx": [], "server": []}
+    for _ in range(rounds):
+        results["nginx"].append(wrk(nginx_url, seconds))
+        results["server"].append(wrk(server_url, seconds))
+
+    def summary(runs):
+        rates = sorted(r[0] for r in runs)
+        return rates[len(rates) // 2], sum(r[1] for r in runs), None
+    return summary(results["nginx"]), summary(results["server"])
 
 
 def compare(label, nginx_result, server_result):
@@ -199,12 +215,13 @@ def main():
     good = True
     try:
         register_best_ten(server)
-        print("wrk: 2 threads, 256 connections, %d s per run, loopback, %d cores" % (seconds, os.cpu_count()))
+        print("wrk: 2 threads, 256 connections, 3 rounds of %d s by turns (medians), loopback, %d cores, load %.0f"
+              % (seconds, os.cpu_count(), os.getloadavg()[0]))
         for label, script in (("Czas.php", "Czas.php"),
                               ("best ten", "OdczytajTopNajlepszychWynikow%s.php" % SUFFIX)):
             body, _ = fetch(server.url(script))
             static = nginx.serve("static-%d.txt" % len(body), body)
-            good &= compare("%s (%d bytes)" % (label, len(body)), wrk(static, seconds), wrk(server.url(script), seconds))
+            good &= compare("%s (%d bytes)" % (label, len(body)), *alternating(static, server.url(script), seconds))
         server.stop()
 
         players = fill_players(data_dir, 200000)

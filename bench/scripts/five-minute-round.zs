@@ -2,6 +2,7 @@
 # turns and swings until a find beeps, the shovel digs it out, then the walk goes on, back and
 # forth, until the time is up and the end-of-round screen is up. The whole-process bench runs it.
 # Run with: zorvik --headless --scene POZIOM1 --seed 5 --script bench/scripts/five-minute-round.zs
+set str POWITANIE T
 set int CzasTrwania 5
 set int Wykrywanie 10
 frames 330

@@ -84,7 +84,7 @@ const Sprite* Resources::sprite(std::string_view name) {
 std::optional<ClipId> Resources::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     if (knownMissing(ResourceKind::Clip, name)) return std::nullopt;
-    std::optional<std::string> path = pathOf("sounds", name, ".wav");
+    std::optional<std::string> path = pathOf("sounds", name, ".ogg");
     if (!path) {
         markMissing(ResourceKind::Clip, name, "refused: not a plain resource name");
         return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // Resources by name: sprites from <assetDir>/sprites/<name>.png, clips from
-// <assetDir>/sounds/<name>.wav, and object templates built in code. Each loads once; a missing one
+// <assetDir>/sounds/<name>.ogg, and object templates built in code. Each loads once; a missing one
 // logs an error once and reads as null.
 #include <map>
 #include <memory>

@@ -39,6 +39,12 @@ struct TextEvent {
     friend bool operator==(const TextEvent&, const TextEvent&) = default;
 };
 
+// Where a focused input field lies on screen, in pixels from the bottom-left corner.
+struct TextArea {
+    Vector2 min, max;
+    friend bool operator==(const TextArea&, const TextArea&) = default;
+};
+
 // Everything that happened since the previous frame.
 struct PlatformEvents {
     bool pause = false;
@@ -66,6 +72,10 @@ public:
     virtual Services& services() = 0;
     // Shows the drawn frame (a window) or keeps it for capture (headless).
     virtual void present() = 0;
+    // Told whenever an input field takes or gives up the typing: while `field` is set the
+    // platform delivers text (a phone raises its on-screen keyboard, an input method places its
+    // candidates by the field); without one it stops. Headless typing comes from the script.
+    virtual void textInput(const std::optional<TextArea>& field) { (void)field; }
 };
 
 }  // namespace engine

@@ -60,6 +60,8 @@ enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
 // Resumes in the first frame in which at least `seconds` of game time have passed; a wait shorter
 // than a frame so lasts until the next frame.
 struct Wait {
+    // Both Wait(0.1f) and Wait{0.1f}: clang 14 has no parenthesised aggregate initialisation.
+    constexpr explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept;

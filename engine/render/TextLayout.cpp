@@ -31,6 +31,40 @@ float alignedY(const TextBox& box, float height) {
     return box.centre.y;
 }
 
+// The text at one pixel size, optionally wrapped at the box's width; `rasterScale` is pixels per
+// local unit.
+PlacedText measured(RenderDevice& device, const std::string& text, TextStyle style, float rasterScale,
+                    const TextBox& box, bool wrapped) {
+    style.wrapWidth = wrapped && box.size.x > 0 ? std::max(1, int(std::lround(box.size.x * rasterScale))) : 0;
+    TextureId texture = device.textTexture(text, style);
+    TextureSize pixels = device.textureSize(texture);
+    Vector2 size{float(pixels.width) / rasterScale, float(pixels.height) / rasterScale};
+    return {texture, {alignedX(box, size.x), alignedY(box, size.y)}, size};
+}
+
+bool inside(const PlacedText& placed, const TextBox& box) {
+    return placed.size.x <= box.size.x && placed.size.y <= box.size.y;
+}
+
+// Fewer lines first, then smaller letters, measured each time: fonts differ too much by script for
+// an estimate to hold.
+PlacedText fitted(RenderDevice& device, const std::string& text, TextStyle style, float rasterScale,
+                  const TextBox& box, PlacedText placed) {
+    bool wrapped = box.wrap;
+    if (!wrapped && placed.size.y > 0 && box.size.y >= 2 * placed.size.y) {
+        PlacedText onLines = measured(device, text, style, rasterScale, box, true);
+        wrapped = true;
+        if (inside(onLines, box)) return onLines;
+        placed = onLines;
+    }
+    for (int tries = 0; tries < 8 && !inside(placed, box) && style.pixelSize > 1; ++tries) {
+        const float scale = std::min(box.size.x / placed.size.x, box.size.y / placed.size.y);
+        style.pixelSize = std::clamp(int(std::floor(float(style.pixelSize) * scale)), 1, style.pixelSize - 1);
+        placed = measured(device, text, style, rasterScale, box, wrapped);
+    }
+    return placed;
+}
+
 }  // namespace
 
 PlacedText layoutText(RenderDevice& device, const View& view, const Transform& transform, const std::string& text,
@@ -45,12 +79,10 @@ PlacedText layoutText(RenderDevice& device, const View& view, const Transform& t
     style.align = box.horizontal;
     // The rounded pixel size sets the scale, so the text's size in the world does not jitter.
     float rasterScale = float(style.pixelSize) / look.fontSize;
-    if (box.wrap && box.size.x > 0) style.wrapWidth = std::max(1, int(std::lround(box.size.x * rasterScale)));
-
-    TextureId texture = device.textTexture(text, style);
-    TextureSize pixels = device.textureSize(texture);
-    Vector2 size{float(pixels.width) / rasterScale, float(pixels.height) / rasterScale};
-    return {texture, {alignedX(box, size.x), alignedY(box, size.y)}, size};
+    PlacedText placed = measured(device, text, style, rasterScale, box, box.wrap);
+    const bool boxed = box.size.x > 0 && box.size.y > 0;
+    if (!box.fit || !boxed || !placed.texture || inside(placed, box)) return placed;
+    return fitted(device, text, style, rasterScale, box, placed);
 }
 
 void drawText(RenderDevice& device, const View& view, const Transform& transform, const PlacedText& placed,

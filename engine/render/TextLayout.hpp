@@ -25,6 +25,9 @@ struct TextBox {
     bool wrap = false;  // lines wrap at the box's width
     TextAlign horizontal = TextAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
+    // The text is made to lie inside the box: a text that may not wrap goes onto more lines when the
+    // box is at least two lines high, and what is still too large is drawn smaller.
+    bool fit = false;
 };
 
 // The text's picture and the rectangle it covers, local units; no texture for empty or unseen text.

@@ -18,8 +18,12 @@ TextAlign alignOf(TextMesh::Anchor anchor) {
 }  // namespace
 
 PlacedText TextMesh::place(RenderDevice& device, const View& view) const {
-    TextBox box;  // of no size: the anchor is the object's position
+    TextBox box;  // of no size unless fitted: the anchor is the object's position
     box.horizontal = alignOf(anchor);
+    if (fitBox.x > 0 && fitBox.y > 0) {
+        box.size = fitBox;
+        box.fit = true;
+    }
     return layoutText(device, view, transform(), text, {characterSize, bold, italic}, box);
 }
 

@@ -20,11 +20,13 @@ public:
     Anchor anchor = Anchor::Center;
     bool bold = false;
     bool italic = false;
+    // Above zero: a rectangle centred on the object (local units, before its scale) that the text
+    // is made to lie inside, on two lines when they fit, drawn smaller when still too large.
+    Vector2 fitBox{0, 0};
 
     float boundsRadius(RenderDevice& device, const View& view) const override;
     void draw(RenderDevice& device, const View& view) const override;
-
-private:
+    // Where the text lies, local units, as it is drawn in this view.
     PlacedText place(RenderDevice& device, const View& view) const;
 };
 

@@ -55,6 +55,8 @@ bool Engine::startWith(std::string_view name) {
         Log::error("Scene \"" + std::string(name) + "\" does not exist; not loaded");
         return false;
     }
+    // A change the old scene asked for does not outlive it.
+    pendingScene_.clear();
     replaceScene(std::string(name));
     return true;
 }
@@ -122,14 +124,24 @@ void Engine::update() {
     routines_.resumeDue();
     s.runLateUpdates();
     s.flushDestroyed();
+    tellTyping();
     applySceneChange();
+}
+
+// Only on a change, so a field's area is looked up once per focus, not every frame.
+void Engine::tellTyping() {
+    const bool typing = ui_->wantsText();
+    if (typing == typing_) return;
+    typing_ = typing;
+    platform_.textInput(typing ? ui_->typingArea(*scene_, platform_.screenSize(), platform_.renderDevice())
+                               : std::nullopt);
 }
 
 void Engine::draw(bool seen) {
     if (!scene_) return;
-    // A frame someone asked to capture is drawn, seen or not.
-    const bool captured = platform_.services().capture().pending();
-    if (seen || std::exchange(drawWanted_, false) || captured) {
+    // A capture the game asked for needs its frame drawn, seen or not.
+    const bool asked = std::exchange(drawWanted_, false) || platform_.services().capture().pending();
+    if (seen || asked) {
         renderer_->draw(*scene_, platform_.screenSize());
         platform_.present();
     } else {

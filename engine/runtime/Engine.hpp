@@ -54,8 +54,8 @@ public:
     void step();
     void update();
     // The frame's drawing, then its end-of-frame routines. A frame nobody will see (headless, not
-    // captured) passes seen = false and is not drawn, unless drawThisFrame() asked for it; the
-    // game's logic runs the same either way.
+    // captured) passes seen = false and is not drawn, unless drawThisFrame() or a pending screen
+    // capture asked for it; the game's logic runs the same either way.
     void draw(bool seen = true);
     // The frame in progress is drawn even if nobody sees it: call it before awaiting the end of
     // the frame to capture it.
@@ -84,6 +84,7 @@ private:
     void deliverAppEvents(const PlatformEvents& events);
     void applySceneChange();
     void replaceScene(const std::string& name);
+    void tellTyping();
 
     Platform& platform_;
     StoredSettings& settings_;
@@ -101,6 +102,7 @@ private:
     double pendingAt_ = 0;
     bool quitRequested_ = false;
     bool drawWanted_ = false;
+    bool typing_ = false;  // what the platform was last told
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/Quad.hpp"
 #include "engine/render/ui/UiDropdown.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 
@@ -107,9 +108,25 @@ void UiEvents::keyBackspace() {
 
 void UiEvents::keySubmit() { endEdit(); }
 
+std::optional<TextArea> UiEvents::typingArea(const Scene& scene, ScreenSize screen, RenderDevice& device) const {
+    UiInputField* field = focused_.get();
+    if (!wantsText()) return std::nullopt;
+    for (const DrawItem& item : collectDrawList(scene, screen, device).items) {
+        if (item.drawable != field) continue;
+        TextArea area{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (Vector2 corner : screenCorners(field->transform(), item.view, {}, field->size())) {
+            area.min = {std::min(area.min.x, corner.x), std::min(area.min.y, corner.y)};
+            area.max = {std::max(area.max.x, corner.x), std::max(area.max.y, corner.y)};
+        }
+        return area;
+    }
+    // Focused but out of view: typing still goes to it, the input method just has no place.
+    return TextArea{};
+}
+
 bool UiEvents::wantsText() const {
     UiInputField* field = focused_.get();
-    return field && field->focused();
+    return field && field->focused() && field->interactable;
 }
 
 }  // namespace engine

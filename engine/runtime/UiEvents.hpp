@@ -2,11 +2,13 @@
 // Touches and typing for widgets. Each frame, before shapes are pressed, a touch that begins goes
 // to the front-most interactable widget under it; it clicks that widget if it ends on it too. Then
 // the frame's typing goes to the focused input field.
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/ComponentRef.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Platform.hpp"
 
 namespace engine {
 
@@ -34,6 +36,8 @@ public:
     void press(UiWidget& widget);
     // A field has the focus: a platform shows its on-screen keyboard meanwhile.
     bool wantsText() const;
+    // Where the focused field is drawn on screen; none while no field has the typing.
+    std::optional<TextArea> typingArea(const Scene& scene, ScreenSize screen, RenderDevice& device) const;
 
 private:
     struct Hit {

@@ -1,25 +1,16 @@
 #include "game/languages/LadowanieJezyka.hpp"
 
-#include <sstream>
-
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
-#include "game/languages/LanguageFileLines.hpp"
+#include "game/languages/LanguageFileText.hpp"
 #include "game/languages/LanguageNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
-namespace {
-
-constexpr std::string_view kRepairLine19 =
-    "CLICK HERE TO TRY REPAIR ERROR WITH LANGUAGE!(KLIKNIJ TU ABY SPRÓBOWAĆ NAPRAWIĆ BŁĄD Z JĘZYKIEM)";
-constexpr std::string_view kRepairLine2 = "CLICK THIS BUTTON AND RESET FILES WITH LANGUAGES!!!(KLIKNIJ TU!!!)";
-
-}  // namespace
 
 const engine::MessageTable& LadowanieJezyka::messages() const {
     static const engine::MessageTable table =
@@ -56,20 +47,10 @@ void LadowanieJezyka::ZaladujJezykZPliku(std::string file) {
         engine::Log::info("Could not Open the file: " + file + " for reading.");
         return;
     }
-    std::istringstream in(*content);
-    // One pass per line read, plus the read that finds the end of the file (an absent line).
-    for (bool more = true; more;) {
-        std::string line;
-        more = bool(std::getline(in, line));
-        // A file saved with "\r\n" line ends reads like one with "\n".
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (i == Linia) {
-            setElementText(gameObject(), isTitleLine(line) ? line + wersja : line);
-            if (!more && Linia == 19) setElementText(gameObject(), std::string(kRepairLine19));
-            if (!more && Linia == 2) setElementText(gameObject(), std::string(kRepairLine2));
-        }
-        ++i;
-    }
+    const LanguageFileRead read = readLanguageFileLine(*content, Linia, wersja);
+    // Counted as the element always counted its reads: one per line, plus the one that finds the end.
+    i = short(read.lines + 2);
+    if (read.text) setElementText(gameObject(), *read.text);
 }
 
 }  // namespace zorvik

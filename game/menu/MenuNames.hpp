@@ -95,8 +95,6 @@ inline constexpr std::string_view kSprzedaj = "Sprzedaj";
 inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
 inline constexpr std::string_view kSlij = "Slij";
 inline constexpr std::string_view kSprawdzKod = "SprawdzKod";
-// The score client's registration.
-inline constexpr std::string_view kZarejestrujUzytkownika = "ZarejestrujUzytkownika";
 }  // namespace msg
 
 // Camera heights (y) of the panels; the main menu is at 0. Relative panels move by a step.

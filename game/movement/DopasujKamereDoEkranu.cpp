@@ -35,12 +35,19 @@ std::optional<float> cameraSizeFor(float r, std::string_view sceneName) {
     return std::nullopt;
 }
 
-void DopasujKamereDoEkranu::start() {
-    engine::ScreenSize screen = input().screen();
-    if (screen.width <= 0) return;
+void DopasujKamereDoEkranu::start() { fit(input().screen()); }
+
+void DopasujKamereDoEkranu::update() {
+    if (input().screen() != fitted_) fit(input().screen());
+}
+
+void DopasujKamereDoEkranu::fit(engine::ScreenSize screen) {
+    fitted_ = screen;
+    engine::Camera* camera = engine::Camera::main(*scene());
+    if (screen.width <= 0 || !camera) return;
+    if (!sceneZoom_) sceneZoom_ = camera->size;
     W = float(screen.height) / float(screen.width);
-    auto size = cameraSizeFor(W, scene()->name());
-    if (engine::Camera* camera = engine::Camera::main(*scene()); camera && size) camera->size = *size;
+    camera->size = cameraSizeFor(W, scene()->name()).value_or(*sceneZoom_);
 }
 
 }  // namespace zorvik

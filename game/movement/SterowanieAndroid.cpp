@@ -64,6 +64,9 @@ void SterowanieAndroid::start() {
 }
 
 void SterowanieAndroid::update() {
+    // The regions follow a resized window or a turned phone.
+    Screenwidth = short(input().screen().width);
+    Screenheight = short(input().screen().height);
     if (!mode::detectorInHand(Lopata)) return;
     if (JoystickWlaczony) steerWithStick();
     else steerWithTouches();

@@ -28,6 +28,9 @@ void SterowanieAndroidANIMACJA::start() {
 }
 
 void SterowanieAndroidANIMACJA::update() {
+    // The search area follows a resized window or a turned phone.
+    Screenwidth = short(input().screen().width);
+    Screenheight = short(input().screen().height);
     if (wykonuj) animacja();
     for (const engine::Touch& t : input().touches())
         if (ended(t.phase)) wykonuj = false;

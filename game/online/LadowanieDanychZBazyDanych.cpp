@@ -20,12 +20,26 @@ using Kind = ScoreOutcome::Kind;
 int boundedBestScore(int stored) { return stored > kBestScoreBound || stored <= 0 ? 0 : stored; }
 
 const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
+    using L = LadowanieDanychZBazyDanych;
+    namespace o = online;
     static const engine::MessageTable table =
-        engine::MessageTable{}.on(std::string(online::kCzas), &LadowanieDanychZBazyDanych::startCzas);
+        engine::MessageTable{}
+            .on(std::string(o::kCzas), &L::startCzas)
+            .on(std::string(o::kZaladujTOP), &L::ZaladujTOP)
+            .on(std::string(o::kSprawdzMozliwoscZarejestrowania), &L::SprawdzMozliwoscZarejestrowania)
+            .on(std::string(o::kSprawdzPoprawnoscWpisaniaNazwy), &L::SprawdzPoprawnoscWpisaniaNazwy)
+            .on(std::string(o::kZarejestrujUzytkownika), &L::ZarejestrujUzytkownika)
+            .on(std::string(o::kDeinteraktywujPrzyciskiRejestracji), &L::DeinteraktywujPrzyciskiRejestracji)
+            .on(std::string(o::kZaladujWszystkieWyniki), &L::ZaladujWszystkieWyniki)
+            .on(std::string(o::kWczytajStroneRankingu), &L::WczytajStroneRankingu)
+            .on(std::string(o::kWyczyscWszystkieWyniki), &L::WyczyscWszystkieWyniki);
     return table;
 }
 
-void LadowanieDanychZBazyDanych::start() { runStartupRequests(); }
+void LadowanieDanychZBazyDanych::start() {
+    hookNameField();
+    runStartupRequests();
+}
 
 void LadowanieDanychZBazyDanych::runStartupRequests() {
     startRoutine(WezRozneInfo());

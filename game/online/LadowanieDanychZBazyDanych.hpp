@@ -2,8 +2,11 @@
 // The score server's client on the menu object "Funkcje+AktualnaWersja": at start it fetches the
 // house-advert chance, uploads the best score and reads back the name registered for this
 // device; on the message "Czas" it asks for the server's clock. Replies go back as messages by
-// name to its own object. The leaderboard panels are driven by the same behaviour.
+// name to its own object. The leaderboard panels (best ten, registration, all players in pages)
+// are driven by the same behaviour, through the messages of its table.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -38,6 +41,16 @@ public:
     bool zajete = false;          // a name check is running
     bool blokadaSprPopr = false;  // a registration is running
 
+    // The panels' operations, each also a message by name of the same name.
+    void ZaladujTOP();
+    void SprawdzMozliwoscZarejestrowania();
+    void SprawdzPoprawnoscWpisaniaNazwy();
+    void ZarejestrujUzytkownika();
+    void DeinteraktywujPrzyciskiRejestracji();
+    void ZaladujWszystkieWyniki();
+    void WczytajStroneRankingu(bool first);
+    void WyczyscWszystkieWyniki();
+
     void start() override;
     const engine::MessageTable& messages() const override;
 
@@ -48,11 +61,41 @@ public:
     engine::Routine WezRozneInfo();
     engine::Routine Czas();
     engine::Routine AktualizujWynik();
+    engine::Routine TOP();
+    engine::Routine SprawdzMozliwoscRejestracji();
+    engine::Routine SprawdzCzyDobrzeWpisane();
+    engine::Routine RejestracjaUzytkownika();
+    engine::Routine WszystkieWyniki();
+
+    // What the best-ten and the all-players loads do with a reply that came (the latter in
+    // slices of kRecordsPerFrame records a frame, so no frame stalls on a long list).
+    void showBestTen(const std::string& reply);
+    engine::Routine holdAllPlayers(std::string reply, std::uint64_t load);
+    // Sends the own rank to twojaPozycjaText for every record named `tn` (0-based indices).
+    void OdnajdzPozycjeWRankingu(const std::vector<std::size_t>& matches);
 
 private:
     void startCzas();
     void showRegisteredName(const std::string& reply);
+    // The name field changed: a name checked before is no longer the one typed.
+    void hookNameField();
+    void nameEdited();
+    void showRow(const engine::ObjectRef& element, int row);
+    void showIcon(std::string_view sprite);
+    void enableRegistration(bool nameField, bool button);
+    void setRegisterButton(bool enabled);
+    std::string typedName() const;
+
+    // Loads are counted, so a reply of a load older than the newest of its list is dropped.
+    std::uint64_t topLoads_ = 0;
+    std::uint64_t allLoads_ = 0;
+    // The name of the last check that found it free; the register button posts only that name.
+    std::string checkedName_;
+    bool fieldHooked_ = false;
 };
+
+// All-players records split a frame.
+inline constexpr std::size_t kRecordsPerFrame = 20000;
 
 // The best score as the score update sends it: 0 when it is above kBestScoreBound or not above 0.
 int boundedBestScore(int stored);

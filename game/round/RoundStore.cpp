@@ -114,8 +114,9 @@ void RoundStore::restore(Wykopywanie& round) {
     WczytajTabliceFloat(s, kDaneFloat, numbers, warn);
     round.holes = holesFrom(holes);
     if (numbers.size() >= 2) {
-        round.LicznikCzasu = numbers[0];
-        round.Punkty = wholeNumber(numbers[1]);
+        const float fullTime = float(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy)) * 60.0f + 0.2f;
+        round.LicznikCzasu = restoredTime(numbers[0]).value_or(fullTime);
+        round.Punkty = restoredWhole(numbers[1], "points").value_or(0);
     }
     if (round.Wykrywacz && round.WykrywaczM)
         restoreRoundPoses(numbers, round.Wykrywacz->transform(), round.WykrywaczM->transform());

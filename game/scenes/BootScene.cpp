@@ -71,6 +71,7 @@ void buildBootScene(engine::Scene& s) {
     label.color = {1, 1, 1, 1};
     label.alignment = engine::TextAlign::Center;
     label.verticalAlignment = engine::VerticalAlign::Middle;
+    label.fit = true;
     text.addComponent<ObslugaJezykow>().Element = kLoadingRow;
     text.addComponent<UruchomGre>();
     addAdObject(s);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/VirtualStick.hpp"
 #include "engine/physics/Collider.hpp"
+#include "engine/render/ViewAnchor.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -49,30 +50,35 @@ void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->a
 
 // The search area's pad in the bottom-right corner: a picture only, so the touch stays free for
 // the swing, which reads the touches themselves.
-void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementParts& p, engine::ScreenSize screen) {
-    float w = float(screen.width), h = float(screen.height), unit = h / 40;
-    GameObject& pad = scene.createObject("Szukaj", p.hud);
+void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementParts& p) {
+    GameObject& corner = screenAnchor(*p.hud, "Kotwica Dol Prawo", {1, 0});
+    GameObject& pad = scene.createObject("Szukaj", &corner);
     pad.setTag(std::string(tags::kUkrywaneWEkwipunku));
-    pad.transform().setLocalPosition({w - unit * 6.5f, unit * 8.8f, 0});  // clear of the shovel button below
+    pad.transform().setLocalPosition({-6.5f, 8.8f, 0});  // clear of the shovel button below
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
-    image.width = image.height = unit * 7;
+    image.width = image.height = 7;
     GameObject& caption = scene.createObject("Szukaj Napis", &pad);
     auto& text = caption.addComponent<engine::UiText>();
-    text.width = unit * 7;
-    text.height = unit * 2;
-    text.fontSize = unit * 1.2f;
+    text.width = 7;
+    text.height = 2;
+    text.fontSize = 1.2f;
+    text.fit = true;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     addLanguageRow(caption, kLookForRow);
 }
 
-// The game's own knob, bottom left of the view, riding on the camera so it turns with the view.
-JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float halfWidth,
-                           float cameraSize) {
+// The game's own knob, bottom left of the view, riding on the camera so it turns with the view;
+// it keeps to its corner and its size on screen whatever the zoom and the screen's shape.
+JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float cameraSize) {
     GameObject& base = scene.createObject("JoystickPodstawa", p.camera);
     base.setTag(std::string(tags::kUkrywaneWEkwipunku));
-    place(base, {-halfWidth + 2.2f, -cameraSize + 3.4f, 9.6f}, 1);  // above the inventory button
+    place(base, {-cameraSize, -cameraSize + 3.4f, 9.6f}, 1);
+    auto& corner = base.addComponent<engine::ViewAnchor>();
+    corner.anchor = {0, 0};
+    corner.offset = {2.2f, 3.4f};  // above the inventory button
+    corner.referenceSize = cameraSize;
     // The knob goes by itself without joystick steering; its ring is drawn only with it.
     if (flagSet(scene.engine().settings(), kJoyStick)) {
         GameObject& picture = scene.createObject("JoystickPodstawa Obraz", &base);
@@ -102,14 +108,12 @@ GameObject& addGamepadStick(engine::Scene& scene, const MovementParts& p) {
 
 }  // namespace
 
-void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts& p, engine::ScreenSize screen,
-                 float cameraSize) {
-    float halfWidth = screen.height > 0 ? cameraSize * float(screen.width) / float(screen.height) : cameraSize;
+void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float cameraSize) {
     SterowanieAndroidANIMACJA& swing = addSwing(p);
     addCamera(p);
     addGroundChoice(r, p);
-    addSearchPad(scene, r, p, screen);
-    JoyStickKontroler& knob = addKnob(scene, r, p, halfWidth, cameraSize);
+    addSearchPad(scene, r, p);
+    JoyStickKontroler& knob = addKnob(scene, r, p, cameraSize);
     GameObject& stick = addGamepadStick(scene, p);
 
     auto& walk = p.detector->addComponent<SterowanieAndroid>();

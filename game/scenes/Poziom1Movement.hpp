@@ -21,7 +21,6 @@ struct MovementParts {
     engine::GameObject* hud = nullptr;           // the screen canvas
 };
 
-void addMovement(engine::Scene& scene, engine::Resources& resources, const MovementParts& parts,
-                 engine::ScreenSize screen, float cameraSize);
+void addMovement(engine::Scene& scene, engine::Resources& resources, const MovementParts& parts, float cameraSize);
 
 }  // namespace zorvik

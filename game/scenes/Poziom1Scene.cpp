@@ -11,11 +11,15 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TiledSpriteRenderer.hpp"
+#include "engine/render/ViewAnchor.hpp"
+#include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/effects/EffectNames.hpp"
+#include "game/effects/Muzyka.hpp"
+#include "game/effects/TutorialNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/movement/MovementNames.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
@@ -23,6 +27,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
+#include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/support/CzyJestPauza.hpp"
@@ -47,6 +52,7 @@ constexpr float kTileScale = 2.0f;
 constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
 // Screen labels are this many times as wide as they are high.
 constexpr float kLabelWidth = 10;
+constexpr float kMusicVolume = 0.45f;
 
 struct Built {
     GameObject* camera = nullptr;
@@ -144,15 +150,17 @@ void buildBuriedFinds(Scene& scene, engine::Resources& r) {
     }
 }
 
-// A control on a world canvas: a picture with a caption that calls `action` when clicked.
+// A control on a world canvas: a picture with a caption that calls `action` when clicked. The
+// caption keeps clear of the picture's rim; the longest languages take two lines or smaller type.
+constexpr engine::Vector2 kWorldButtonSize{3.7f, 1.3f}, kWorldButtonText{3.3f, 1.0f};
 GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row,
                         Vector3 at, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
-    addPictureButton(o, r, {3.7f, 1.3f}, std::move(action));
+    addPictureButton(o, r, kWorldButtonSize, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1}).fitBox = kWorldButtonText;
     addLanguageRow(label, row);
     return o;
 }
@@ -184,6 +192,31 @@ void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
 }
 
+// The background music plays from the start; its toggle waits on the exit panel, where a touch
+// moves nothing, beside a mark of whether it is on.
+void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
+    GameObject& music = scene.createObject(std::string(tutorial::kMuzyka));
+    auto& source = music.addComponent<engine::AudioSource>();
+    if (auto clip = r.clip("Muzyka")) source.clip = *clip;
+    source.clipName = "Muzyka";
+    source.loop = true;
+    source.setVolume(kMusicVolume);
+    auto& player = music.addComponent<Muzyka>();
+    player.lopata = b.shovel;
+    player.ikonaWlaczona = r.sprite("ON");
+    player.ikonaWylaczona = r.sprite("OFF");
+    GameObject* panel = scene.find("PanelWyjscia");
+    GameObject& toggle = worldButton(scene, r, *panel, "PrzelaczMuzyke", rows::kSoundsInBackground, {0, -2.75f, -0.1f},
+                                     [ref = engine::ObjectRef(music)] {
+                                         if (GameObject* m = ref.get())
+                                             if (auto* p = m->getComponent<Muzyka>()) p->PrzelaczMuzyke();
+                                     });
+    GameObject& mark = scene.createObject("PrzelaczMuzyke Ikona", &toggle);
+    place(mark, {2.45f, 0, 0}, 0.8f);
+    addSprite(mark, r, "ON");
+    player.ikona = mark;
+}
+
 void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& canvas = scene.createObject(std::string(effects::kCanvasS));
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
@@ -200,13 +233,17 @@ void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
     b.canvasS = &canvas;
 }
 
-// The minimap hangs in the view's top-left corner; the field shrinks 1.75 x 1.85 times onto
-// its marks' parent, which is scaled down again to fit the corner.
-void buildMinimap(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize screen) {
-    float halfWidth = screen.height > 0 ? kCameraSize * float(screen.width) / float(screen.height) : kCameraSize;
+// The minimap hangs in the view's top-left corner, whatever the zoom and the screen's shape; the
+// field shrinks 1.75 x 1.85 times onto its marks' parent, which is scaled down again to fit.
+void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& map = scene.createObject("Minimapka", b.camera);
-    map.transform().setLocalPosition({-halfWidth + 2.4f, kCameraSize - 2.4f, 2});
-    map.transform().setLocalScale({0.0105f, 0.0105f, 1});
+    map.transform().setLocalPosition({-kCameraSize, kCameraSize - 2.4f, 2});
+    auto& corner = map.addComponent<engine::ViewAnchor>();
+    corner.anchor = {0, 1};
+    corner.offset = {2.4f, -2.4f};
+    corner.referenceSize = kCameraSize;
+    corner.baseScale = {0.0105f, 0.0105f, 1};
+    map.transform().setLocalScale(corner.baseScale);
     GameObject& frame = scene.createObject("Minimapka Ramka", &map);
     place(frame, {0, 0, 0.1f}, 160);
     addSprite(frame, r, "Minimapka");
@@ -222,10 +259,10 @@ void buildMinimap(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSi
     b.myMark = &me;
 }
 
-// A label `size` pixels high whose rectangle is centred at `at`.
-GameObject& hudText(Scene& scene, GameObject& canvas, const std::string& name, engine::Vector2 at, float size,
+// A label `size` screen units high whose rectangle is centred at `at`.
+GameObject& hudText(Scene& scene, GameObject& parent, const std::string& name, engine::Vector2 at, float size,
                     engine::TextAlign align) {
-    GameObject& o = scene.createObject(name, &canvas);
+    GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition({at.x, at.y, 0});
     auto& text = o.addComponent<engine::UiText>();
     text.width = size * kLabelWidth;
@@ -236,47 +273,51 @@ GameObject& hudText(Scene& scene, GameObject& canvas, const std::string& name, e
     return o;
 }
 
-GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& canvas, const std::string& name, int row,
-                      engine::Vector2 at, float unit, std::function<void()> action) {
-    GameObject& o = scene.createObject(name, &canvas);
+// A button 11 by 3 screen units.
+GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row,
+                      engine::Vector2 at, std::function<void()> action) {
+    GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition({at.x, at.y, 0});
-    auto& button = addPictureButton(o, r, {unit * 11, unit * 3}, std::move(action));
+    auto& button = addPictureButton(o, r, {11, 3}, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     auto& text = label.addComponent<engine::UiText>();
     addLanguageRow(label, row);
     text.width = button.width;
     text.height = button.height;
-    // Small enough that the longest caption ("Deine Gegenstände") stays on one line.
-    text.fontSize = unit * 0.9f;
+    text.fontSize = 0.9f;
+    text.fit = true;
     text.alignment = engine::TextAlign::Center;
     text.verticalAlignment = engine::VerticalAlign::Middle;
     return o;
 }
 
-void buildHud(Scene& scene, engine::Resources& r, Built& b, engine::ScreenSize screen) {
+// The controls hang from places of the screen and lay out in screen units (a 40th of the
+// screen's shorter side), so a resized window or a turned phone keeps them in their corners.
+void buildHud(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
-    float w = float(screen.width), h = float(screen.height);
-    float unit = h / 40;  // text and controls scale with the screen's height
-    float size = unit * 1.4f, right = w - unit - size * kLabelWidth / 2;
-    b.timeLabel = &hudText(scene, canvas, "Czas", {right, h - unit * 1.5f}, size, engine::TextAlign::Right);
-    b.pointsLabel = &hudText(scene, canvas, "Punkty", {right, h - unit * 3.5f}, size, engine::TextAlign::Right);
-    b.addedLabel = &hudText(scene, canvas, "IlePunktowDodano", {w / 2, h / 2 + unit * 6}, unit * 2,
-                            engine::TextAlign::Center);
+    GameObject& topRight = screenAnchor(canvas, "Kotwica Gora Prawo", {1, 1});
+    float size = 1.4f, right = -1 - size * kLabelWidth / 2;
+    b.timeLabel = &hudText(scene, topRight, "Czas", {right, -1.5f}, size, engine::TextAlign::Right);
+    b.pointsLabel = &hudText(scene, topRight, "Punkty", {right, -3.5f}, size, engine::TextAlign::Right);
+    GameObject& middle = screenAnchor(canvas, "Kotwica Srodek", {0.5f, 0.5f});
+    b.addedLabel = &hudText(scene, middle, "IlePunktowDodano", {0, 6}, 2, engine::TextAlign::Center);
     b.timeLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
     b.pointsLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
     // Both controls sit in the bottom-left corner, where a touch neither walks nor turns.
-    hudButton(scene, r, canvas, "Ekwipunek / Pauza", rows::kYourItems, {unit * 6.5f, unit * 2.5f}, unit,
+    GameObject& bottomLeft = screenAnchor(canvas, "Kotwica Dol Lewo", {0, 0});
+    hudButton(scene, r, bottomLeft, "Ekwipunek / Pauza", rows::kYourItems, {6.5f, 2.5f},
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
-    // The shovel button hangs from an anchor in the middle of the screen: with joystick steering
-    // its local x is negated and it goes to the other side, away from the stick.
-    GameObject& anchor = scene.createObject("LopataP Kotwica", &canvas);
-    float reach = w / 2 - unit * 6.5f;
-    anchor.transform().setLocalPosition({w / 2, unit * 6.5f, 0});
-    anchor.transform().setLocalScale({reach, unit * 3, 1});
-    GameObject& shovelButton = hudButton(scene, r, anchor, std::string(movement::kShovelButton), rows::kShovel, {-1, 0}, unit,
-                                         onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
-    shovelButton.transform().setLocalScale({1 / reach, 1 / (unit * 3), 1});
+    // The shovel button hangs from an anchor in the middle of the screen whose x reaches to 6.5
+    // units from either side: with joystick steering its local x is negated and it goes to the
+    // other side, away from the stick.
+    GameObject& anchor = screenAnchor(canvas, "LopataP Kotwica", {0.5f, 0});
+    auto& reach = *anchor.getComponent<engine::ScreenAnchor>();
+    reach.offset = {0, 6.5f};
+    reach.scale = {1, 3};
+    reach.sideMargin = 6.5f;
+    GameObject& shovelButton = hudButton(scene, r, anchor, std::string(movement::kShovelButton), rows::kShovel,
+                                         {-1, 0}, onRound(b.shovel, &Wykopywanie::PrzelaczLopate));
     b.hud = &canvas;
     b.shovelButton = &shovelButton;
     shovelButton.setTag(std::string(tags::kUkrywaneWEkwipunku));
@@ -312,7 +353,6 @@ void wireRound(engine::Resources& r, const Built& b) {
 
 void buildPoziom1(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
-    engine::ScreenSize screen = scene.engine().screenSize();
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);
@@ -320,14 +360,15 @@ void buildPoziom1(Scene& scene) {
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);
     buildExitPanel(scene, r, b);
+    buildMusic(scene, r, b);
     buildOverlayCanvas(scene, r, b);
-    buildMinimap(scene, r, b, screen);
-    buildHud(scene, r, b, screen);
+    buildMinimap(scene, r, b);
+    buildHud(scene, r, b);
     wireRound(r, b);
     // The round hears of the app's pause through this relay only.
     scene.createObject("CzyJestPauza").addComponent<CzyJestPauza>().Lopatka = b.shovel;
-    addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, screen,
-                kCameraSize);
+    addTutorial(r, *b.camera, *b.detector, *b.shovel);
+    addMovement(scene, r, {b.detector, b.swingArm, b.camera, b.ground, b.shovel, b.shovelButton, b.hud}, kCameraSize);
 }
 
 }  // namespace zorvik

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "game/effects/AnimacjaPrzycisku.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/round/Wykopywanie.hpp"
@@ -70,8 +71,10 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
     });
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1});
+    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1}).fitBox = {4.0f, 1.0f};
     addLanguageRow(label, rows::kFinishTheGame);
+    // It pulses: the round is over and this is the way on.
+    t.root().addComponent<AnimacjaPrzycisku>();
 }
 
 }  // namespace

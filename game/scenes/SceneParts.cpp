@@ -2,9 +2,11 @@
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 
@@ -45,5 +47,11 @@ engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources
 }
 
 void addLanguageRow(engine::GameObject& object, int row) { object.addComponent<ObslugaJezykow>().Element = row; }
+
+engine::GameObject& screenAnchor(engine::GameObject& canvas, const std::string& name, engine::Vector2 at) {
+    engine::GameObject& o = canvas.scene()->createObject(name, &canvas);
+    o.addComponent<engine::ScreenAnchor>().anchor = at;
+    return o;
+}
 
 }  // namespace zorvik

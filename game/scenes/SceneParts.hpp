@@ -28,11 +28,14 @@ engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources
                                    std::function<void()> onClick);
 // The text shows row `row` of the language table in the stored language.
 void addLanguageRow(engine::GameObject& object, int row);
+// A child of a screen canvas held at a place of the screen (fractions: (0, 0) bottom-left, (1, 1)
+// top-right), whose children lay out in screen units, a 40th of the screen's shorter side.
+engine::GameObject& screenAnchor(engine::GameObject& canvas, const std::string& name, engine::Vector2 at);
 
 // Rows of the language table the scenes show.
 namespace rows {
-inline constexpr int kShovel = 8, kYourItems = 9, kScore = 10, kTime = 11, kGameOver = 13, kReturnToMenu = 14,
-                     kYourScore = 15, kBestScore = 16, kCancel = 17, kPaused = 31, kSaveAndReturn = 34,
+inline constexpr int kShovel = 8, kYourItems = 9, kScore = 10, kTime = 11, kSoundsInBackground = 12, kGameOver = 13,
+                     kReturnToMenu = 14, kYourScore = 15, kBestScore = 16, kCancel = 17, kPaused = 31, kSaveAndReturn = 34,
                      kAreYouSure = 36, kMissingDescription = 50, kFinishTheGame = 51, kRatingPlea = 59, kShareScore = 27,
                      kRateTheGame = 60;
 }  // namespace rows

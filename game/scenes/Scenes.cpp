@@ -6,12 +6,14 @@
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
+#include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/RoundTemplates.hpp"
 
 namespace zorvik {
 
 void registerScenes(engine::Engine& engine) {
     registerRoundTemplates(engine);
+    registerTutorialTemplates(engine);
     registerMenuTemplates(engine);
     engine.registerScene(std::string(kBootScene), buildBootScene);
     engine.registerScene(std::string(kMenuScene), buildMenuStartowe);

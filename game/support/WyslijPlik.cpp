@@ -85,9 +85,9 @@ engine::Routine WyslijPlik::slij() {
     engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
     co_await engine::EndOfFrame();
     std::optional<bool> captured = capture.result(shot);
-    co_await engine::Wait(0.01f);
+    co_await engine::Wait{0.01f};
     moveCamera(support::kWaitingPanelY);
-    co_await engine::Wait(0.01f);
+    co_await engine::Wait{0.01f};
 
     Outcome outcome = Outcome::UnknownError;
     if (captured.value_or(false))
@@ -97,7 +97,7 @@ engine::Routine WyslijPlik::slij() {
     moveCamera(support::kWaitingPanelY);
     if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
     if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
-    co_await engine::Wait(0.01f);
+    co_await engine::Wait{0.01f};
 
     cleanUp();
     if (outcome == Outcome::Done) {

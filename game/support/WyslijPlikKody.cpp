@@ -97,7 +97,7 @@ WyslijPlik::Outcome WyslijPlik::payCode(std::int64_t amount) {
 engine::Routine WyslijPlik::KONCZ() {
     checkLocked_ = true;
     setInteractable(PRZYCISKSPRAWDZKOD, false);
-    co_await engine::Wait(kCheckLockSeconds);
+    co_await engine::Wait{kCheckLockSeconds};
     showIcon(support::kIconIdle);
     hideStatus(StatusKodu);
     setInteractable(PRZYCISKSPRAWDZKOD, true);

@@ -1,5 +1,7 @@
 #include "server/http/LeaderboardPage.hpp"
 
+#include <httplib.h>
+
 namespace zorvik::scores {
 namespace {
 
@@ -66,6 +68,19 @@ std::string escapedHtml(std::string_view text) {
         }
     }
     return out;
+}
+
+// The library's query parsing keeps a "+" as it is; a browser's form means a space by it.
+std::string searchedName(const std::string& target) {
+    const std::size_t question = target.find('?');
+    std::string_view query = question == std::string::npos ? "" : std::string_view(target).substr(question + 1);
+    while (!query.empty()) {
+        const std::size_t amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.starts_with("name=")) return httplib::detail::decode_url(std::string(pair.substr(5)), true);
+    }
+    return "";
 }
 
 std::string leaderboardPage(const BestTen& best, const std::optional<PageSearch>& search) {

@@ -17,4 +17,8 @@ std::string leaderboardPage(const BestTen& best, const std::optional<PageSearch>
 
 std::string escapedHtml(std::string_view text);
 
+// The searched name in a request target ("/?name=Jan+Kowalski"), decoded as a browser's form
+// encodes it; empty when there is none.
+std::string searchedName(const std::string& target);
+
 }  // namespace zorvik::scores

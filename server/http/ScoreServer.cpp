@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "server/http/GrowingPool.hpp"
+#include "server/http/HeaderValues.hpp"
 #include "server/http/LeaderboardPage.hpp"
 #include "server/rules/PlayerRules.hpp"
 
@@ -34,62 +35,6 @@ void sendShared(httplib::Response& response, std::shared_ptr<const std::string> 
 
 void sendText(httplib::Response& response, std::string text) {
     sendShared(response, std::make_shared<const std::string>(std::move(text)));
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
-// Whether an Accept-Encoding header accepts gzip (a q of 0 refuses it).
-bool acceptsGzip(std::string_view header) {
-    while (!header.empty()) {
-        const std::size_t comma = header.find(',');
-        std::string_view item = header.substr(0, comma);
-        header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
-        const std::size_t semicolon = item.find(';');
-        const std::string coding = lowered(trimmed(item.substr(0, semicolon)));
-        if (coding != "gzip" && coding != "x-gzip") continue;
-        if (semicolon == std::string_view::npos) return true;
-        const std::string params = lowered(item.substr(semicolon + 1));
-        const std::size_t q = params.find("q=");
-        if (q == std::string::npos) return true;
-        return std::strtod(params.c_str() + q + 2, nullptr) > 0;
-    }
-    return false;
-}
-
-// Whether an If-None-Match header names this tag.
-bool matchesTag(std::string_view header, std::string_view tag) {
-    while (!header.empty()) {
-        const std::size_t comma = header.find(',');
-        std::string_view item = trimmed(header.substr(0, comma));
-        header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
-        if (item.starts_with("W/")) item.remove_prefix(2);
-        if (item == tag || item == "*") return true;
-    }
-    return false;
-}
-
-// The page's "name" field as a browser's form sends it ("+" for a space, which the library's
-// query parsing keeps as "+").
-std::string searchedName(const std::string& target) {
-    const std::size_t question = target.find('?');
-    std::string_view query = question == std::string::npos ? "" : std::string_view(target).substr(question + 1);
-    while (!query.empty()) {
-        const std::size_t amp = query.find('&');
-        const std::string_view pair = query.substr(0, amp);
-        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
-        if (pair.starts_with("name=")) return httplib::detail::decode_url(std::string(pair.substr(5)), true);
-    }
-    return "";
 }
 
 std::unique_ptr<httplib::Server> makeServer(const ServerSettings& settings) {

@@ -32,9 +32,10 @@ public:
     void run();
     void stop();
     bool isTls() const { return tls_; }
+    // The reply to one request as the library hands it over, decoded; needs no socket.
+    void answer(const httplib::Request& request, httplib::Response& response);
 
 private:
-    void answer(const httplib::Request& request, httplib::Response& response);
     void answerScript(const ScriptInfo& script, const httplib::Request& request, httplib::Response& response);
     void answerBestTen(httplib::Response& response);
     void answerAllPlayers(const httplib::Request& request, httplib::Response& response);

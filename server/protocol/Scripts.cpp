@@ -13,8 +13,8 @@ ScriptPaths::ScriptPaths(std::string_view suffix) {
     for (const ScriptInfo& info : kScripts) byPath_.emplace(pathOf(info, suffix), &info);
 }
 
-const ScriptInfo* ScriptPaths::find(std::string_view path) const {
-    const auto found = byPath_.find(std::string(path));
+const ScriptInfo* ScriptPaths::find(const std::string& path) const {
+    const auto found = byPath_.find(path);
     return found == byPath_.end() ? nullptr : found->second;
 }
 

@@ -45,7 +45,7 @@ std::string pathOf(const ScriptInfo& info, std::string_view suffix);
 class ScriptPaths {
 public:
     explicit ScriptPaths(std::string_view suffix);
-    const ScriptInfo* find(std::string_view path) const;
+    const ScriptInfo* find(const std::string& path) const;
 
 private:
     std::unordered_map<std::string, const ScriptInfo*> byPath_;

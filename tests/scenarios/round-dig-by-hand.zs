@@ -4,6 +4,7 @@
 # the find digs it out; once its picture has grown a tap puts it away and the round is saved.
 # scene: POZIOM1
 # args: --seed 5 --screen 640x360 --dt 0.05
+set str POWITANIE T
 set int CzasTrwania 5
 set int Wykrywanie 10
 frames 110

@@ -3,6 +3,7 @@
 # the saved round is gone, and the finishing control opens the game-over scene with the points.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 7
+set str POWITANIE T
 set str EkwipunekWMenuT P*Q*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 2*1*
 set str wczytaj T

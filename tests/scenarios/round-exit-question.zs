@@ -3,6 +3,7 @@
 # in the field); leaving for the menu writes no points and reaches the menu.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 5
+set str POWITANIE T
 set int CzasTrwania 1
 frames 1
 expect text Czas "Czas: 1:00"

@@ -4,6 +4,7 @@
 # detector, not the shovel, is in hand again.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 3
+set str POWITANIE T
 set int CzasTrwania 2
 frames 1
 app pause

@@ -2,6 +2,7 @@
 # before it saves again, so finds, holes, points and time stay as they were.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 11
+set str POWITANIE T
 set str wczytaj T
 set str zapisano T
 set str EkwipunekT Przedmiot4*Przedmiot9*

@@ -3,6 +3,7 @@
 # marked as filled and opens the pause screen.
 # scene: POZIOM1
 # args: --screen 640x360 --dt 0.05 --seed 11
+set str POWITANIE T
 set str wczytaj T
 set str Minimapka ON
 set str EkwipunekT Przedmiot4*

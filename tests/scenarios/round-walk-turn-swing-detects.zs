@@ -3,6 +3,7 @@
 # it beeps its reading. The camera rides on the detector, so the view has turned with it.
 # scene: POZIOM1
 # args: --seed 5 --screen 640x360 --dt 0.05
+set str POWITANIE T
 set int CzasTrwania 5
 set int Wykrywanie 10
 # the extra objects are in the field after a hundred batches

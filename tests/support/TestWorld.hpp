@@ -107,7 +107,7 @@ public:
     void vibrate(int) override {}
     void openLink(const std::string&) override {}
     std::string systemLanguage() const override { return language; }
-    std::string deviceId() const override { return "test-device"; }
+    std::string deviceId() const override { return device; }
     std::string deviceModel() const override { return "test"; }
     std::string deviceKind() const override { return "Desktop"; }
     void keepScreenOn(bool) override {}
@@ -115,6 +115,7 @@ public:
     engine::RewardedVideo& rewardedVideo() override { return simulatedAds; }
     engine::MoviePlayer& movies() override { return simulatedAds; }
     std::string language = "English";
+    std::string device = "test-device";
     engine::SimulatedAds simulatedAds{{}, [](const std::string&) {}};
     engine::Http& http() override { return network ? *network : offline; }
     // A real client for tests that talk to a server; offline otherwise.

@@ -47,21 +47,34 @@ int freePort() {
     return port;
 }
 
-bool accepts(int port) {
+// Whether the server on the port greets with our banner: a port found free may have been taken
+// by another test's server, which would then answer in ours' place.
+bool greetsWith(int port, const std::string& banner) {
     int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons(std::uint16_t(port));
-    bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    std::string greeting;
+    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        timeval wait{2, 0};
+        ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[256];
+        while (greeting.find('\n') == std::string::npos) {
+            ssize_t n = ::recv(s, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            greeting.append(buffer, std::size_t(n));
+        }
+    }
     ::close(s);
-    return ok;
+    return greeting.find(banner) != std::string::npos;
 }
 
 std::string config(Vsftpd::Security security, int port, const std::string& root, const std::string& log,
-                   const TestCertificate& cert) {
+                   const TestCertificate& cert, const std::string& banner) {
     std::ostringstream c;
     c << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port << "\nbackground=NO\n"
+      << "ftpd_banner=" << banner << "\n"
       << "run_as_launching_user=YES\nseccomp_sandbox=NO\n"
       << "anonymous_enable=YES\nlocal_enable=NO\nanon_root=" << root << "\n"
       << "write_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
@@ -106,7 +119,8 @@ Vsftpd::Vsftpd(Security security, const TestCertificate& cert)
     // A port found free may be taken before the server binds it: try a few.
     for (int attempt = 0; attempt < 5 && pid_ < 0; ++attempt) {
         port_ = freePort();
-        folder_.write("vsftpd.conf", config(security, port_, root_, log_, cert));
+        const std::string banner = "zorvik-test-" + std::to_string(::getpid()) + "-" + std::to_string(port_);
+        folder_.write("vsftpd.conf", config(security, port_, root_, log_, cert, banner));
         pid_t pid = ::fork();
         if (pid == 0) {
             ::setpgid(0, 0);
@@ -116,7 +130,7 @@ Vsftpd::Vsftpd(Security security, const TestCertificate& cert)
         for (int i = 0; i < 500; ++i) {
             int status = 0;
             if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it gave up
-            if (accepts(port_)) {
+            if (greetsWith(port_, banner)) {
                 pid_ = pid;
                 break;
             }

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Log.hpp"
 
@@ -24,6 +28,34 @@ double wavSeconds(const std::string& path) {
     return bytesPerSecond > 0 ? bytes / bytesPerSecond : 0;
 }
 
+std::uint64_t littleEndian(const std::string& bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + std::size_t(i)]);
+    return value;
+}
+
+// Length of an Ogg Vorbis file: the sample position of its last page over the rate in its first
+// packet; nothing when the file is not one.
+std::optional<double> oggVorbisSeconds(const std::string& bytes) {
+    constexpr std::size_t kPageHeader = 27;
+    if (bytes.size() < kPageHeader + 1 || bytes.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t packet = kPageHeader + static_cast<unsigned char>(bytes[26]);
+    if (bytes.size() < packet + 16 || bytes.compare(packet, 7, "\x01vorbis") != 0) return std::nullopt;
+    const std::uint64_t rate = littleEndian(bytes, packet + 12, 4);
+    const std::size_t last = bytes.rfind("OggS");
+    if (rate == 0 || last + 14 > bytes.size()) return std::nullopt;
+    const auto samples = static_cast<std::int64_t>(littleEndian(bytes, last + 6, 8));
+    return samples > 0 ? double(samples) / double(rate) : 0.0;
+}
+
+// A clip's length from its file: Ogg Vorbis or WAV.
+double clipFileSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::optional<double> seconds = oggVorbisSeconds(bytes)) return *seconds;
+    return wavSeconds(path);
+}
+
 }  // namespace
 
 HeadlessAudioDevice::HeadlessAudioDevice(Clock clock) : clock_(std::move(clock)) {}
@@ -34,7 +66,7 @@ std::optional<ClipId> HeadlessAudioDevice::loadClip(const std::string& path, con
         Log::error("cannot load sound \"" + path + "\": no such file");
         return std::nullopt;
     }
-    clips_.push_back({name, wavSeconds(path)});
+    clips_.push_back({name, clipFileSeconds(path)});
     return ClipId{int(clips_.size())};
 }
 

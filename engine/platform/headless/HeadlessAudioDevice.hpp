@@ -16,7 +16,7 @@ public:
     using Clock = std::function<double()>;
     explicit HeadlessAudioDevice(Clock clock = &Time::time);
 
-    // Refuses a missing file; a file that is not a readable WAV plays for no time.
+    // Refuses a missing file; a file that is neither Ogg Vorbis nor a readable WAV plays for no time.
     std::optional<ClipId> loadClip(const std::string& path, const std::string& name) override;
     VoiceId play(ClipId clip, float volume, bool loop) override;
     void pause(VoiceId voice) override;

@@ -34,7 +34,8 @@ struct HeadlessPlatform::Parts {
     Parts(FileSystem& files, const HeadlessOptions& options, AdSimulation ads)
         : surface(frameSurface(options.screen)),
           renderer(softwareRenderer(surface.get())),
-          render(renderer.get(), false),
+          // Frames are drawn into a texture of the screen's size, which follows a resize.
+          render(renderer.get(), true),
           services(files, options.device, std::move(ads)),
           overlay(services.simulatedAds()) {}
 

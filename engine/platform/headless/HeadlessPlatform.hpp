@@ -52,6 +52,8 @@ public:
     void pause() { queued_.pause = true; }
     void resume() { queued_.resume = true; }
     void quit() { queued_.quit = true; }
+    // The screen takes a new size from the next frame on, as a resized window or a turned phone.
+    void resize(ScreenSize screen) { options_.screen = screen; }
 
     // What the game played and asked of the device, for checks.
     HeadlessAudioDevice& headlessAudio();

@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
+
+#ifdef ZORVIK_QUIET_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 namespace engine {
 
@@ -16,17 +21,31 @@ constexpr int startChannels = 32;
 
 int mixerVolume(float volume) { return int(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+#ifdef ZORVIK_QUIET_ALSA
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card, ALSA writes its every failed step to stderr; SDL's own error says it all.
+void quietSoundDrivers() {
+#ifdef ZORVIK_QUIET_ALSA
+    snd_lib_error_set_handler(ignoreAlsaError);
+#endif
+}
+
+std::nullptr_t silent(const std::string& reason) {
+    Log::warning("No sound output (" + reason + "); the game runs silent");
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("no sound output: ") + SDL_GetError());
-        return nullptr;
-    }
+    quietSoundDrivers();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::warning(std::string("no sound output: ") + Mix_GetError());
+        const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return silent(reason);
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice);
     device->channelVoice_.assign(std::size_t(Mix_AllocateChannels(startChannels)), 0);

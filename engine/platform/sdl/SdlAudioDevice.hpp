@@ -11,7 +11,7 @@ namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Null, with the reason logged, when no sound output can be opened.
+    // Null, with one warning line that says why, when no sound output can be opened.
     static std::unique_ptr<SdlAudioDevice> open();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/ClipToScreen.hpp"
+#include "engine/platform/sdl/UprightQuad.hpp"
 
 namespace engine {
 
@@ -104,16 +105,31 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
 }
 
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                                   const std::array<SDL_FPoint, 4>& uvs, Color color) {
+                                   const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers) {
     const SDL_Color tint = toSdl(color);
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
     std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
+    if (covers)
+        if (std::optional<UprightQuad> upright = uprightQuad(shown)) return copyUpright(texture, *upright, tint);
     // A fan of triangles over the convex part that is inside.
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(shown.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     if (!indices.empty())
         SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data(), int(indices.size()));
+}
+
+// A copy, not triangles: SDL's software renderer crashes on some upright quads drawn as geometry
+// (the menu's background on a 1280 x 720 or a 1080 x 1920 screen). Only for pictures that cover
+// what lies behind them: a blended copy would leave the frame's alpha short of opaque.
+void SdlRenderDevice::copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source = quad.source(width, height);
+    if (source.w <= 0 || source.h <= 0) return;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_RenderCopyExF(renderer_, texture, &source, &quad.area, 0, nullptr, quad.flip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
 void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
@@ -126,11 +142,11 @@ void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& 
     // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
     const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
-    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint);
+    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
-    drawGeometry(nullptr, corners, {}, color);
+    drawGeometry(nullptr, corners, {}, color, false);
 }
 
 void SdlRenderDevice::endFrame() {

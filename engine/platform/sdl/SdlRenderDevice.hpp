@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/LruCache.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/TextPainter.hpp"
+#include "engine/platform/sdl/UprightQuad.hpp"
 #include "engine/render/RenderDevice.hpp"
 
 namespace engine {
@@ -44,7 +45,8 @@ private:
     };
     TextureId keep(TexturePtr texture, bool opaque = false);
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                      const std::array<SDL_FPoint, 4>& uvs, Color color);
+                      const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers);
+    void copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint);
     bool prepareFrameTexture(ScreenSize screen);
 
     SDL_Renderer* renderer_;

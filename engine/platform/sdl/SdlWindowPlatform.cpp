@@ -1,4 +1,5 @@
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
+#include "engine/platform/sdl/TextInputArea.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,6 +43,8 @@ struct SdlSubsystems {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // An input method shows its own composition and candidates; the field gets the result.
+        SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
         if (SDL_InitSubSystem(flags) != 0) fail("cannot start SDL");
         try {
             refuseUnseenWindow();
@@ -93,7 +96,6 @@ RendererPtr openRenderer(SDL_Window* window) {
 
 std::unique_ptr<AudioDevice> openAudio() {
     if (auto sound = SdlAudioDevice::open()) return sound;
-    Log::warning("the game runs silent");
     return std::make_unique<HeadlessAudioDevice>();
 }
 
@@ -127,7 +129,22 @@ struct SdlWindowPlatform::Parts {
 };
 
 SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options, AdSimulation ads)
-    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_, std::move(ads))) {}
+    : files_(files), options_(std::move(options)), parts_(std::make_unique<Parts>(files, options_, std::move(ads))) {
+    // A desktop starts with text input on; here it waits for a field.
+    SDL_StopTextInput();
+}
+
+void SdlWindowPlatform::textInput(const std::optional<TextArea>& field) {
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    ScreenSize points;
+    SDL_GetWindowSize(parts_->window.get(), &points.width, &points.height);
+    SDL_Rect place = textInputRect(*field, screenSize(), points);
+    SDL_SetTextInputRect(&place);
+    SDL_StartTextInput();
+}
 
 SdlWindowPlatform::~SdlWindowPlatform() = default;
 

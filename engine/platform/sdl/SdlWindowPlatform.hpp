@@ -39,6 +39,9 @@ public:
     FileSystem& files() override { return files_; }
     Services& services() override;
     void present() override;
+    // SDL's text input (and the input method, or a phone's on-screen keyboard) runs only while a
+    // field has the typing.
+    void textInput(const std::optional<TextArea>& field) override;
 
     // Keys that hold touches, on top of the mouse and real fingers.
     void setKeyTouches(KeyTouches keys);

@@ -20,8 +20,9 @@ void UiInputField::onLiveChanged(bool live) {
     if (!live) focused_ = false;
 }
 
+// A field switched off while it had the focus takes no more typing.
 void UiInputField::type(std::string_view utf8) {
-    if (!focused_) return;
+    if (!focused_ || !interactable) return;
     std::string added = utf8::printable(utf8);
     if (characterLimit > 0) {
         std::size_t have = utf8::length(text);
@@ -34,7 +35,7 @@ void UiInputField::type(std::string_view utf8) {
 }
 
 void UiInputField::backspace() {
-    if (!focused_ || text.empty()) return;
+    if (!focused_ || !interactable || text.empty()) return;
     text = std::string(utf8::dropLast(text));
     changed();
 }

@@ -26,7 +26,7 @@ public:
     float fontSize = 14;  // em size, canvas units
 
     bool focused() const { return focused_; }
-    // Typing: only while focused; the text stops at the character limit.
+    // Typing: only while focused and interactable; the text stops at the character limit.
     void type(std::string_view utf8);
     void backspace();
     // Drops the focus and tells onEndEdit.

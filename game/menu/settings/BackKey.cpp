@@ -3,6 +3,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/support/WyslijPlik.hpp"
@@ -40,8 +41,15 @@ void Przycisk2::Wstecz() {
     if (Rpotwierdzenie) return ZapytanieReset();
     if (Wotwarte) return OtworzZamknijWykrywaczeMetali();
     if (Kotwarte) return OtworzZamknijKody();
-    if (RejestrOtwarte) return OtworzZamknijRejestracje();
-    if (WszystkieWynikiOtwarte) return OtworzZamknijWszystkieWyniki();
+    // As the panels' close buttons do.
+    if (RejestrOtwarte) {
+        OtworzZamknijRejestracje();
+        return sendMessage(gameObject(), online::kDeinteraktywujPrzyciskiRejestracji);
+    }
+    if (WszystkieWynikiOtwarte) {
+        OtworzZamknijWszystkieWyniki();
+        return sendMessage(gameObject(), online::kWyczyscWszystkieWyniki);
+    }
     if (StatOtwarte) return OtworzZamknijStatystyki();
     if (Uotwarte && (!Sotwarte || settingsOverShop_)) return OtworzZamknijUstawienia();
     if (Sotwarte) return OtworzZamknijSklep();

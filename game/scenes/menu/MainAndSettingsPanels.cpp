@@ -11,6 +11,7 @@
 #include "engine/render/ui/UiText.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -59,7 +60,8 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     constexpr float kRowY = -2.9f, kRow2Y = -3.95f;
     b.button(p, "OtworzSklep", kUpgrades, {-4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
     b.button(p, "OtworzUstawienia", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
-    b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijStatystyki));
+    b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton,
+             b.both(b.toMenu(msg::kOtworzZamknijStatystyki), b.toMenu(online::kZaladujTOP)));
     b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton, b.send(b.support, msg::kZapytanieSlij));
     b.button(p, "ZapytanieWyjdz", kExit, {4.9f, kRow2Y}, kButton, b.toMenu(msg::kZapytanieWyjdz));
     // The developer's hidden corner.

@@ -60,6 +60,7 @@ engine::GameObject& MenuBuild::button(engine::GameObject& parent, const std::str
         auto* t = caption.getComponent<engine::UiText>();
         t->color = {0.1f, 0.1f, 0.1f, 1};
         t->height = size.y;
+        t->fit = true;
     }
     return o;
 }

@@ -49,6 +49,13 @@ struct MenuBuild {
     std::function<void()> toMenu(std::string_view message, engine::MessageArg arg = {}) const {
         return send(controller, message, std::move(arg));
     }
+    // A click that does `first`, then `then`: a control bound to two operations.
+    static std::function<void()> both(std::function<void()> first, std::function<void()> then) {
+        return [first = std::move(first), then = std::move(then)] {
+            first();
+            then();
+        };
+    }
 };
 
 }  // namespace zorvik::menuscene

@@ -17,6 +17,8 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"
+#include "game/online/OnlineNames.hpp"
+#include "game/online/panels/ListScroll.hpp"
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -122,9 +124,10 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     GameObject& top = b.text(best, "NajlepszeWynikiText", -1, {0, -0.4f}, kBodySize * 0.9f, 12, false);
     top.getComponent<engine::UiText>()->height = 5.4f;
     scores.NajlepszeWynikiText = top;
-    b.button(best, "OtworzRejestracje", kRegister, {-5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijRejestracje));
+    b.button(best, "OtworzRejestracje", kRegister, {-5.0f, kCloseY}, kButton,
+             b.both(b.toMenu(msg::kOtworzZamknijRejestracje), b.toMenu(online::kSprawdzMozliwoscZarejestrowania)));
     b.button(best, "OtworzWszystkieWyniki", kAllPlayers, {0, kCloseY}, kButton,
-             b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
+             b.both(b.toMenu(msg::kOtworzZamknijWszystkieWyniki), b.toMenu(online::kZaladujWszystkieWyniki)));
     b.button(best, "ZamknijStatystyki", kReturn, {5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijStatystyki));
 
     GameObject& registration = b.panel("PanelRejestracji", {0, panel::kRegistration});
@@ -132,35 +135,58 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     scores.twojaNazwaText = b.text(registration, "twojaNazwaText", kYourName, {0, 3.3f}, kBodySize, 12, false);
     GameObject& name = inputField(b, registration, "PoleNazwaU", {-1.2f, 2.2f}, 20);
     placeholderRow(b, name, kUserPlaceholder);
+    // Enter, or a touch beside the field, checks the typed name; a field switched off checks nothing.
+    name.getComponent<engine::UiInputField>()->onEndEdit = [field = engine::ObjectRef(name),
+                                                            check = b.toMenu(online::kSprawdzPoprawnoscWpisaniaNazwy)](
+                                                               const std::string&) {
+        engine::GameObject* o = field.get();
+        if (o && o->getComponent<engine::UiInputField>()->interactable) check();
+    };
     scores.PoleNazwaU = name;
     GameObject& password = inputField(b, registration, "PoleHasloU", {-1.2f, 1.2f}, 20);
     password.getComponent<engine::UiInputField>()->password = true;
     placeholderRow(b, password, kPasswordPlaceholder);
     scores.PoleHasloU = password;
     scores.IkonkaStanu = b.image(registration, "IkonkaStanu", "CZEKAM", {3.4f, 2.2f}, {0.9f, 0.9f});
-    scores.RejestracjaInfoText = b.text(registration, "RejestracjaInfoText", -1, {0, 0.2f}, kBodySize, 14, false);
+    // Blank until the client shows a status row in it.
+    scores.RejestracjaInfoText =
+        b.text(registration, "RejestracjaInfoText", online::kRowChecking, {0, 0.2f}, kBodySize, 14, false);
     GameObject& consent = b.text(registration, "Rejestracja Zgoda", kRegisterConsent, {0, -1.3f}, kBodySize * 0.8f, 14);
     consent.getComponent<engine::UiText>()->height = 2;
     // Enabled only by a successful name check.
     GameObject& register_ = b.button(registration, "RejestracjaPrzycisk", kRegister, {-2.8f, kCloseY}, kButton,
-                                     b.toMenu(msg::kZarejestrujUzytkownika));
+                                     b.toMenu(online::kZarejestrujUzytkownika));
     register_.getComponent<engine::UiButton>()->interactable = false;
     scores.RejestracjaPrzycisk = register_;
     b.button(registration, "ZamknijRejestracje", kReturn, {2.8f, kCloseY}, kButton,
-             b.toMenu(msg::kOtworzZamknijRejestracje));
+             b.both(b.toMenu(msg::kOtworzZamknijRejestracje), b.toMenu(online::kDeinteraktywujPrzyciskiRejestracji)));
 
     GameObject& all = b.panel("PanelWszystkichWynikow", {0, panel::kAllPlayers});
     b.text(all, "WszystkieWyniki Tytul", kAllPlayers, {0, 4.3f}, kTitleSize, 14);
     scores.InfoTextWszystkieWyniki = b.text(all, "InfoTextWszystkieWyniki", kRanking, {0, 3.5f}, kBodySize, 12, false);
     scores.twojaPozycjaText = b.text(all, "twojaPozycjaText", kYourPosition, {0, 2.8f}, kBodySize, 10, false);
     GameObject& content = b.scene.createObject("Content", &all);
-    GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, -0.3f}, kBodySize * 0.9f, 14, false);
+    constexpr float kListY = -0.3f;
+    GameObject& list = b.text(content, "NajlepszeWynikiTextWszystkieWyniki", -1, {0, kListY}, kBodySize * 0.9f, 14, false);
     list.getComponent<engine::UiText>()->height = 5;
+    // A page starts at the top of the list, where the content scrolls back to; only the lines
+    // within the list's own height show, wherever the content is scrolled.
+    auto* lines = list.getComponent<engine::UiText>();
+    lines->verticalAlignment = engine::VerticalAlign::Top;
+    const float listTop = panel::kAllPlayers + kListY + lines->height * 0.5f;
+    lines->lineBand = engine::UiText::LineBand{listTop - lines->height, listTop};
+    content.addComponent<ListScroll>().list = list;
     scores.Content = content;
     scores.NajlepszeWynikiTextWszystkieWyniki = list;
     scores.infoNumerStrony = b.text(all, "infoNumerStrony", -1, {-5.0f, kCloseY}, kBodySize, 3, false);
+    GameObject& next = b.button(all, "NastepnaStrona", -1, {5.0f, kCloseY}, {1.4f, 0.85f},
+                                b.toMenu(online::kWczytajStroneRankingu, false));
+    GameObject& arrow = b.text(next, "NastepnaStrona Napis", -1, {0, 0}, kTitleSize, 1.3f, false);
+    arrow.transform().setLocalPosition({0, 0, -0.01f});
+    arrow.getComponent<engine::UiText>()->text = ">>";
+    arrow.getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
     b.button(all, "ZamknijWszystkieWyniki", kReturn, {0, kCloseY}, kButton,
-             b.toMenu(msg::kOtworzZamknijWszystkieWyniki));
+             b.both(b.toMenu(msg::kOtworzZamknijWszystkieWyniki), b.toMenu(online::kWyczyscWszystkieWyniki)));
 }
 
 // The reset question lies 60 below the settings panel, the exit question 90 below the main menu.

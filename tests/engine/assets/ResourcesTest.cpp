@@ -41,7 +41,7 @@ TEST(Resources, ASpriteLoadsOnceAndIsSizedByPixelsPerUnit) {
 TEST(Resources, AMissingSpriteOrClipIsLoggedOnceAndReadsAsNothing) {
     Devices d;
     d.render.missing.insert("data/assets/sprites/Nic.png");
-    d.audio.missing.insert("data/assets/sounds/Cisza.wav");
+    d.audio.missing.insert("data/assets/sounds/Cisza.ogg");
     Log::setEcho(false);
     Log::Capture log;
     EXPECT_EQ(d.resources.sprite("Nic"), nullptr);
@@ -50,7 +50,7 @@ TEST(Resources, AMissingSpriteOrClipIsLoggedOnceAndReadsAsNothing) {
     EXPECT_FALSE(d.resources.clip("Cisza"));
     Log::setEcho(true);
     EXPECT_EQ(log.count("Sprite \"Nic\" not found (data/assets/sprites/Nic.png)"), 1);
-    EXPECT_EQ(log.count("Clip \"Cisza\" not found (data/assets/sounds/Cisza.wav)"), 1);
+    EXPECT_EQ(log.count("Clip \"Cisza\" not found (data/assets/sounds/Cisza.ogg)"), 1);
     EXPECT_EQ(d.render.loads.size(), 1u);
     EXPECT_EQ(d.audio.loads.size(), 1u);
     EXPECT_EQ(d.resources.missing(ResourceKind::Sprite), std::vector<std::string>{"Nic"});
@@ -79,7 +79,7 @@ TEST(Resources, AClipLoadsOnceFromTheSoundsFolder) {
     std::optional<ClipId> beep = d.resources.clip("Beep1");
     ASSERT_TRUE(beep);
     EXPECT_EQ(d.resources.clip("Beep1"), beep);
-    EXPECT_EQ(d.audio.loads, std::vector<std::string>{"data/assets/sounds/Beep1.wav"});
+    EXPECT_EQ(d.audio.loads, std::vector<std::string>{"data/assets/sounds/Beep1.ogg"});
     EXPECT_EQ(d.resources.names(ResourceKind::Clip), std::vector<std::string>{"Beep1"});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/sdl/SdlAudioDevice.hpp"
 #include "tests/engine/TempFolder.hpp"
+#include "tests/support/ScopedEnvironment.hpp"
 
 using namespace engine;
 
@@ -153,6 +154,21 @@ TEST_F(MixerSound, MissingFileIsRefused) {
     Log::Capture log;
     EXPECT_FALSE(audio->loadClip(folder.file("none.wav"), "none"));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A machine without a sound device: one warning, nothing from the sound drivers themselves.
+TEST(NoSoundDevice, IsOneLogLineAndSilence) {
+    testing_support::ScopedEnvironment environment;
+    environment.set("SDL_AUDIODRIVER", "alsa").set("AUDIODEV", "zorvik-no-such-device");
+    Log::Capture log;
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::open();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(audio, nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines()[0].text.find("the game runs silent"), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

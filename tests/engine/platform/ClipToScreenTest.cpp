@@ -33,3 +33,20 @@ TEST(ClipToScreen, InsideStaysOutsideGoesAndCutsCarryTextureCoordinates) {
     EXPECT_EQ(clipToScreen({at(-50, 50, 0, 0), at(50, -50, 1, 0), at(150, 50, 1, 1), at(50, 150, 0, 1)}, 100, 100, 0).size(),
               8u);
 }
+
+TEST(ClipToScreen, CutPointsLieExactlyOnTheFrameSoAnUprightQuadStaysUpright) {
+    // The menu's background, seen at 1280 x 720: its cut corners used to land a hair off the edge,
+    // which tilted the quad and crashed SDL's software renderer.
+    struct Case {
+        float x0, y0, x1, y1, width, height, margin;
+    };
+    for (const Case& c : {Case{-1383.7f, -777.9f, 1663.1f, 1498.3f, 1280, 720, 1},
+                          Case{-0.3f, -7.77f, 333.3f, 99.9f, 100, 50, 0}, Case{-3.1f, -2.9f, 71.7f, 61.3f, 64, 48, 2}}) {
+        auto cut = clipToScreen(square(c.x0, c.y0, c.x1, c.y1), c.width, c.height, c.margin);
+        ASSERT_EQ(cut.size(), 4u);
+        for (const SDL_Vertex& v : cut) {
+            EXPECT_TRUE(v.position.x == -c.margin || v.position.x == c.width + c.margin) << v.position.x;
+            EXPECT_TRUE(v.position.y == -c.margin || v.position.y == c.height + c.margin) << v.position.y;
+        }
+    }
+}

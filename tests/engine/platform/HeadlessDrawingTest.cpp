@@ -191,3 +191,21 @@ TEST_F(HeadlessDrawing, OpaquePicturesCoverAndFadedOnesStillBlend) {
         EXPECT_EQ(p.a, 255);
     }
 }
+
+// An opaque picture stretched past the frame, mirrored or not, is drawn as a copy: each quarter
+// lands where it should.
+TEST_F(HeadlessDrawing, AnOpaquePictureStretchedPastTheFrameKeepsItsQuartersAndMirroring) {
+    const TextureId picture = quarters();
+    struct Case {
+        bool flipX, flipY;
+        Rgba topLeft, bottomRight;
+    };
+    for (const Case& c : {Case{false, false, red, white}, Case{true, false, green, blue}, Case{false, true, blue, green},
+                          Case{true, true, white, red}}) {
+        device().beginFrame(platform.screenSize(), clearBlack);
+        device().drawQuad(picture, {{{-100, -50}, {300, -50}, {300, 150}, {-100, 150}}}, {1, 1, 1, 1}, c.flipX, c.flipY);
+        Picture shot = capture();
+        EXPECT_EQ(shot.at(60, 10), c.topLeft) << c.flipX << c.flipY;
+        EXPECT_EQ(shot.at(140, 90), c.bottomRight) << c.flipX << c.flipY;
+    }
+}

@@ -1,5 +1,5 @@
-// The window backend on SDL's offscreen video driver, which the tests ask for by name, so they run
-// on any machine, with a display or without.
+// The window backend on a video driver the tests ask for by name, so they run on any machine, with
+// a display or without.
 #include <gtest/gtest.h>
 
 
@@ -26,7 +26,9 @@ namespace {
 
 TEST(SdlWindowPlatform, OpensDrawsPresentsAndCapturesAFrame) {
     testing_support::ScopedEnvironment drivers;
-    drivers.set("SDL_VIDEODRIVER", "offscreen").set("SDL_AUDIODRIVER", "dummy");
+    // SDL's dummy driver: a window drawn in software. The offscreen one would load the GL drivers,
+    // which keep memory the leak checker counts.
+    drivers.set("SDL_VIDEODRIVER", "dummy").set("SDL_AUDIODRIVER", "dummy");
     platform_testing::MemoryFileSystem files;
     testing_support::TempFolder folder;
     WindowOptions options;

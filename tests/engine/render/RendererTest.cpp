@@ -266,3 +266,27 @@ TEST(Renderer, AButtonThatIsNotInteractableDimsItsImage) {
     world.frames(1);
     EXPECT_EQ(world.drawn().quad("Start").color, button->disabledTint);
 }
+
+TEST(Renderer, ABandedUiTextDrawsOnlyTheWholeLinesInsideItsBandEachOnItsOwn) {
+    DeviceWorld world;
+    UiText* list = nullptr;
+    world.start([&](Scene& s) {
+        GameObject& canvas = addCanvas(s, Canvas::Mode::ScreenOverlay);
+        // 20-pixel text: lines 25 pixels high, from the top of a 100 x 100 box around (300, 200).
+        list = &addWidget<UiText>(s, canvas, "List", {300, 200, 0}, {100, 100});
+        for (int i = 1; i <= 500; ++i) list->text += "line" + std::to_string(i) + "\n";
+        list->fontSize = 20;
+        list->alignment = TextAlign::Left;
+        list->lineBand = UiText::LineBand{150, 250};
+    });
+    world.frames(1);
+    EXPECT_EQ(world.drawn().labels(), (Labels{"text:line1", "text:line2", "text:line3", "text:line4"}));
+    // "line1" is 50 pixels wide, from the left edge; its line the first below the top.
+    expectAt(world.drawn().quad("text:line1").centre(), {275, 237.5f});
+    // Scrolled up by two and a half lines: the lines that lie whole in the band, no more.
+    list->transform().setLocalPosition({300, 262.5f, 0});
+    world.frames(1);
+    EXPECT_EQ(world.drawn().labels(), (Labels{"text:line4", "text:line5", "text:line6"}));
+    // Nothing was drawn as one picture of the whole list.
+    for (const TextRequest& r : world.drawn().textRequests) EXPECT_EQ(r.text.find('\n'), std::string::npos) << r.text;
+}

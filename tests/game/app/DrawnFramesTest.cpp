@@ -9,6 +9,7 @@
 #include "app/ScriptParser.hpp"
 #include "app/ScriptRunner.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
@@ -21,7 +22,8 @@ namespace {
 
 // The walk of the dig scenario, a dig by hand, a capture in the middle of the find's show and one
 // at the end, where the round has been saved.
-constexpr const char* kRound = R"(set int CzasTrwania 5
+constexpr const char* kRound = R"(set str POWITANIE T
+set int CzasTrwania 5
 set int Wykrywanie 10
 frames 110
 touch 0 down 500 180
@@ -120,6 +122,12 @@ TEST(DrawnFrames, ACaptureAfterAnUndrawnFrameIsRefused) {
     engine.drawThisFrame();
     engine.draw(false);
     EXPECT_TRUE(platform.renderDevice().capturePng(folder.file("asked.png")));
+    // The game's own capture of a frame nobody sees.
+    const engine::CaptureTicket ticket = platform.services().capture().request("ZrzutEkranu1.png");
+    engine.update();
+    engine.draw(false);
+    EXPECT_EQ(platform.services().capture().result(ticket), std::optional<bool>(true));
+    EXPECT_FALSE(folder.read("ZrzutEkranu1.png").empty());
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
     EXPECT_EQ(std::get<cmd::ExpectLog>(script.lines[2].command).text, "a # inside quotes");
 }
 
+TEST(ScriptParser, QuotedTextsTakeEscapedQuotesBackslashesAndLineBreaks) {
+    Script script = parsed("expect text Lista \"1. \\\"Ala\\\": 5\\n2. C:\\\\x\\n\"\n");
+    ASSERT_EQ(script.lines.size(), 1u);
+    EXPECT_EQ(std::get<cmd::ExpectText>(script.lines[0].command).text, "1. \"Ala\": 5\n2. C:\\x\n");
+}
+
 TEST(ScriptParser, RefusesBadLinesNamingLineAndProblem) {
     struct Case {
         const char* line;

@@ -187,6 +187,36 @@ TEST_F(ScriptRun, ABadScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_NE(err.find("cannot read script"), std::string::npos) << why();
 }
 
+TEST_F(ScriptRun, AFolderGivenAsTheScriptOrTheConfigIsRefused) {
+    std::filesystem::create_directories(folder.file("folder"));
+    struct Case {
+        const char* option;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"--script", {"--headless", "--script", folder.file("folder"), "--data-dir", dataDir()}},
+        {"--config", {"--headless", "--config", folder.file("folder"), "--data-dir", dataDir()}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runArgs(c.args), 2) << c.option;
+        EXPECT_NE(err.find(std::string(c.option) + " " + folder.file("folder") + " is a folder, not a file"),
+                  std::string::npos)
+            << err;
+        EXPECT_FALSE(std::filesystem::exists(dataDir())) << c.option << ": nothing ran";
+    }
+}
+
+// A script's bytes reach the terminal only as text: an escape sequence or a bell in a bad or a
+// failed line is shown, not obeyed.
+TEST_F(ScriptRun, ControlBytesOfABadOrFailedLineAreEchoedEscaped) {
+    EXPECT_EQ(run("frames 1\njump\x1b[2J\n"), 2);
+    EXPECT_NE(err.find("unknown command \"jump\\x1b[2J\""), std::string::npos) << err;
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
+    EXPECT_EQ(run("frames 1\nexpect setting a\x07 x\n"), 1);
+    EXPECT_TRUE(logged("a\\x07")) << why();
+    for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.text.find('\x07'), std::string::npos) << line.text;
+}
+
 TEST_F(ScriptRun, AnUnknownSceneABadConfigOrABadOptionIsRefused) {
     EXPECT_EQ(run("frames 1\n", {"--scene", "Nowhere"}), 2);
     EXPECT_NE(err.find("no scene named \"Nowhere\" (--scene)"), std::string::npos) << why();

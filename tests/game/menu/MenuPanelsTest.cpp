@@ -69,12 +69,13 @@ TEST(MenuPanels, ControlsOfAPanelOutOfViewCannotBeTapped) {
 }
 
 // Every control a player can press reaches an operation by its message: none is lost on the way.
-// The support object's operations come with its own behaviour and are left out here.
+// The support object's operations come with its own behaviour and are left out here; the
+// leaderboard's are the score client's, which the menu keeps here.
 TEST(MenuPanels, EveryInteractableControlReachesItsOperation) {
     std::vector<std::string> controls;
     {
         MenuWorld w;
-        w.loadMenu();
+        w.loadMenu(MenuWorld::ScoreClient::Kept);
         w.frames(2);
         for (const auto& o : w.scene().objects())
             if (auto* b = o->getComponent<engine::UiButton>(); b && b->interactable && o->activeInHierarchy())
@@ -83,7 +84,7 @@ TEST(MenuPanels, EveryInteractableControlReachesItsOperation) {
     ASSERT_GT(controls.size(), 50u);
     for (const std::string& name : controls) {
         MenuWorld w;
-        w.loadMenu();
+        w.loadMenu(MenuWorld::ScoreClient::Kept);
         w.frames(2);
         engine::Log::Capture log;
         w.object(name).getComponent<engine::UiButton>()->onClick();

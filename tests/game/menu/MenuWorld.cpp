@@ -11,8 +11,9 @@ const engine::MessageTable& TimeRequests::messages() const {
     return table;
 }
 
-void MenuWorld::loadMenu() {
+void MenuWorld::loadMenu(ScoreClient scores) {
     load("Menu Startowe");
+    if (scores == ScoreClient::Kept) return;
     // The score client has tests of its own against a real server; here the time is answered
     // by the test, as the client would answer it.
     if (auto* client = controller().getComponent<zorvik::LadowanieDanychZBazyDanych>()) controller().removeComponent(*client);

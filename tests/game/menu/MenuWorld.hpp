@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/menu/Przycisk2.hpp"
+#include "game/storage/StoredKeys.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
 namespace menutest {
@@ -19,11 +20,15 @@ public:
 };
 
 struct MenuWorld : roundtest::RoundWorld {
+    // The menu's tests start from an empty store, without the round world's tutorial flag.
     explicit MenuWorld(roundtest::Sounds sounds = roundtest::Sounds::Silent) : RoundWorld(sounds) {
         platform.screen = {1280, 720};
+        settings.deleteKey(zorvik::kPowitanie);
     }
-    // Builds the menu before the first frame; the first frame then starts it.
-    void loadMenu();
+    // Builds the menu before the first frame; the first frame then starts it. `Kept`: the menu
+    // keeps its score client, offline here, instead of the recorder of time requests.
+    enum class ScoreClient { StandIn, Kept };
+    void loadMenu(ScoreClient scores = ScoreClient::StandIn);
     zorvik::Przycisk2& menu();
     engine::GameObject& controller() { return object("Funkcje+AktualnaWersja"); }
     float cameraY();

@@ -15,7 +15,7 @@ namespace {
 using namespace zorvik;
 using roundtest::Sounds;
 
-bool soundsGenerated() { return std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/MaxLVL.wav"); }
+bool soundsGenerated() { return std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/MaxLVL.ogg"); }
 
 struct Shop : ::testing::Test {
     void SetUp() override {

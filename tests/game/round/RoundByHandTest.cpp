@@ -66,7 +66,7 @@ TEST(RoundByHand, ADigFromDetectionToTheSavedStore) {
 }
 
 TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
-    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.wav"))
+    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.ogg"))
         GTEST_SKIP() << "the sounds have not been generated";
     RoundWorld w(Sounds::Generated);
     w.settings.setInt(kCzasTrwania, 5);
@@ -76,7 +76,14 @@ TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
     w.frames(1);
     double begun = engine::Time::time();
     digByHand(w);
-    const std::vector<engine::PlayedSound>& played = w.platform.headlessAudio.played();
+    // The round's music loops from its start; the others are the sounds of the dig.
+    auto digSounds = [&] {
+        std::vector<engine::PlayedSound> sounds;
+        for (const engine::PlayedSound& s : w.platform.headlessAudio.played())
+            if (s.clip != "Muzyka") sounds.push_back(s);
+        return sounds;
+    };
+    std::vector<engine::PlayedSound> played = digSounds();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].clip, beepClip(2, findKind(kFind).metal));
     EXPECT_EQ(played[1].clip, "Kopanie");
@@ -84,7 +91,7 @@ TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
     EXPECT_GT(played[0].time, begun);
     EXPECT_GT(played[1].time, played[0].time);
     w.finishDig();
-    EXPECT_EQ(played.size(), 2u);
+    EXPECT_EQ(digSounds().size(), 2u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "game/round/Labels.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace roundtest {
 
@@ -15,6 +16,8 @@ RoundWorld::RoundWorld(Sounds sounds)
     : platform(sounds),
       resources(platform.render, platform.audioDevice(), sounds == Sounds::Generated ? ZORVIK_ASSET_DIR : "assets") {
     platform.screen = {1280, 720};
+    // A player who has had the tutorial; the tutorial's own tests delete the key.
+    settings.setString(zorvik::kPowitanie, "T");
     zorvik::registerScenes(engine);
 }
 

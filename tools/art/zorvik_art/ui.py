@@ -198,8 +198,18 @@ def logo():
     return doc.render()
 
 
+def dusk():
+    """"Zmierzch": the evening over the field at the end of a round, stretched over the whole view:
+    warm light in the middle where the results are read, darker towards the edges."""
+    doc = Document(256, 256)
+    light = paint.radial(doc, [(0, "#ffcf7a", 0.18), (0.45, "#c9772e", 0.28), (0.8, "#3a1d0c", 0.55),
+                               (1, "#1a0c05", 0.78)], cx=0.5, cy=0.45, r=0.72)
+    doc.add(el("rect", width="256", height="256", fill=light))
+    return doc.render()
+
+
 def pictures():
     return [("Przycisk", button), ("PrzyciskOkragly", round_button), ("Panel", panel), ("Ekran", overlay),
             ("Joystick", stick_base), ("JoystickGalka", stick_knob), ("Minimapka", minimap),
             ("JaNaMinimapce", player_arrow), ("TloPrzedmiotu", find_backdrop), ("TloMenu", menu_background),
-            ("Logo", logo)]
+            ("Logo", logo), ("Zmierzch", dusk)]

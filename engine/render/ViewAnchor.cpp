@@ -1,0 +1,26 @@
+#include "engine/render/ViewAnchor.hpp"
+
+#include <algorithm>
+
+#include "engine/core/EngineContext.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/render/Camera.hpp"
+
+namespace engine {
+
+void ViewAnchor::lateUpdate() {
+    Transform* parent = transform().parent();
+    const Camera* camera = parent ? parent->gameObject().getComponent<Camera>() : nullptr;
+    const ScreenSize screen = engine().screenSize();
+    if (!camera || screen.height <= 0) return;
+    const float halfHeight = camera->size, halfWidth = camera->size * float(screen.width) / float(screen.height);
+    // The camera's size spans the height; on a portrait screen the shorter side is the width.
+    const float shorter = std::min(1.0f, float(screen.width) / float(screen.height));
+    const float zoom = referenceSize > 0 ? camera->size / referenceSize * shorter : 1;
+    const float z = transform().localPosition().z;
+    transform().setLocalPosition({(anchor.x * 2 - 1) * halfWidth + offset.x * zoom,
+                                  (anchor.y * 2 - 1) * halfHeight + offset.y * zoom, z});
+    if (referenceSize > 0) transform().setLocalScale({baseScale.x * zoom, baseScale.y * zoom, baseScale.z});
+}
+
+}  // namespace engine

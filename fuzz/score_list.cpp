@@ -1,0 +1,34 @@
+// The score-list parser on any reply: the pieces put together give the reply back, values come
+// from inside their record, and list lines of any range are built without reading past the list.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/Check.hpp"
+#include "game/online/ScoreList.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    // The first two bytes choose a range of records, the rest is the reply.
+    const std::size_t from = data[0] % 16, length = data[1] % 16;
+    const std::string_view reply(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    const std::vector<std::string> pieces = zorvik::splitRecords(reply);
+    std::string joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i) joined += (i ? ";" : "") + pieces[i];
+    FUZZ_CHECK(joined == reply);
+
+    const std::size_t count = zorvik::recordCount(pieces);
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::string_view key : {zorvik::kNameKey, zorvik::kScoreKey}) {
+            const std::string value = zorvik::GetDataValue(pieces[i], key);
+            FUZZ_CHECK(value.size() <= pieces[i].size());
+            FUZZ_CHECK(value.empty() || pieces[i].find(value) != std::string::npos);
+        }
+    }
+    zorvik::listLines(pieces, 0, count);
+    zorvik::listLines(pieces, from, from + length);
+    return 0;
+}

@@ -1,0 +1,80 @@
+// The score server's request handling without sockets: a request line, headers and a form body,
+// decoded as the HTTP library decodes them, answered by the server on an in-memory database.
+// Every reply is one the server means to give; a database failure (503) here is a fault.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <httplib.h>
+
+#include "fuzz/Check.hpp"
+#include "server/config/ServerSettings.hpp"
+#include "server/http/RequestLog.hpp"
+#include "server/http/ScoreServer.hpp"
+#include "server/protocol/ScoreService.hpp"
+#include "server/store/ConnectionPool.hpp"
+#include "server/store/PlayerStore.hpp"
+#include "server/store/SqliteConnection.hpp"
+
+namespace {
+
+using namespace zorvik::scores;
+
+struct Server {
+    ServerSettings settings = [] {
+        ServerSettings s = defaultServerSettings();
+        s.scriptSuffix = "Fz";
+        s.accessCode = "kod";
+        return s;
+    }();
+    PlayerStore store{std::make_unique<ConnectionPool>([] { return std::make_unique<SqliteConnection>(":memory:"); }, 1),
+                      Engine::Sqlite, settings.advertChance};
+    ScoreService service{store, settings.accessCode};
+    RequestLog log{[](std::string_view) {}};
+    ScoreServer server{service, settings, log};
+};
+
+// Up to the first "\n", the rest, and the rest's remainder after it.
+std::string_view takeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return line;
+}
+
+// "METHOD TARGET\nName: value\n...\n\nbody", as the library fills a request from the wire.
+httplib::Request requestOf(std::string_view text) {
+    httplib::Request request;
+    const std::string_view line = takeLine(text);
+    const std::size_t space = line.find(' ');
+    request.method = std::string(line.substr(0, space));
+    request.target = space == std::string_view::npos ? "" : std::string(line.substr(space + 1));
+    const std::size_t question = request.target.find('?');
+    request.path = httplib::detail::decode_url(request.target.substr(0, question), false);
+    if (question != std::string::npos) httplib::detail::parse_query_text(request.target.substr(question + 1), request.params);
+    for (std::string_view header = takeLine(text); !header.empty(); header = takeLine(text)) {
+        const std::size_t colon = header.find(':');
+        if (colon == std::string_view::npos) continue;
+        std::string_view value = header.substr(colon + 1);
+        while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+        request.set_header(std::string(header.substr(0, colon)), std::string(value));
+    }
+    request.body = std::string(text);
+    if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+        httplib::detail::parse_query_text(request.body, request.params);
+    return request;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Server* const server = new Server;
+    const httplib::Request request = requestOf(std::string_view(reinterpret_cast<const char*>(data), size));
+    httplib::Response response;
+    server->server.answer(request, response);
+    const int status = response.status;
+    FUZZ_CHECK(status == -1 || status == 200 || status == 304 || status == 404 || status == 405);
+    return 0;
+}

@@ -1,0 +1,173 @@
+// The registration panel: whether this device may still claim a name, whether the typed name is
+// free and allowed, and the claim itself. The server's own rules have the last word.
+#include "engine/runtime/Engine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Services.hpp"
+#include "engine/render/ui/UiInputField.hpp"
+#include "engine/settings/StoredSettings.hpp"
+#include "game/config/BuildSettings.hpp"
+#include "game/languages/ElementText.hpp"
+#include "game/online/LadowanieDanychZBazyDanych.hpp"
+#include "game/online/OnlineNames.hpp"
+#include "game/online/ReplyText.hpp"
+#include "game/online/ScoreRequest.hpp"
+#include "game/storage/StoredKeys.hpp"
+
+namespace zorvik {
+
+using Kind = ScoreOutcome::Kind;
+
+namespace {
+
+void clearText(const engine::ObjectRef& element) {
+    if (engine::GameObject* o = element.get()) setElementText(*o, "");
+}
+
+}  // namespace
+
+void LadowanieDanychZBazyDanych::SprawdzMozliwoscZarejestrowania() { startRoutine(SprawdzMozliwoscRejestracji()); }
+
+void LadowanieDanychZBazyDanych::SprawdzPoprawnoscWpisaniaNazwy() {
+    if (!zajete) startRoutine(SprawdzCzyDobrzeWpisane());
+}
+
+void LadowanieDanychZBazyDanych::ZarejestrujUzytkownika() {
+    enableRegistration(false, false);
+    startRoutine(RejestracjaUzytkownika());
+}
+
+void LadowanieDanychZBazyDanych::DeinteraktywujPrzyciskiRejestracji() {
+    enableRegistration(false, false);
+    checkedName_.clear();
+    if (engine::GameObject* o = PoleNazwaU.get())
+        if (auto* field = o->getComponent<engine::UiInputField>()) field->text.clear();
+}
+
+engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
+    showIcon(online::kIconWaiting);
+    showRow(RejestracjaInfoText, online::kRowChecking);
+    enableRegistration(false, false);
+    std::vector<engine::FormField> fields;
+    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
+    ScoreOutcome outcome;
+    co_await exchange(engine().services().http(), buildSettings(), kOdczytajDaneDoRejestracji,
+                      std::move(fields), outcome);
+    if (outcome.kind == Kind::TimedOut) {
+        showRow(RejestracjaInfoText, online::kRowTimedOut);
+        showIcon(online::kIconFailed);
+    } else if (outcome.kind == Kind::TransportError) {
+        showIcon(online::kIconFailed);
+        showRow(RejestracjaInfoText, online::kRowNoInternet);
+    } else if (outcome.text.empty()) {
+        // No name on this device yet: the player may type one.
+        enableRegistration(true, false);
+        clearText(RejestracjaInfoText);
+    } else if (outcome.text == online::kBladInnyBlad) {
+        showRow(RejestracjaInfoText, online::kRowDownloadError);
+        showIcon(online::kIconFailed);
+    } else {
+        clearText(RejestracjaInfoText);
+        showRow(RejestracjaInfoText, online::kRowAlreadyRegistered);
+        showIcon(online::kIconGood);
+    }
+}
+
+engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
+    if (blokadaSprPopr) co_return;
+    zajete = true;
+    showIcon(online::kIconWaiting);
+    showRow(RejestracjaInfoText, online::kRowChecking);
+    setRegisterButton(false);
+    checkedName_.clear();
+    const std::string name = typedName();
+    std::vector<engine::FormField> fields;
+    fields.push_back({std::string(online::kNazwaUzytkownika), name});
+    ScoreOutcome outcome;
+    co_await exchange(engine().services().http(), buildSettings(), kSprawdzCzyIstniejeUzytkownik,
+                      std::move(fields), outcome);
+    if (outcome.kind == Kind::TimedOut) {
+        showRow(RejestracjaInfoText, online::kRowTimedOut);
+        showIcon(online::kIconFailed);
+    } else if (outcome.kind == Kind::TransportError) {
+        showIcon(online::kIconFailed);
+        showRow(RejestracjaInfoText, online::kRowNoInternet);
+    } else if (outcome.text.empty()) {
+        // Free: now the game's own rules apply.
+        if (replyLength(name) < online::kShortestName) {
+            showRow(RejestracjaInfoText, online::kRowNameTooShort);
+            showIcon(online::kIconFailed);
+        } else if (name.find_first_of(online::kForbiddenNameCharacters) != std::string::npos) {
+            showRow(RejestracjaInfoText, online::kRowForbiddenCharacters);
+            showIcon(online::kIconFailed);
+        } else if (typedName() != name) {
+            // Edited while the check ran: the name in the field was never checked.
+            showIcon(online::kIconFailed);
+            clearText(RejestracjaInfoText);
+        } else {
+            checkedName_ = name;
+            setRegisterButton(true);
+            showIcon(online::kIconGood);
+            clearText(RejestracjaInfoText);
+        }
+    } else if (outcome.text == online::kBladInnyBlad) {
+        showRow(RejestracjaInfoText, online::kRowDownloadError);
+        showIcon(online::kIconFailed);
+    } else {
+        showIcon(online::kIconFailed);
+        showRow(RejestracjaInfoText, online::kRowNameTaken);
+    }
+    zajete = false;
+}
+
+engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
+    blokadaSprPopr = true;
+    showIcon(online::kIconWaiting);
+    showRow(RejestracjaInfoText, online::kRowChecking);
+    const std::string name = typedName();
+    DeinteraktywujPrzyciskiRejestracji();
+    const BuildSettings& config = buildSettings();
+    std::vector<engine::FormField> fields;
+    fields.push_back({std::string(online::kNazwa), name});
+    fields.push_back({std::string(online::kHaslo), ""});
+    fields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(settings().getInt(kNajlepszyWynik))});
+    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
+    fields.push_back({std::string(online::kTajnyKod), config.accessCode});
+    ScoreOutcome outcome;
+    co_await exchange(engine().services().http(), config, kWprowadzDaneDoRejestracji, std::move(fields),
+                      outcome);
+    const std::string reply(trimmed(outcome.text));
+    bool again = false;
+    if (outcome.kind == Kind::TimedOut) {
+        showRow(RejestracjaInfoText, online::kRowTimedOut);
+        showIcon(online::kIconFailed);
+    } else if (outcome.kind == Kind::TransportError) {
+        showRow(RejestracjaInfoText, online::kRowNoInternet);
+        showIcon(online::kIconFailed);
+        enableRegistration(true, false);
+        again = true;
+    } else {
+        engine::Log::info("WprowadzDaneDoRejestracji: " + replySummary(reply));
+        if (reply == online::kOK) {
+            tn = name;
+            showRow(RejestracjaInfoText, online::kRowRegistered);
+            showIcon(online::kIconGood);
+            again = true;
+        } else if (replyLength(reply) > online::kRegistrationReplyLimit || reply == online::kBladInnyBlad) {
+            showRow(RejestracjaInfoText, online::kRowDownloadError);
+            showIcon(online::kIconFailed);
+            again = true;
+        } else if (reply == online::kBladNazwaZajeta) {
+            showRow(RejestracjaInfoText, online::kRowNameTaken);
+            showIcon(online::kIconFailed);
+        } else {
+            // The server's own words, such as why it refused the name.
+            showIcon(online::kIconFailed);
+            if (engine::GameObject* o = RejestracjaInfoText.get()) setElementText(*o, reply);
+        }
+    }
+    blokadaSprPopr = false;
+    // The best score goes up under the new name, and the name is read back at once.
+    if (again) runStartupRequests();
+}
+
+}  // namespace zorvik

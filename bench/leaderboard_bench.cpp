@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
+
+#include "bench/AllPlayersReply.hpp"
 
 #include <time.h>
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kPlayers = 200'000;
+using zorvikbench::allPlayersReply;
 using Clock = std::chrono::steady_clock;
 
 // The frame loop is one thread: its processor time is what a frame costs, whatever else the
@@ -34,19 +35,6 @@ double threadMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-std::string allPlayersReply() {
-    std::mt19937 chance(1684);
-    std::uniform_int_distribution<int> length(2, 12);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    std::string reply;
-    for (int rank = 0; rank < kPlayers; ++rank) {
-        std::string name;
-        for (int n = length(chance); n > 0; --n) name += char(letter(chance));
-        reply += "NazwaUzytkownika:" + name + "|NajlepszyWynik:" + std::to_string(250000 - rank) + ";";
-    }
-    return reply;
 }
 
 std::string benchDataDir() {

@@ -3,28 +3,16 @@
 // 500 lines, as the ranking does when the reply has come. Goal: at most 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
+
+#include "bench/AllPlayersReply.hpp"
 
 #include "game/online/ScoreList.hpp"
 
 namespace {
 
-constexpr int kPlayers = 200'000;
+using zorvikbench::allPlayersReply;
 constexpr std::size_t kPage = 500;
-
-std::string allPlayersReply() {
-    std::mt19937 chance(1684);
-    std::uniform_int_distribution<int> length(2, 12);
-    std::uniform_int_distribution<int> letter('a', 'z');
-    std::string reply;
-    for (int rank = 0; rank < kPlayers; ++rank) {
-        std::string name;
-        for (int n = length(chance); n > 0; --n) name += char(letter(chance));
-        reply += "NazwaUzytkownika:" + name + "|NajlepszyWynik:" + std::to_string(250000 - rank) + ";";
-    }
-    return reply;
-}
 
 void BM_AllPlayersListAndFirstPage(benchmark::State& state) {
     const std::string reply = allPlayersReply();

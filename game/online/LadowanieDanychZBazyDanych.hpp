@@ -14,6 +14,8 @@
 
 namespace zorvik {
 
+struct ScoreOutcome;
+
 class LadowanieDanychZBazyDanych : public engine::BehaviourOf<LadowanieDanychZBazyDanych> {
 public:
     // Scene references of the leaderboard panels.
@@ -82,6 +84,9 @@ private:
     void nameEdited();
     void showRow(const engine::ObjectRef& element, int row);
     void showIcon(std::string_view sprite);
+    // A time-out or transport error of a registration request: its row and the failure icon.
+    // False, with nothing shown, when a reply came.
+    bool showRegistrationFailure(const ScoreOutcome& outcome);
     void enableRegistration(bool nameField, bool button);
     void setRegisterButton(bool enabled);
     std::string typedName() const;

@@ -43,6 +43,13 @@ void LadowanieDanychZBazyDanych::DeinteraktywujPrzyciskiRejestracji() {
         if (auto* field = o->getComponent<engine::UiInputField>()) field->text.clear();
 }
 
+bool LadowanieDanychZBazyDanych::showRegistrationFailure(const ScoreOutcome& outcome) {
+    if (outcome.kind != Kind::TimedOut && outcome.kind != Kind::TransportError) return false;
+    showRow(RejestracjaInfoText, outcome.kind == Kind::TimedOut ? online::kRowTimedOut : online::kRowNoInternet);
+    showIcon(online::kIconFailed);
+    return true;
+}
+
 engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
     showIcon(online::kIconWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
@@ -52,13 +59,8 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
     ScoreOutcome outcome;
     co_await exchange(engine().services().http(), buildSettings(), kOdczytajDaneDoRejestracji,
                       std::move(fields), outcome);
-    if (outcome.kind == Kind::TimedOut) {
-        showRow(RejestracjaInfoText, online::kRowTimedOut);
-        showIcon(online::kIconFailed);
-    } else if (outcome.kind == Kind::TransportError) {
-        showIcon(online::kIconFailed);
-        showRow(RejestracjaInfoText, online::kRowNoInternet);
-    } else if (outcome.text.empty()) {
+    if (showRegistrationFailure(outcome)) co_return;
+    if (outcome.text.empty()) {
         // No name on this device yet: the player may type one.
         enableRegistration(true, false);
         clearText(RejestracjaInfoText);
@@ -85,13 +87,11 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
     ScoreOutcome outcome;
     co_await exchange(engine().services().http(), buildSettings(), kSprawdzCzyIstniejeUzytkownik,
                       std::move(fields), outcome);
-    if (outcome.kind == Kind::TimedOut) {
-        showRow(RejestracjaInfoText, online::kRowTimedOut);
-        showIcon(online::kIconFailed);
-    } else if (outcome.kind == Kind::TransportError) {
-        showIcon(online::kIconFailed);
-        showRow(RejestracjaInfoText, online::kRowNoInternet);
-    } else if (outcome.text.empty()) {
+    if (showRegistrationFailure(outcome)) {
+        zajete = false;
+        co_return;
+    }
+    if (outcome.text.empty()) {
         // Free: now the game's own rules apply.
         if (replyLength(name) < online::kShortestName) {
             showRow(RejestracjaInfoText, online::kRowNameTooShort);
@@ -137,14 +137,12 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
                       outcome);
     const std::string reply(trimmed(outcome.text));
     bool again = false;
-    if (outcome.kind == Kind::TimedOut) {
-        showRow(RejestracjaInfoText, online::kRowTimedOut);
-        showIcon(online::kIconFailed);
-    } else if (outcome.kind == Kind::TransportError) {
-        showRow(RejestracjaInfoText, online::kRowNoInternet);
-        showIcon(online::kIconFailed);
-        enableRegistration(true, false);
-        again = true;
+    if (showRegistrationFailure(outcome)) {
+        // A lost connection may be tried again at once; a time-out waits for the next visit.
+        if (outcome.kind == Kind::TransportError) {
+            enableRegistration(true, false);
+            again = true;
+        }
     } else {
         engine::Log::info("WprowadzDaneDoRejestracji: " + replySummary(reply));
         if (reply == online::kOK) {

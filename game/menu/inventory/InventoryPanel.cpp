@@ -1,6 +1,9 @@
 // The menu inventory panel: one picture per kind of find in a grid, each with its count label,
 // built and removed by a stepped routine; a second press while it runs is ignored.
+#include <algorithm>
+
 #include "engine/assets/Resources.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -8,6 +11,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
+#include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/round/Labels.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -43,7 +47,8 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
     Potwarte = !Potwarte;
     if (Potwarte) {
         moveCamera(menu::panel::kInventory);
-        camera->size = openPanelCameraSize(K);
+        // A phone held upright needs more than the rule gives to show the first column whole.
+        camera->size = std::max(openPanelCameraSize(K), cameraSizeShowing(kMenuGridHalfExtent, engine().screenSize(), 0));
         co_await showInventory();
     } else {
         co_await removeInventory();

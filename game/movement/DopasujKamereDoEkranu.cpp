@@ -58,7 +58,11 @@ void DopasujKamereDoEkranu::fit(engine::ScreenSize screen) {
     if (!sceneZoom_) sceneZoom_ = camera->size;
     W = float(screen.height) / float(screen.width);
     const float byShape = cameraSizeFor(W, scene()->name()).value_or(*sceneZoom_);
-    camera->size = std::max(byShape, cameraSizeShowing(keepInView, screen, fittedCover_));
+    const float size = std::max(byShape, cameraSizeShowing(keepInView, screen, fittedCover_));
+    // Another behaviour's zoom on top of the fit (an open panel's wider view) is kept in proportion.
+    const float zoomedBy = fittedSize_ > 0 ? camera->size / fittedSize_ : 1;
+    fittedSize_ = size;
+    camera->size = size * zoomedBy;
 }
 
 }  // namespace zorvik

@@ -28,6 +28,9 @@ public:
 
     void start() override;
     void update() override;
+    // The camera size the fit chose last (0 before the first fit): the view's size while nothing
+    // else zooms it.
+    float fittedSize() const { return fittedSize_; }
 
 private:
     float coveredNow() const { return coveredTop ? coveredTop() : 0.0f; }
@@ -36,6 +39,7 @@ private:
     float W = 0;  // screen height over width, taken at the last fit
     engine::ScreenSize fitted_;
     float fittedCover_ = 0;
+    float fittedSize_ = 0;
     std::optional<float> sceneZoom_;  // the scene's own camera size, for shapes that keep it
 };
 

@@ -32,6 +32,15 @@ engine::Camera* cameraOf(const engine::ObjectRef& object) {
 
 }  // namespace
 
+// The size outside the panel is the screen fit's while the camera has one, so a screen resized
+// or turned meanwhile opens and closes the panel for its new shape.
+void Przycisk2::refreshOutsideSize(const engine::Camera& camera) {
+    if (const auto* fit = camera.gameObject().getComponent<DopasujKamereDoEkranu>(); fit && fit->fittedSize() > 0)
+        K = fit->fittedSize();
+    else if (K == 0)
+        K = camera.size;
+}
+
 void Przycisk2::OtworzZamknijPrzedmioty() { startRoutine(OtworzZamknijEkwipunekWMenu()); }
 
 engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
@@ -43,7 +52,7 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
     WczytajTabliceString(s, kEkwipunekWMenu, EkwipunekWMenu, EmptyRecordWarning::Silent);
     WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, IlosciPrzedmiotowWEkwipunkuWMenu,
                         EmptyRecordWarning::Silent);
-    if (K == 0) K = camera->size;
+    refreshOutsideSize(*camera);
     Potwarte = !Potwarte;
     if (Potwarte) {
         moveCamera(menu::panel::kInventory);
@@ -53,7 +62,10 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
     } else {
         co_await removeInventory();
         moveCamera(menu::panel::kShop);
-        if (engine::Camera* c = cameraOf(kamera)) c->size = K;
+        if (engine::Camera* c = cameraOf(kamera)) {
+            refreshOutsideSize(*c);
+            c->size = K;
+        }
     }
     EkwipunekZajety = false;
 }

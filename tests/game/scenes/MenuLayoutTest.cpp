@@ -116,26 +116,63 @@ TEST(MenuLayout, EveryPanelIsSeenWholeAndAloneOnEveryShape) {
         }
 }
 
+void setInventory(HeadlessGame& game) {
+    game.settings.setString("EkwipunekWMenuT", "Przedmiot5*Przedmiot9*Przedmiot13*Przedmiot21*Przedmiot30*"
+                                               "Przedmiot40*Przedmiot48*Przedmiot1*Przedmiot2*Przedmiot3*");
+    game.settings.setString("IlosciPrzedmiotowWEkwipunkuWMenuT", "3*1*2*1*1*1*4*1*1*1*");
+}
+
+void toggleInventory(HeadlessGame& game) {
+    GameObject& menu = game.object(std::string(zorvik::menu::kControllerObject));
+    game.engine().scene().sendMessage(menu, "OtworzZamknijPrzedmioty");
+    game.frames(30);
+}
+
+// What of the inventory's pictures and counts, or of a panel's controls, leaves the screen.
+std::vector<std::string> offScreen(HeadlessGame& game, const GameObject* panel) {
+    std::vector<std::string> out;
+    const ScreenSize shape = game.platform.screenSize();
+    for (const ScreenRect& r : everythingDrawn(game)) {
+        const bool picture = r.object.ends_with("(Clone)") || r.object.ends_with("(Clone)ILOSC");
+        const bool control = panel && under(r.owner, *panel) && r.object != panel->name() + " Tlo";
+        if ((picture || control) && !r.inside(shape)) out.push_back(describe(r));
+    }
+    return out;
+}
+
+// A phone turned before the inventory opens, or while it is open: the grid opens for the new
+// shape, and closing it leaves the shop seen whole.
+TEST(MenuLayout, TheInventoryFollowsAScreenTurnedBeforeOrWhileItIsOpen) {
+    for (bool whileOpen : {false, true}) {
+        const std::string when = whileOpen ? "turned while open" : "turned before opening";
+        HeadlessGame game({1280, 720});
+        setInventory(game);
+        startMenu(game, 1);
+        toggleInventory(game);
+        if (!whileOpen) toggleInventory(game);
+        game.platform.resize({720, 1280});
+        game.frames(2);
+        if (!whileOpen) toggleInventory(game);
+        for (const std::string& off : offScreen(game, nullptr)) ADD_FAILURE() << when << ": " << off;
+        toggleInventory(game);
+        for (const std::string& off : offScreen(game, &anyObject(game, "PanelSklepu")))
+            ADD_FAILURE() << when << ", the shop: " << off;
+    }
+}
+
 // With its pictures out, the inventory's view is wider than a panel; its backdrop goes on to the
 // screen's edges, and every picture and count is on screen.
 TEST(MenuLayout, TheOpenInventoryFillsTheScreenOnEveryShape) {
     for (ScreenSize shape : kShapes) {
         HeadlessGame game(shape);
-        game.settings.setString("EkwipunekWMenuT", "Przedmiot5*Przedmiot9*Przedmiot13*Przedmiot21*Przedmiot30*"
-                                                   "Przedmiot40*Przedmiot48*Przedmiot1*Przedmiot2*Przedmiot3*");
-        game.settings.setString("IlosciPrzedmiotowWEkwipunkuWMenuT", "3*1*2*1*1*1*4*1*1*1*");
+        setInventory(game);
         startMenu(game, 1);
-        GameObject& menu = game.object(std::string(zorvik::menu::kControllerObject));
-        game.engine().scene().sendMessage(menu, "OtworzZamknijPrzedmioty");
-        game.frames(30);
+        toggleInventory(game);
         const std::string where = shapeName(shape);
         int pictures = 0;
-        for (const ScreenRect& r : everythingDrawn(game))
-            if (r.object.ends_with("(Clone)") || r.object.ends_with("(Clone)ILOSC")) {
-                pictures += r.object.ends_with("(Clone)");
-                EXPECT_TRUE(r.inside(shape)) << where << ": " << describe(r);
-            }
+        for (const ScreenRect& r : everythingDrawn(game)) pictures += r.object.ends_with("(Clone)");
         EXPECT_EQ(pictures, 10) << where;
+        for (const std::string& off : offScreen(game, nullptr)) ADD_FAILURE() << where << ": " << off;
         const platform_testing::Picture shot(game.capture("menu-inventory-" + where + ".png"));
         ASSERT_TRUE(shot.loaded());
         // The camera's own colour shows only where nothing is drawn.

@@ -206,7 +206,10 @@ void FtpFaultPeer::serve(int socket) {
     ::close(socket);
 }
 
+void FtpFaultPeer::answerSlowly(double seconds) { replyDelay_ = seconds; }
+
 void FtpFaultPeer::command(Control& c, const std::string& verb, const std::string& argument) {
+    if (!pause(replyDelay_)) return;
     if (verb == "AUTH") {
         c.say("234 Proceed with negotiation.");
         c.ssl = SSL_new(tls_);

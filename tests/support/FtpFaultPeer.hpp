@@ -48,6 +48,8 @@ public:
     std::map<std::string, std::string> files() const;
     // Every command received, one a line, the password masked.
     std::string commands() const;
+    // Every reply after the greeting comes `seconds` late (set before the client connects).
+    void answerSlowly(double seconds);
     // Data connections the peer accepted.
     int dataConnections() const { return dataConnections_.load(); }
 
@@ -66,6 +68,7 @@ private:
     void untrack(int socket);
 
     DataFault fault_;
+    std::atomic<double> replyDelay_{0};
     SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     int port_ = 0;

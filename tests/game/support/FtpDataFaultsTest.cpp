@@ -45,13 +45,15 @@ engine::FtpServer loginAt(const FtpFaultPeer& peer) {
 }
 
 // The statuses a transfer may end in, and the rows that show them: a fault that races the
-// client's own steps may show as either of two. Garbage is read during the handshake or after
-// the client's next command; an upload dropped early is seen as a reset while it is written, or
-// as the server's "426" once it is all written.
+// client's own steps may show as either of two. A data connection whose TLS handshake never ends
+// or fails is given up as a time-out or a failed handshake, or, when the client has meanwhile
+// read the server's next reply, as no connection; an upload dropped early is seen as a reset
+// while it is written, or as the server's "426" once it is all written.
 using Statuses = std::vector<FtpStatus>;
 using Rows = std::vector<std::string>;
 const Statuses kNoConnection{FtpStatus::NoConnection}, kTimedOut{FtpStatus::TimedOut}, kFailed{FtpStatus::Failed},
-    kBadHandshake{FtpStatus::Insecure, FtpStatus::NoConnection}, kDropped{FtpStatus::NoConnection, FtpStatus::Failed};
+    kStalled{FtpStatus::TimedOut, FtpStatus::NoConnection}, kBadHandshake{FtpStatus::Insecure, FtpStatus::NoConnection},
+    kDropped{FtpStatus::NoConnection, FtpStatus::Failed};
 const Rows kNoInternetRow{kNoInternet}, kUnknownErrorRow{kUnknownError}, kEitherRow{kNoInternet, kUnknownError};
 
 struct DataCase {
@@ -66,8 +68,8 @@ void PrintTo(const DataCase& c, std::ostream* out) { *out << c.name; }
 
 const DataCase kDataFaults[] = {
     {"PortClosed", DataFault::PortClosed, kNoConnection, kNoConnection, kNoConnection, kNoInternetRow, kNoInternetRow},
-    {"NeverAccepted", DataFault::NeverAccepted, kTimedOut, kTimedOut, kTimedOut, kNoInternetRow, kNoInternetRow},
-    {"AcceptedAndSilent", DataFault::Silent, kTimedOut, kTimedOut, kTimedOut, kNoInternetRow, kNoInternetRow},
+    {"NeverAccepted", DataFault::NeverAccepted, kStalled, kStalled, kStalled, kNoInternetRow, kNoInternetRow},
+    {"AcceptedAndSilent", DataFault::Silent, kStalled, kStalled, kStalled, kNoInternetRow, kNoInternetRow},
     {"AByteASecond", DataFault::Trickle, kTimedOut, kTimedOut, kTimedOut, kNoInternetRow, kNoInternetRow},
     {"Garbage", DataFault::Garbage, kBadHandshake, kBadHandshake, kBadHandshake, kNoInternetRow, kNoInternetRow},
     {"CutInTheMiddle", DataFault::Cut, kFailed, kDropped, kFailed, kUnknownErrorRow, kEitherRow},
@@ -150,6 +152,35 @@ TEST(FtpDataChannelSound, EveryOperationRunsWholeThroughThePeer) {
     EXPECT_LT(log.find("AUTH "), log.find("USER "));
     EXPECT_NE(log.find("PROT P"), std::string::npos);
     EXPECT_EQ(peer.dataConnections(), 3);
+}
+
+// A sound server that takes its time: every reply within the connect time-out, but the login
+// and the commands before a transfer together far longer than it. Each operation still runs.
+TEST(FtpDataChannelSound, ASlowServerWhoseSetUpOutlastsTheConnectTimeOutStillServes) {
+    FtpFaultPeer peer(DataFault::None);
+    peer.answerSlowly(kTimeouts.connectSeconds / 6);
+    peer.put(kCodeFile, "1500\n");
+    const FtpOperation operations[] = {FtpOperation::Download, FtpOperation::Upload, FtpOperation::List};
+    // Side by side, as the set-up is what takes the time; the delete once they have ended.
+    std::vector<std::unique_ptr<engine::CurlFtp>> clients;
+    std::vector<engine::FtpTicket> tickets;
+    for (FtpOperation op : operations) {
+        clients.push_back(std::make_unique<engine::CurlFtp>());
+        const std::string path = op == FtpOperation::Upload ? "Kody/nowy.txt" : op == FtpOperation::List ? "Kody" : kCodeFile;
+        tickets.push_back(clients.back()->submit({op, loginAt(peer), path, "700\n"}));
+    }
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+        engine::FtpResult r = testing_support::waitFor(*clients[i], tickets[i], kCaseLimitSeconds);
+        EXPECT_TRUE(r.ok()) << i << ": " << describe(r.status) << ", " << r.detail;
+        if (operations[i] == FtpOperation::Download) {
+            EXPECT_EQ(r.bytes, "1500\n");
+        }
+    }
+    engine::CurlFtp deleter;
+    engine::FtpResult removed = testing_support::waitFor(
+        deleter, deleter.submit({FtpOperation::Delete, loginAt(peer), kCodeFile, {}}), kCaseLimitSeconds);
+    EXPECT_TRUE(removed.ok()) << removed.detail;
+    EXPECT_EQ(peer.files(), (std::map<std::string, std::string>{{"Kody/nowy.txt", "700\n"}}));
 }
 
 struct MenuDataFaults : ::testing::TestWithParam<DataCase> {

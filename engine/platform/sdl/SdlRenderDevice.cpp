@@ -36,10 +36,15 @@ bool opaque(SDL_Surface* picture) {
     return true;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
-    : renderer_(renderer), drawToTexture_(drawToTexture) {
+    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -110,13 +115,16 @@ void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
     std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
-    if (covers)
-        if (std::optional<UprightQuad> upright = uprightQuad(shown)) return copyUpright(texture, *upright, tint);
-    // A fan of triangles over the convex part that is inside.
+    const std::optional<UprightQuad> upright = uprightQuad(shown);
+    if (covers && upright) return copyUpright(texture, *upright, tint);
+    // A fan of triangles over the convex part that is inside. SDL's software renderer draws two
+    // triangles that make an upright rectangle as a copy of the picture's corners, which mirrors a
+    // picture turned by a right angle instead of turning it; such a picture goes a triangle at a time.
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(shown.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    if (!indices.empty())
-        SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data(), int(indices.size()));
+    const int batch = software_ && !upright ? 3 : int(indices.size());
+    for (int first = 0; first < int(indices.size()); first += batch)
+        SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data() + first, batch);
 }
 
 // A copy, not triangles: SDL's software renderer crashes on some upright quads drawn as geometry

@@ -51,6 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool drawToTexture_;
+    bool software_;  // SDL's software renderer, with its own ways with geometry
     TexturePtr frame_;  // only when drawing to a texture
     ScreenSize drawing_;
     ScreenSize finished_;  // size of the last finished frame; zero before the first

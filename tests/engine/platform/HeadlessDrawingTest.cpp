@@ -35,19 +35,22 @@ protected:
     RenderDevice& device() { return platform.renderDevice(); }
 
     // An 8 x 8 picture in quarters: red top-left, green top-right, blue bottom-left, white
-    // bottom-right. (SDL's software geometry samples a 2 x 2 picture wrongly.)
-    TextureId quarters() {
+    // bottom-right. (SDL's software geometry samples a 2 x 2 picture wrongly.) With a see-through
+    // corner pixel it is drawn blended.
+    TextureId quarters(bool seeThroughCorner = false) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 const bool top = y < 4, left = x < 4;
+                const Uint8 alpha = seeThroughCorner && x == 0 && y == 0 ? 0 : 255;
                 static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
                     SDL_MapRGBA(s->format, top == left ? 255 : 0, left ? 0 : 255,
-                                top ? 0 : 255, 255);
+                                top ? 0 : 255, alpha);
             }
-        IMG_SavePNG(s, folder.file("quarters.png").c_str());
+        const std::string name = seeThroughCorner ? "quarters-corner.png" : "quarters.png";
+        IMG_SavePNG(s, folder.file(name).c_str());
         SDL_FreeSurface(s);
-        return device().loadTexture(folder.file("quarters.png")).value();
+        return device().loadTexture(folder.file(name)).value();
     }
 
     testing_support::TempFolder folder;
@@ -207,5 +210,38 @@ TEST_F(HeadlessDrawing, AnOpaquePictureStretchedPastTheFrameKeepsItsQuartersAndM
         Picture shot = capture();
         EXPECT_EQ(shot.at(60, 10), c.topLeft) << c.flipX << c.flipY;
         EXPECT_EQ(shot.at(140, 90), c.bottomRight) << c.flipX << c.flipY;
+    }
+}
+
+// A picture turned by a right angle shows turned, not mirrored, whether it covers what lies behind
+// it or is blended: the tutorial's arrows point left and right this way.
+TEST_F(HeadlessDrawing, PicturesTurnedByRightAnglesShowTurned) {
+    // The square x 70..130, y 20..80 of the frame; its corners from the bottom-left, anticlockwise.
+    const std::array<Vector2, 4> square{{{70, 20}, {130, 20}, {130, 80}, {70, 80}}};
+    struct Case {
+        int quarterTurns;  // anticlockwise
+        Rgba topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {0, red, green, blue, white},
+        {1, green, white, red, blue},
+        {2, white, blue, green, red},
+        {3, blue, red, white, green},
+    };
+    for (bool blended : {false, true}) {
+        const TextureId picture = quarters(blended);
+        for (const Case& c : cases) {
+            std::array<Vector2, 4> corners;
+            for (int i = 0; i < 4; ++i) corners[i] = square[(i + c.quarterTurns) % 4];
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, corners, {1, 1, 1, 1}, false, false);
+            const Picture shot = capture();
+            const std::string what = std::to_string(90 * c.quarterTurns) + (blended ? " degrees, blended" : " degrees");
+            EXPECT_EQ(shot.at(85, 100 - 65), c.topLeft) << what;
+            EXPECT_EQ(shot.at(115, 100 - 65), c.topRight) << what;
+            EXPECT_EQ(shot.at(85, 100 - 35), c.bottomLeft) << what;
+            EXPECT_EQ(shot.at(115, 100 - 35), c.bottomRight) << what;
+            EXPECT_EQ(shot.at(60, 50), black) << what;
+        }
     }
 }

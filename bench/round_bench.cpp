@@ -81,6 +81,7 @@ void roundDraw(benchmark::State& state) {
     round.engine.update();
     for (auto _ : state) round.engine.draw();
 }
+// The same with the view turned 20 degrees, as it mostly is in play: the ground is drawn turned.
 void roundDrawTurned(benchmark::State& state) {
     Round round(int(state.range(0)), {1280, 720});
     round.moveDetector(0);

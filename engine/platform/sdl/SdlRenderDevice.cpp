@@ -44,14 +44,14 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
-    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)) {
+    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)), backdrop_(renderer) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque) {
+TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque, SurfacePtr pixels) {
     const TextureId id{nextId_++};
-    textures_.emplace(id.value, Texture{std::move(texture), opaque});
+    textures_.emplace(id.value, Texture{std::move(texture), opaque, std::move(pixels)});
     return id;
 }
 
@@ -63,7 +63,9 @@ std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
         Log::error("cannot load picture \"" + path + "\": " + (picture ? SDL_GetError() : IMG_GetError()));
         return std::nullopt;
     }
-    const TextureId id = keep(std::move(texture), opaque(picture.get()));
+    const bool covers = opaque(picture.get());
+    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const TextureId id = keep(std::move(texture), covers, std::move(pixels));
     byPath_.emplace(path, id);
     return id;
 }
@@ -107,15 +109,19 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, clear);
     SDL_RenderClear(renderer_);
+    if (software_) backdrop_.begin(screen);
 }
 
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                                   const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers) {
+                                   const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
+                                   const SDL_Surface* backdrop) {
     const SDL_Color tint = toSdl(color);
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
     std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
     const std::optional<UprightQuad> upright = uprightQuad(shown);
+    if (covers && !upright && backdrop && backdrop_.paint(shown, *backdrop)) return;
+    backdrop_.flush();
     if (covers && upright) return copyUpright(texture, *upright, tint);
     // A fan of triangles over the convex part that is inside. SDL's software renderer draws two
     // triangles that make an upright rectangle as a copy of the picture's corners, which mirrors a
@@ -150,7 +156,9 @@ void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& 
     // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
     const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
-    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers);
+    const bool untinted = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
+    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers,
+                 untinted ? it->second.pixels.get() : nullptr);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
@@ -158,6 +166,7 @@ void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color colo
 }
 
 void SdlRenderDevice::endFrame() {
+    backdrop_.flush();
     if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);

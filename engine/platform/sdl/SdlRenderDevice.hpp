@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/platform/sdl/Backdrop.hpp"
 #include "engine/platform/sdl/LruCache.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/TextPainter.hpp"
@@ -39,13 +40,17 @@ private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
     // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
     // whenever its tint does not make it see-through either.
+    // A software renderer also keeps the pixels of such a picture, for the backdrop.
     struct Texture {
         TexturePtr texture;
         bool opaque = false;
+        SurfacePtr pixels;
     };
-    TextureId keep(TexturePtr texture, bool opaque = false);
+    TextureId keep(TexturePtr texture, bool opaque = false, SurfacePtr pixels = nullptr);
+    // `backdrop`: the picture's pixels when it may go into the backdrop.
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                      const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers);
+                      const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
+                      const SDL_Surface* backdrop = nullptr);
     void copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint);
     bool prepareFrameTexture(ScreenSize screen);
 
@@ -59,6 +64,7 @@ private:
     int nextId_ = 1;       // ids are never reused, so a stale id draws nothing rather than another picture
     std::unordered_map<int, Texture> textures_;
     std::map<std::string, TextureId> byPath_;
+    Backdrop backdrop_;
     TextPainter painter_;
     LruCache<TextKey, TextureId> texts_{512};
 };

@@ -245,3 +245,35 @@ TEST_F(HeadlessDrawing, PicturesTurnedByRightAnglesShowTurned) {
         }
     }
 }
+
+// Opaque pictures drawn turned keep their place in the drawing order: what is drawn after them
+// lies on top, and a second one after that lies on top again; around them the frame shows through.
+TEST_F(HeadlessDrawing, TurnedOpaquePicturesKeepTheirPlaceInTheDrawingOrder) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    IMG_SavePNG(s, folder.file("solid.png").c_str());
+    SDL_FreeSurface(s);
+    const TextureId solid = device().loadTexture(folder.file("solid.png")).value();
+    auto diamond = [](float x, float y) {
+        return std::array<Vector2, 4>{{{x, y - 30}, {x + 30, y}, {x, y + 30}, {x - 30, y}}};
+    };
+    const Rgba frame{0, 0, 255, 255};
+
+    device().beginFrame(platform.screenSize(), {0, 0, 1, 1});
+    device().drawQuad(solid, diamond(60, 50), {1, 1, 1, 1}, false, false);
+    device().fillQuad({{{50, 40}, {70, 40}, {70, 60}, {50, 60}}}, {0, 1, 0, 1});
+    device().drawQuad(solid, diamond(140, 50), {1, 1, 1, 1}, false, false);
+    device().fillQuad({{{150, 40}, {170, 40}, {170, 60}, {150, 60}}}, {0, 1, 0, 0.5f});
+    const Picture shot = capture();
+
+    EXPECT_EQ(shot.at(60, 50), green);
+    EXPECT_EQ(shot.at(60, 100 - 75), red);
+    EXPECT_EQ(shot.at(40, 50), red);
+    EXPECT_EQ(shot.at(140, 50), red);
+    EXPECT_EQ(shot.at(140, 100 - 22), red);
+    const Rgba mixed = shot.at(158, 50);
+    EXPECT_NEAR(mixed.r, 127, 3);
+    EXPECT_NEAR(mixed.g, 127, 3);
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{100, 50}, std::pair{195, 95}, std::pair{35, 100 - 75}})
+        EXPECT_EQ(shot.at(x, y), frame) << x << "," << y;
+}

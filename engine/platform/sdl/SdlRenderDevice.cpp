@@ -44,7 +44,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
-    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)), backdrop_(renderer) {
+    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)), backdrop_(renderer), scaled_(renderer) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -114,7 +114,7 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
 
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                                    const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
-                                   const SDL_Surface* backdrop) {
+                                   const SDL_Surface* backdrop, int id) {
     const SDL_Color tint = toSdl(color);
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
@@ -122,6 +122,7 @@ void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector
     const std::optional<UprightQuad> upright = uprightQuad(shown);
     if (covers && !upright && backdrop && backdrop_.paint(shown, *backdrop)) return;
     backdrop_.flush();
+    if (upright && software_ && copyScaled(texture, id, quad, tint, !covers)) return;
     if (covers && upright) return copyUpright(texture, *upright, tint);
     // A fan of triangles over the convex part that is inside. SDL's software renderer draws two
     // triangles that make an upright rectangle as a copy of the picture's corners, which mirrors a
@@ -146,6 +147,19 @@ void SdlRenderDevice::copyUpright(SDL_Texture* texture, const UprightQuad& quad,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
+// The whole picture scaled once to its drawn size, the frame cutting it: the part in view changes
+// as the view moves, the scaled picture does not.
+bool SdlRenderDevice::copyScaled(SDL_Texture* texture, int id, const std::vector<SDL_Vertex>& quad, SDL_Color tint,
+                                 bool blend) {
+    const std::optional<UprightQuad> whole = uprightQuad(quad);
+    if (!whole || id == 0) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source = whole->source(width, height);
+    if (source.w <= 0 || source.h <= 0) return true;
+    return scaled_.draw(id, texture, source, whole->area, whole->flip, tint, blend);
+}
+
 void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
                                bool flipY) {
     auto it = textures_.find(texture.value);
@@ -158,7 +172,7 @@ void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& 
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
     const bool untinted = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
     drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers,
-                 untinted ? it->second.pixels.get() : nullptr);
+                 untinted ? it->second.pixels.get() : nullptr, texture.value);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {

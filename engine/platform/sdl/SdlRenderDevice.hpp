@@ -6,9 +6,11 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/sdl/Backdrop.hpp"
 #include "engine/platform/sdl/LruCache.hpp"
+#include "engine/platform/sdl/ScaledCopies.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/TextPainter.hpp"
 #include "engine/platform/sdl/UprightQuad.hpp"
@@ -48,10 +50,12 @@ private:
     };
     TextureId keep(TexturePtr texture, bool opaque = false, SurfacePtr pixels = nullptr);
     // `backdrop`: the picture's pixels when it may go into the backdrop.
+    // `id`: the picture's, for copies kept scaled.
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                       const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
-                      const SDL_Surface* backdrop = nullptr);
+                      const SDL_Surface* backdrop = nullptr, int id = 0);
     void copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint);
+    bool copyScaled(SDL_Texture* texture, int id, const std::vector<SDL_Vertex>& quad, SDL_Color tint, bool blend);
     bool prepareFrameTexture(ScreenSize screen);
 
     SDL_Renderer* renderer_;
@@ -65,6 +69,7 @@ private:
     std::unordered_map<int, Texture> textures_;
     std::map<std::string, TextureId> byPath_;
     Backdrop backdrop_;
+    ScaledCopies scaled_;
     TextPainter painter_;
     LruCache<TextKey, TextureId> texts_{512};
 };

@@ -191,7 +191,7 @@ TEST_F(HeadlessDrawing, OpaquePicturesCoverAndFadedOnesStillBlend) {
         const Rgba p = capture().at(100, 50);
         EXPECT_NEAR(p.r, c.red, 3) << "tint alpha " << c.tintAlpha;
         EXPECT_NEAR(p.b, c.blue, 3) << "tint alpha " << c.tintAlpha;
-        EXPECT_EQ(p.a, 255);
+        EXPECT_EQ(p.a, 255) << "tint alpha " << c.tintAlpha << (c.texture == half ? ", half" : "");
     }
 }
 

@@ -44,7 +44,11 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
-    : renderer_(renderer), drawToTexture_(drawToTexture), software_(isSoftware(renderer)), backdrop_(renderer), scaled_(renderer) {
+    : renderer_(renderer),
+      drawToTexture_(drawToTexture),
+      software_(isSoftware(renderer)),
+      backdrop_(renderer),
+      scaled_(renderer) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
@@ -64,7 +68,8 @@ std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
         return std::nullopt;
     }
     const bool covers = opaque(picture.get());
-    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                          : nullptr);
     const TextureId id = keep(std::move(texture), covers, std::move(pixels));
     byPath_.emplace(path, id);
     return id;

@@ -41,8 +41,8 @@ public:
 private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
     // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
-    // whenever its tint does not make it see-through either.
-    // A software renderer also keeps the pixels of such a picture, for the backdrop.
+    // whenever its tint does not make it see-through either. A software renderer also keeps the
+    // pixels of such a picture, for the backdrop.
     struct Texture {
         TexturePtr texture;
         bool opaque = false;

@@ -2,7 +2,7 @@
 // Which SDL renderer draws the window. An accelerated one wherever the GPU is real. Where OpenGL
 // itself runs on the CPU (Mesa's llvmpipe on a machine without a GPU), SDL's software renderer
 // drawing straight into the window's own framebuffer costs a fraction of it: a round at 60
-// frames/s took 107 % of a core through llvmpipe and 31 % this way (bench/window/window_cpu.py).
+// frames/s took 118 % of a core through llvmpipe and 11 % this way (bench/window/window_cpu.py).
 // A renderer named in SDL_RENDER_DRIVER is used as asked.
 #include <string_view>
 

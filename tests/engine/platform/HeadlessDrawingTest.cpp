@@ -236,7 +236,8 @@ TEST_F(HeadlessDrawing, PicturesTurnedByRightAnglesShowTurned) {
             device().beginFrame(platform.screenSize(), clearBlack);
             device().drawQuad(picture, corners, {1, 1, 1, 1}, false, false);
             const Picture shot = capture();
-            const std::string what = std::to_string(90 * c.quarterTurns) + (blended ? " degrees, blended" : " degrees");
+            const std::string what =
+                std::to_string(90 * c.quarterTurns) + (blended ? " degrees, blended" : " degrees");
             EXPECT_EQ(shot.at(85, 100 - 65), c.topLeft) << what;
             EXPECT_EQ(shot.at(115, 100 - 65), c.topRight) << what;
             EXPECT_EQ(shot.at(85, 100 - 35), c.bottomLeft) << what;
@@ -276,4 +277,29 @@ TEST_F(HeadlessDrawing, TurnedOpaquePicturesKeepTheirPlaceInTheDrawingOrder) {
     EXPECT_NEAR(mixed.g, 127, 3);
     for (auto [x, y] : {std::pair{5, 5}, std::pair{100, 50}, std::pair{195, 95}, std::pair{35, 100 - 75}})
         EXPECT_EQ(shot.at(x, y), frame) << x << "," << y;
+}
+
+// A picture drawn at one size and then at another (the view zoomed, the window resized) shows at
+// the size it is drawn now, blended or not, and again at the first size afterwards.
+TEST_F(HeadlessDrawing, APictureDrawnAtAnotherSizeShowsAtThatSize) {
+    for (bool blended : {false, true}) {
+        const TextureId picture = quarters(blended);
+        for (int round = 0; round < 2; ++round) {
+            const std::string what = std::string(blended ? "blended" : "opaque") + ", round " + std::to_string(round);
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {1, 1, 1, 1}, false, false);
+            Picture large = capture();
+            EXPECT_EQ(large.at(150, 75), white) << what;
+            EXPECT_EQ(large.at(150, 25), green) << what;
+
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {1, 1, 1, 1}, false, false);
+            Picture small = capture();
+            EXPECT_EQ(small.at(25, 100 - 12), blue) << what;
+            EXPECT_EQ(small.at(75, 100 - 12), white) << what;
+            EXPECT_EQ(small.at(75, 100 - 37), green) << what;
+            EXPECT_EQ(small.at(150, 50), black) << what;
+            EXPECT_EQ(small.at(50, 25), black) << what;
+        }
+    }
 }

@@ -47,7 +47,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
     : renderer_(renderer),
       drawToTexture_(drawToTexture),
       software_(isSoftware(renderer)),
-      backdrop_(renderer),
+      layer_(renderer),
       scaled_(renderer) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -114,19 +114,19 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, clear);
     SDL_RenderClear(renderer_);
-    if (software_) backdrop_.begin(screen);
+    if (software_) layer_.begin(screen);
 }
 
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                                    const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
-                                   const SDL_Surface* backdrop, int id) {
+                                   const SDL_Surface* layerPixels, int id) {
     const SDL_Color tint = toSdl(color);
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
     std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
     const std::optional<UprightQuad> upright = uprightQuad(shown);
-    if (covers && !upright && backdrop && backdrop_.paint(shown, *backdrop)) return;
-    backdrop_.flush();
+    if (covers && !upright && layerPixels && layer_.paint(shown, *layerPixels)) return;
+    layer_.flush();
     if (upright && software_ && copyScaled(texture, id, quad, tint, !covers)) return;
     if (covers && upright) return copyUpright(texture, *upright, tint);
     // A fan of triangles over the convex part that is inside. SDL's software renderer draws two
@@ -185,7 +185,7 @@ void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color colo
 }
 
 void SdlRenderDevice::endFrame() {
-    backdrop_.flush();
+    layer_.flush();
     if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/platform/sdl/Backdrop.hpp"
+#include "engine/platform/sdl/AffineLayer.hpp"
 #include "engine/platform/sdl/LruCache.hpp"
 #include "engine/platform/sdl/ScaledCopies.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
@@ -42,18 +42,18 @@ private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
     // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
     // whenever its tint does not make it see-through either. A software renderer also keeps the
-    // pixels of such a picture, for the backdrop.
+    // pixels of such a picture, for the affine layer.
     struct Texture {
         TexturePtr texture;
         bool opaque = false;
         SurfacePtr pixels;
     };
     TextureId keep(TexturePtr texture, bool opaque = false, SurfacePtr pixels = nullptr);
-    // `backdrop`: the picture's pixels when it may go into the backdrop.
+    // `layerPixels`: the picture's pixels when it may be painted into the affine layer.
     // `id`: the picture's, for copies kept scaled.
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
                       const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
-                      const SDL_Surface* backdrop = nullptr, int id = 0);
+                      const SDL_Surface* layerPixels = nullptr, int id = 0);
     void copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint);
     bool copyScaled(SDL_Texture* texture, int id, const std::vector<SDL_Vertex>& quad, SDL_Color tint, bool blend);
     bool prepareFrameTexture(ScreenSize screen);
@@ -68,7 +68,7 @@ private:
     int nextId_ = 1;       // ids are never reused, so a stale id draws nothing rather than another picture
     std::unordered_map<int, Texture> textures_;
     std::map<std::string, TextureId> byPath_;
-    Backdrop backdrop_;
+    AffineLayer layer_;
     ScaledCopies scaled_;
     TextPainter painter_;
     LruCache<TextKey, TextureId> texts_{512};

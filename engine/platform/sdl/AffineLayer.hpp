@@ -11,9 +11,9 @@
 
 namespace engine {
 
-class Backdrop {
+class AffineLayer {
 public:
-    explicit Backdrop(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit AffineLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // A frame of this size begins.
     void begin(ScreenSize screen);

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/Backdrop.hpp"
+#include "engine/platform/sdl/AffineLayer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ bool rowSpan(const std::vector<SDL_Vertex>& p, float y, float& left, float& righ
 
 }  // namespace
 
-void Backdrop::begin(ScreenSize screen) {
+void AffineLayer::begin(ScreenSize screen) {
     if (texture_ && screen == size_) return;
     flush();
     size_ = screen;
@@ -49,11 +49,11 @@ void Backdrop::begin(ScreenSize screen) {
     stale_ = {0, 0, screen.width, screen.height};
 }
 
-void Backdrop::clear(const SDL_Rect& area) {
+void AffineLayer::clear(const SDL_Rect& area) {
     for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(pixels_ + y * pitch_ + area.x, area.w, Uint32(0));
 }
 
-bool Backdrop::lock() {
+bool AffineLayer::lock() {
     if (pixels_) return true;
     void* pixels = nullptr;
     int pitch = 0;
@@ -65,7 +65,7 @@ bool Backdrop::lock() {
     return true;
 }
 
-bool Backdrop::paint(const std::vector<SDL_Vertex>& polygon, const SDL_Surface& picture) {
+bool AffineLayer::paint(const std::vector<SDL_Vertex>& polygon, const SDL_Surface& picture) {
     if (polygon.size() < 3) return false;
     float map[6];
     if (!affineMap(polygon, picture.w, picture.h, map)) return true;  // nothing to see
@@ -96,7 +96,7 @@ bool Backdrop::paint(const std::vector<SDL_Vertex>& polygon, const SDL_Surface& 
 }
 
 // Pixels whose centres lie in [left, right), stepping the picture position in 16.16 fixed point.
-void Backdrop::fillRow(int y, float left, float right, const float (&m)[6], const SDL_Surface& picture) {
+void AffineLayer::fillRow(int y, float left, float right, const float (&m)[6], const SDL_Surface& picture) {
     const int x0 = std::max(0, int(std::ceil(left - 0.5f))), x1 = std::min(size_.width, int(std::ceil(right - 0.5f)));
     if (x0 >= x1) return;
     const float cx = float(x0) + 0.5f, cy = float(y) + 0.5f;
@@ -113,7 +113,7 @@ void Backdrop::fillRow(int y, float left, float right, const float (&m)[6], cons
 }
 
 // The layer's opaque pixels replace the frame's, its see-through ones leave them.
-void Backdrop::flush() {
+void AffineLayer::flush() {
     if (!pixels_) return;
     SDL_UnlockTexture(texture_.get());
     pixels_ = nullptr;

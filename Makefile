@@ -55,9 +55,14 @@ reliability: build
 	/usr/bin/python3 tools/reliability/store_kills.py ./build/release/app/zorvik --kills 1000
 	/usr/bin/python3 tools/reliability/scores_kills.py ./build/release/server/zorvik-scores --kills 100
 
-# Every fuzz target for 10^7 executions on its corpus; the figures go to build/fuzz/long-report.txt.
+# Every fuzz target for 10^7 executions on its corpus, one target after another on FUZZ_WORKERS
+# processes; FUZZ_MAX_SECONDS (0: none) caps each target's wall time. The figures go to
+# build/fuzz/long-report.txt.
+FUZZ_WORKERS ?= 6
+FUZZ_MAX_SECONDS ?= 0
 fuzz-long: build-fuzz
-	/usr/bin/python3 bench/fuzz/fuzz_long.py build/fuzz/fuzz fuzz/corpus build/fuzz/long-report.txt
+	/usr/bin/python3 bench/fuzz/fuzz_long.py build/fuzz/fuzz fuzz/corpus build/fuzz/long-report.txt \
+	    --workers $(FUZZ_WORKERS) --max-seconds $(FUZZ_MAX_SECONDS)
 
 bench: build
 	./build/release/bench/zorvik-bench

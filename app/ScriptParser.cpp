@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "app/MessageArgText.hpp"
@@ -109,14 +110,24 @@ std::vector<Word> words(std::string_view usage) {
     return out;
 }
 
-// The words of a pattern's usage, split once for the whole run.
-const std::vector<Word>& wordsOf(const Pattern& pattern) {
-    static const std::vector<std::vector<Word>> split = [] {
-        std::vector<std::vector<Word>> out;
-        for (const Pattern& p : patterns()) out.push_back(words(p.usage));
+// A pattern with the words of its usage.
+struct Shape {
+    const Pattern* pattern;
+    std::vector<Word> words;
+};
+
+// The patterns by their command word, in table order, split once for the whole run: a line
+// looks only at the patterns of its own command.
+const std::map<std::string, std::vector<Shape>, std::less<>>& shapesByCommand() {
+    static const std::map<std::string, std::vector<Shape>, std::less<>> byCommand = [] {
+        std::map<std::string, std::vector<Shape>, std::less<>> out;
+        for (const Pattern& p : patterns()) {
+            std::vector<Word> ws = words(p.usage);
+            out[ws[0].text].push_back({&p, std::move(ws)});
+        }
         return out;
     }();
-    return split[std::size_t(&pattern - patterns().data())];
+    return byCommand;
 }
 
 bool literalsMatch(const std::vector<Word>& ws, const std::vector<Token>& tokens) {
@@ -171,8 +182,9 @@ std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
     return std::string("?");
 }
 
-std::variant<Command, std::string> build(const Pattern& pattern, const std::vector<Token>& tokens) {
-    const std::vector<Word>& ws = wordsOf(pattern);
+std::variant<Command, std::string> build(const Shape& shape, const std::vector<Token>& tokens) {
+    const Pattern& pattern = *shape.pattern;
+    const std::vector<Word>& ws = shape.words;
     Values values;
     std::size_t slot = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -186,26 +198,26 @@ std::variant<Command, std::string> build(const Pattern& pattern, const std::vect
     return pattern.build(values);
 }
 
-std::string joinUsages(const std::vector<const Pattern*>& list) {
+std::string joinUsages(const std::vector<const Shape*>& list) {
     std::string out;
-    for (const Pattern* p : list) out += (out.empty() ? "" : " | ") + std::string(p->usage);
+    for (const Shape* s : list) out += (out.empty() ? "" : " | ") + std::string(s->pattern->usage);
     return out;
 }
 
 std::variant<Command, std::string> parseTokens(const std::vector<Token>& tokens) {
-    std::vector<const Pattern*> named, shaped;
-    for (const Pattern& p : patterns()) {
-        const std::vector<Word>& ws = wordsOf(p);
-        if (tokens[0].quoted || ws[0].text != tokens[0].text) continue;
-        named.push_back(&p);
-        if (!literalsMatch(ws, tokens)) continue;
-        shaped.push_back(&p);
-        if (countFits(ws, tokens.size())) return build(p, tokens);
+    const auto& byCommand = shapesByCommand();
+    const auto command = byCommand.find(tokens[0].text);
+    if (tokens[0].quoted || command == byCommand.end()) return "unknown command \"" + tokens[0].text + "\"";
+    std::vector<const Shape*> named, shaped;
+    for (const Shape& shape : command->second) {
+        named.push_back(&shape);
+        if (!literalsMatch(shape.words, tokens)) continue;
+        shaped.push_back(&shape);
+        if (countFits(shape.words, tokens.size())) return build(shape, tokens);
     }
-    if (named.empty()) return "unknown command \"" + tokens[0].text + "\"";
     if (shaped.empty()) return "unknown \"" + tokens[0].text + "\" command; expected " + joinUsages(named);
     bool tooMany = std::all_of(shaped.begin(), shaped.end(),
-                               [&](const Pattern* p) { return tokens.size() > wordsOf(*p).size(); });
+                               [&](const Shape* shape) { return tokens.size() > shape->words.size(); });
     return "wrong number of arguments; expected " + joinUsages(shaped) +
            (tooMany ? " (quote a text that has spaces: \"like this\")" : "");
 }

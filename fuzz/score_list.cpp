@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::string> pieces = zorvik::splitRecords(reply);
     std::string joined;
-    for (std::size_t i = 0; i < pieces.size(); ++i) joined += (i ? ";" : "") + pieces[i];
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i) joined += ';';
+        joined += pieces[i];
+    }
     FUZZ_CHECK(joined == reply);
 
     const std::size_t count = zorvik::recordCount(pieces);

@@ -41,8 +41,15 @@ bool isDecimal(std::string_view text) {
 template <class T>
 std::optional<T> parse(std::string_view text) {
     if (!isDecimal(text)) return std::nullopt;
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
+    // One stream per thread: building a stream and its locale for every number cost more than
+    // reading the number (records of many floats are read on every scene's start).
+    thread_local std::istringstream in = [] {
+        std::istringstream stream;
+        stream.imbue(std::locale::classic());
+        return stream;
+    }();
+    in.clear();
+    in.str(std::string(text));
     T value{};
     in >> value;
     // Out of range sets the fail bit; the grammar already made sure the whole text was read.

@@ -18,9 +18,12 @@ void ViewAnchor::lateUpdate() {
     const float shorter = std::min(1.0f, float(screen.width) / float(screen.height));
     const float zoom = referenceSize > 0 ? camera->size / referenceSize * shorter : 1;
     const float z = transform().localPosition().z;
-    transform().setLocalPosition({(anchor.x * 2 - 1) * halfWidth + offset.x * zoom,
-                                  (anchor.y * 2 - 1) * halfHeight + offset.y * zoom, z});
+    if (upright && !ownDegrees_) ownDegrees_ = transform().localEulerAngles().z;
+    const bool tall = upright && screen.height > screen.width;
+    const Vector2 at = tall ? upright->anchor : anchor, by = tall ? upright->offset : offset;
+    transform().setLocalPosition({(at.x * 2 - 1) * halfWidth + by.x * zoom, (at.y * 2 - 1) * halfHeight + by.y * zoom, z});
     if (referenceSize > 0) transform().setLocalScale({baseScale.x * zoom, baseScale.y * zoom, baseScale.z});
+    if (upright) transform().setLocalEulerAngles({0, 0, tall ? upright->degrees : *ownDegrees_});
 }
 
 }  // namespace engine

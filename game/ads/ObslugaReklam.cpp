@@ -101,6 +101,12 @@ engine::Routine ObslugaReklam::WystapilBladLadowaniaReklamy() {
 
 void ObslugaReklam::startRetry() { startRoutine(WystapilBladLadowaniaReklamy()); }
 
+float ObslugaReklam::coveredTop() {
+    engine::GameObject* running = runningInstance().get();
+    const ObslugaReklam* ads = running && running->activeInHierarchy() ? running->getComponent<ObslugaReklam>() : nullptr;
+    return ads && ads->reklamaZaladowana && ads->widocznoscBanera ? ads->bannerHeight : 0.0f;
+}
+
 void ObslugaReklam::ConsentStatusChanged(engine::ConsentStatus status) { consentStatus_ = status; }
 
 }  // namespace zorvik

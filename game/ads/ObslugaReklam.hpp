@@ -18,6 +18,8 @@ public:
     bool reklamaZaladowana = false;
     // Banner load retries still allowed; never restored.
     int iloscProb = 10;
+    // The loaded banner's height in pixels, as the network reported it.
+    float bannerHeight = 0;
     // The ad units: only the banner is requested, the others are registered at start.
     std::vector<std::string> bannerUnits, interstitialUnits, rewardedVideoUnits, rewardedRichMediaUnits;
 
@@ -36,6 +38,9 @@ public:
     void ConsentStatusChanged(engine::ConsentStatus status);
 
     engine::ConsentStatus consentStatus() const { return consentStatus_; }
+    // Pixels at the top of the screen the running instance's banner covers now; 0 while none shows.
+    // On a phone the banner is a view over the app, so the app keeps its own texts out of them.
+    static float coveredTop();
 
 private:
     // The retry routine, started by its name.

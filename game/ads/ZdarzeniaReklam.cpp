@@ -48,7 +48,10 @@ void ZdarzeniaReklam::forward(const engine::AdEvent& event) {
         case Kind::ConsentDialogLoaded: _demoGUI->ZaladowanoOkienkoZgody(); break;
         case Kind::ConsentDialogFailed: tellMenuConsentFailed(); break;
         case Kind::ConsentDialogShown: _demoGUI->PokazanoOkienkoZgody(); break;
-        case Kind::AdLoaded: _demoGUI->ZaladowanoReklame(); break;
+        case Kind::AdLoaded:
+            _demoGUI->bannerHeight = event.bannerHeight;
+            _demoGUI->ZaladowanoReklame();
+            break;
         case Kind::AdFailed: {
             std::string line = "Failed to load banner ad unit " + event.unit;
             if (!event.error.empty()) line += ": " + event.error;

@@ -13,6 +13,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/RewardedVideo.hpp"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace zorvik {
 
 class Przycisk2 : public engine::BehaviourOf<Przycisk2> {
@@ -202,6 +206,7 @@ private:
     // Inventory.
     engine::Routine showInventory();
     engine::Routine removeInventory();
+    void refreshOutsideSize(const engine::Camera& camera);
 
     bool exiting_ = false;
     bool handingOver_ = false;

@@ -1,5 +1,6 @@
 #include "game/movement/DopasujKamereDoEkranu.hpp"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -35,19 +36,33 @@ std::optional<float> cameraSizeFor(float r, std::string_view sceneName) {
     return std::nullopt;
 }
 
+float cameraSizeShowing(engine::Vector2 halfExtent, engine::ScreenSize screen, float coveredTop) {
+    if (screen.width <= 0 || screen.height <= 0) return 0;
+    const float w = float(screen.width), h = float(screen.height);
+    // Kept symmetric about the camera: the room under the cover is the height less it twice.
+    const float free = std::max(h - 2 * coveredTop, h * 0.5f);
+    return std::max(halfExtent.x * h / w, halfExtent.y * h / free);
+}
+
 void DopasujKamereDoEkranu::start() { fit(input().screen()); }
 
 void DopasujKamereDoEkranu::update() {
-    if (input().screen() != fitted_) fit(input().screen());
+    if (input().screen() != fitted_ || coveredNow() != fittedCover_) fit(input().screen());
 }
 
 void DopasujKamereDoEkranu::fit(engine::ScreenSize screen) {
     fitted_ = screen;
+    fittedCover_ = coveredNow();
     engine::Camera* camera = engine::Camera::main(*scene());
     if (screen.width <= 0 || !camera) return;
     if (!sceneZoom_) sceneZoom_ = camera->size;
     W = float(screen.height) / float(screen.width);
-    camera->size = cameraSizeFor(W, scene()->name()).value_or(*sceneZoom_);
+    const float byShape = cameraSizeFor(W, scene()->name()).value_or(*sceneZoom_);
+    const float size = std::max(byShape, cameraSizeShowing(keepInView, screen, fittedCover_));
+    // Another behaviour's zoom on top of the fit (an open panel's wider view) is kept in proportion.
+    const float zoomedBy = fittedSize_ > 0 ? camera->size / fittedSize_ : 1;
+    fittedSize_ = size;
+    camera->size = size * zoomedBy;
 }
 
 }  // namespace zorvik

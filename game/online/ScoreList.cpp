@@ -6,6 +6,7 @@ namespace zorvik {
 
 std::vector<std::string> splitRecords(std::string_view reply) {
     std::vector<std::string> pieces;
+    pieces.reserve(std::size_t(std::count(reply.begin(), reply.end(), ';')) + 1);
     std::size_t begin = 0;
     for (std::size_t end; (end = reply.find(';', begin)) != std::string_view::npos; begin = end + 1)
         pieces.emplace_back(reply.substr(begin, end - begin));
@@ -27,9 +28,15 @@ std::string GetDataValue(std::string_view record, std::string_view key) {
 
 std::string listLines(const std::vector<std::string>& records, std::size_t from, std::size_t to) {
     std::string lines;
-    for (std::size_t i = from, end = std::min(to, recordCount(records)); i < end; ++i)
-        lines += std::to_string(i + 1) + ". " + GetDataValue(records[i], kNameKey) + ": " +
-                 GetDataValue(records[i], kScoreKey) + "\n";
+    // Appended piece by piece: a line built apart and then copied cost a copy per record.
+    for (std::size_t i = from, end = std::min(to, recordCount(records)); i < end; ++i) {
+        lines += std::to_string(i + 1);
+        lines += ". ";
+        lines += GetDataValue(records[i], kNameKey);
+        lines += ": ";
+        lines += GetDataValue(records[i], kScoreKey);
+        lines += '\n';
+    }
     return lines;
 }
 

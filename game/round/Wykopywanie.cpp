@@ -90,9 +90,7 @@ engine::Routine Wykopywanie::PoczatekRundy() {
         LicznikCzasu = float(s.getInt(kCzasTrwania)) * 60.0f + 0.2f;
         s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, s.getInt(kCzasTrwania));
     }
-    engine::ScreenSize screen = engine().screenSize();
-    Screenwidth = std::int16_t(screen.width);
-    Screenheight = std::int16_t(screen.height);
+    readScreenSize();
     co_await spawnExtraObjects();
 }
 
@@ -158,10 +156,18 @@ void Wykopywanie::update() {
     }
 }
 
+// Read again before every use: a resized window or a turned phone changes it mid-round.
+void Wykopywanie::readScreenSize() {
+    engine::ScreenSize screen = engine().screenSize();
+    Screenwidth = std::int16_t(screen.width);
+    Screenheight = std::int16_t(screen.height);
+}
+
 // The shovel stands a little right of and above the finger, at its own depth.
 void Wykopywanie::followFinger() {
     engine::Camera* camera = engine::Camera::main(*scene());
     if (!camera) return;
+    readScreenSize();
     engine::Vector2 finger = input().touch(0).position;
     engine::Vector2 pixel{finger.x + float(Screenwidth / 30), finger.y + float(Screenheight / 8)};
     Vector3 world = camera->screenToWorld(pixel, engine().screenSize(), mode() + 10.0f);

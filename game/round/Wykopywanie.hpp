@@ -103,6 +103,7 @@ private:
     float mode() const;
     void setMode(float m);
     void followFinger();
+    void readScreenSize();
     int storedDetector() const;
     void applyDetectorChoice(int n);
     void showPoints();

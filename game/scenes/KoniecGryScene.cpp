@@ -1,6 +1,7 @@
 #include "game/scenes/KoniecGryScene.hpp"
 
 #include <functional>
+#include <string_view>
 
 #include "engine/assets/Resources.hpp"
 #include "engine/core/EngineContext.hpp"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TiledSpriteRenderer.hpp"
+#include "engine/render/ViewAnchor.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
@@ -66,24 +68,61 @@ std::function<void()> onGameOver(GameObject& owner, void (Przycisk1::*operation)
     };
 }
 
-GameObject& picture(Scene& scene, engine::Resources& r, const std::string& name, const std::string& sprite,
-                    Vector3 at, float scale, float degrees = 0) {
-    GameObject& o = scene.createObject(name);
-    o.transform().setPosition(at);
-    o.transform().setLocalEulerAngles({0, 0, degrees});
-    o.transform().setLocalScale({scale, scale, 1});
-    addSprite(o, r, sprite);
+// The camera's size here; the props' places are world units at it, on a landscape screen.
+constexpr float kCameraSize = 5;
+
+// A picture of the field held to the view around the results panel, which is 10 by 9.25 world
+// units at the camera's size (40 by 37 screen units): beside it on a wide screen, above or below
+// it on a tall one, at the same distance from its edge on every shape.
+struct Prop {
+    const char* name;
+    const char* sprite;
+    float depth;
+    float scale;
+    engine::ViewAnchor::Place wide, tall;
+};
+
+GameObject& picture(Scene& scene, engine::Resources& r, GameObject& camera, const Prop& p) {
+    GameObject& o = scene.createObject(p.name, &camera);
+    o.transform().setLocalPosition({p.wide.offset.x, p.wide.offset.y, p.depth - camera.transform().position().z});
+    o.transform().setLocalEulerAngles({0, 0, p.wide.degrees});
+    o.transform().setLocalScale({p.scale, p.scale, 1});
+    addSprite(o, r, p.sprite);
+    auto& anchor = o.addComponent<engine::ViewAnchor>();
+    // Both places are measured from the view's middle, where the panel is.
+    anchor.anchor = {0.5f, 0.5f};
+    anchor.offset = p.wide.offset;
+    anchor.upright = p.tall;
+    anchor.upright->anchor = {0.5f, 0.5f};
+    anchor.referenceSize = kCameraSize;
+    anchor.baseScale = {p.scale, p.scale, 1};
     return o;
 }
 
+// Holes with their finds beside them, the detector laid down and the shovel. The band beside the
+// panel is narrowest at 4:3 (1.67 units), the band above and below it at 9:16 (4.1 units).
+constexpr float kHole = 5, kFind = 4.5f, kTool = 4;
+const Prop kProps[] = {
+    {"Dolek 1", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, 3.5f}, 60}, {{}, {3.4f, 6.9f}, 60}},
+    {"Znalezisko 1", "Przedmiot13", kFind, 0.22f, {{}, {-5.6f, 2.6f}, 20}, {{}, {2.5f, 6.2f}, 20}},
+    {"Dolek 2", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, 3.7f}, -105}, {{}, {-3.6f, 6.6f}, -105}},
+    {"Znalezisko 2", "Przedmiot4", kFind, 0.22f, {{}, {6.1f, 2.8f}, -35}, {{}, {-2.6f, 6.0f}, -35}},
+    {"Dolek 3", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, -3.7f}, 180}, {{}, {3.7f, -7.0f}, 180}},
+    {"Znalezisko 3", "Przedmiot21", kFind, 0.22f, {{}, {5.6f, -2.8f}, 60}, {{}, {2.6f, -6.2f}, 60}},
+    {"Dolek 4", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, -3.8f}, -30}, {{}, {-3.5f, -7.1f}, -30}},
+    {"Znalezisko 4", "Przedmiot48", kFind, 0.22f, {{}, {-5.5f, -2.9f}, -10}, {{}, {-2.4f, -6.3f}, -10}},
+    {"Wykrywacz", "ZorvikSTEROWANIE", kTool, 0.65f, {{}, {-5.9f, -0.3f}, 8}, {{}, {0.3f, -6.9f}, -78}},
+    {"Lopata", "Lopata", kTool, 0.55f, {{}, {5.9f, 0.2f}, -8}, {{}, {-0.2f, 6.7f}, -84}},
+};
+
 // The field as the round left it, at dusk: the ground, a few holes with finds beside them, the
-// detector laid down and the shovel, under the evening's light. It reaches far past any screen's
-// shape, so the results panel always has the field around it.
+// detector laid down and the shovel, under the evening's light. The ground reaches far past any
+// screen's shape; the props keep to the view, around the results panel.
 void buildField(Scene& scene, engine::Resources& r) {
     GameObject& camera = scene.createObject("Main Camera");
     camera.transform().setPosition({0, 0, -10});
     auto& view = camera.addComponent<engine::Camera>();
-    view.size = 5;
+    view.size = kCameraSize;
     view.background = {0.12f, 0.1f, 0.08f, 1};
 
     GameObject& ground = scene.createObject("Tlo");
@@ -93,32 +132,19 @@ void buildField(Scene& scene, engine::Resources& r) {
     tiles.sprite = r.sprite("Tlo1");
     tiles.area = {40, 40};
 
-    struct Dug {
-        Vector3 hole;
-        const char* find;
-        Vector3 findAt;
-        float degrees;
-    };
-    const Dug dug[] = {
-        {{-7.2f, 2.6f, 5}, "Przedmiot13", {-6.1f, 1.9f, 4.5f}, 20},
-        {{7.4f, 3.1f, 5}, "Przedmiot4", {8.3f, 2.2f, 4.5f}, -35},
-        {{6.2f, -3.2f, 5}, "Przedmiot21", {5.0f, -3.6f, 4.5f}, 60},
-        {{-5.6f, -3.8f, 5}, "Przedmiot48", {-4.5f, -3.1f, 4.5f}, -10},
-    };
-    int n = 0;
-    for (const Dug& d : dug) {
-        ++n;
-        picture(scene, r, "Dolek " + std::to_string(n), "WykopanaZiemia", d.hole, 0.55f, d.degrees * 3);
-        picture(scene, r, "Znalezisko " + std::to_string(n), d.find, d.findAt, 0.22f, d.degrees);
+    for (const Prop& p : kProps) {
+        GameObject& o = picture(scene, r, camera, p);
+        if (std::string_view(p.name) == "Wykrywacz") {
+            GameObject& head = scene.createObject("Wykrywacz Glowica", &o);
+            head.transform().setLocalPosition({0, 2.2f, -0.1f});
+            addSprite(head, r, "Zorvik1");
+        }
     }
-    GameObject& detector = picture(scene, r, "Wykrywacz", "ZorvikSTEROWANIE", {-9.6f, -0.8f, 4}, 0.8f, -78);
-    GameObject& head = scene.createObject("Wykrywacz Glowica", &detector);
-    head.transform().setLocalPosition({0, 2.2f, -0.1f});
-    addSprite(head, r, "Zorvik1");
-    picture(scene, r, "Lopata", "Lopata", {8.6f, -0.4f, 4}, 0.55f, -24);
 
-    GameObject& evening = picture(scene, r, "Zmierzch", "Zmierzch", {0, 0, 3}, 1);
+    GameObject& evening = scene.createObject("Zmierzch");
+    evening.transform().setPosition({0, 0, 3});
     evening.transform().setLocalScale({7.5f, 7.5f, 1});
+    addSprite(evening, r, "Zmierzch");
 }
 
 // The score shared as a picture; the saved picture's path shows under its button.

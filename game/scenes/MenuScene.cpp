@@ -5,9 +5,12 @@
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/runtime/UiFocus.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
 #include "game/menu/MenuBackKey.hpp"
@@ -19,6 +22,7 @@
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 #include "game/scenes/menu/MenuValues.hpp"
+#include "game/scenes/menu/MenuWidgets.hpp"
 #include "game/scenes/menu/SupportWiring.hpp"
 
 namespace zorvik {
@@ -30,6 +34,11 @@ using engine::Scene;
 
 constexpr float kCameraDepth = -20;
 constexpr float kCameraSize = 5;
+// In front of every panel's widgets and notices, which lie at depth -1 and beyond.
+constexpr float kSurroundDepth = -15;
+// The surround reaches this far over the panel's backdrop, so that no row of pixels is left
+// between them; being mirrored, the overlap shows the backdrop's own edge.
+constexpr float kSeamOverlap = 0.03f;
 
 void setValues(Przycisk2& menu, engine::Resources& r) {
     namespace v = menuvalues;
@@ -59,8 +68,34 @@ GameObject& buildCamera(Scene& scene) {
     auto& c = camera.addComponent<engine::Camera>();
     c.size = kCameraSize;
     c.background = {0.12f, 0.16f, 0.1f, 1};
-    camera.addComponent<DopasujKamereDoEkranu>();
+    auto& fit = camera.addComponent<DopasujKamereDoEkranu>();
+    // The whole panel on every shape, and its titles below the ad banner while one shows.
+    fit.keepInView = menuscene::kPanelLayoutHalf;
+    fit.coveredTop = &ObslugaReklam::coveredTop;
     return camera;
+}
+
+// Around the panel in view, on the camera, the menu's backdrop mirrored onto each side and corner,
+// in front of everything: a view taller or wider than a panel (a phone held upright, the
+// inventory's wider view) shows the backdrop going on, never the neighbouring panels. Mirrored
+// copies meet the panel's backdrop edge to edge.
+void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
+    const engine::Sprite* picture = r.sprite("TloMenu");
+    if (!picture || picture->size.x <= 0 || picture->size.y <= 0) return;
+    const engine::Vector2 tile = menuscene::kBackdrop;
+    int n = 0;
+    for (int column = -1; column <= 1; ++column)
+        for (int row = -1; row <= 1; ++row) {
+            if (column == 0 && row == 0) continue;
+            GameObject& piece = scene.createObject("Otoczenie Panelu " + std::to_string(++n), &camera);
+            piece.transform().setLocalPosition({float(column) * (tile.x - kSeamOverlap),
+                                                float(row) * (tile.y - kSeamOverlap), kSurroundDepth - kCameraDepth});
+            piece.transform().setLocalScale({tile.x / picture->size.x, tile.y / picture->size.y, 1});
+            auto& sprite = piece.addComponent<engine::SpriteRenderer>();
+            sprite.sprite = picture;
+            sprite.flipX = column != 0;
+            sprite.flipY = row != 0;
+        }
 }
 
 GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
@@ -97,6 +132,7 @@ void registerMenuTemplates(engine::Engine& engine) {
 void buildMenuStartowe(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
     GameObject& camera = buildCamera(scene);
+    buildSurround(scene, r, camera);
     GameObject& canvasS = buildOverlayCanvas(scene, r);
     GameObject& controller = scene.createObject(std::string(menu::kControllerObject));
     auto& menu = controller.addComponent<Przycisk2>();

@@ -1,5 +1,6 @@
 #include "game/storage/ArrayRecords.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -29,6 +30,7 @@ std::string recordText(const std::vector<Element>& list) {
 // The pieces that end with "*", in order; the unterminated tail is not one of them.
 std::vector<std::string_view> pieces(std::string_view text) {
     std::vector<std::string_view> out;
+    out.reserve(std::size_t(std::count(text.begin(), text.end(), kElementEnd)));
     for (std::size_t end; (end = text.find(kElementEnd)) != std::string_view::npos; text.remove_prefix(end + 1))
         out.push_back(text.substr(0, end));
     return out;
@@ -74,19 +76,25 @@ void WczytajTabliceFloat(const engine::StoredSettings& settings, std::string_vie
                          std::vector<float>& tablica, EmptyRecordWarning warning) {
     const std::string text = settings.getString(recordKey(nazwa));
     tablica.clear();
+    // Our writer never leaves a piece that is not a number; one comes only from a store edited
+    // by hand (or a text starting with "*"). It keeps its place as 0, so that a list read
+    // beside this one (y beside x, counts beside names) stays in step with it. One warning per
+    // record: a damaged record of thousands of pieces must not flood the log.
+    std::size_t refused = 0;
+    std::string_view firstRefused;
     for (std::string_view piece : readPieces(text, nazwa, warning)) {
-        // Our writer never leaves a piece that is not a number; one comes only from a store edited
-        // by hand (or a text starting with "*"). It keeps its place as 0, so that a list read
-        // beside this one (y beside x, counts beside names) stays in step with it.
         std::optional<float> number = parseFloat(piece);
         if (number && std::isfinite(*number)) {
             tablica.push_back(*number);
             continue;
         }
-        engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) + "  element \"" + std::string(piece) +
-                             "\" nie jest liczbą; czytany jako 0");
+        if (refused++ == 0) firstRefused = piece;
         tablica.push_back(0);
     }
+    if (refused)
+        engine::Log::warning("Zapis o nazwie:  " + std::string(nazwa) + "  elementy niebędące liczbą: " +
+                             std::to_string(refused) + " (pierwszy: \"" + std::string(firstRefused) +
+                             "\"); czytane jako 0");
 }
 
 }  // namespace zorvik

@@ -1,6 +1,9 @@
 // The menu inventory panel: one picture per kind of find in a grid, each with its count label,
 // built and removed by a stepped routine; a second press while it runs is ignored.
+#include <algorithm>
+
 #include "engine/assets/Resources.hpp"
+#include "engine/core/EngineContext.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -8,6 +11,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
+#include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/round/Labels.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -28,6 +32,15 @@ engine::Camera* cameraOf(const engine::ObjectRef& object) {
 
 }  // namespace
 
+// The size outside the panel is the screen fit's while the camera has one, so a screen resized
+// or turned meanwhile opens and closes the panel for its new shape.
+void Przycisk2::refreshOutsideSize(const engine::Camera& camera) {
+    if (const auto* fit = camera.gameObject().getComponent<DopasujKamereDoEkranu>(); fit && fit->fittedSize() > 0)
+        K = fit->fittedSize();
+    else if (K == 0)
+        K = camera.size;
+}
+
 void Przycisk2::OtworzZamknijPrzedmioty() { startRoutine(OtworzZamknijEkwipunekWMenu()); }
 
 engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
@@ -39,16 +52,20 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
     WczytajTabliceString(s, kEkwipunekWMenu, EkwipunekWMenu, EmptyRecordWarning::Silent);
     WczytajTabliceFloat(s, kIlosciPrzedmiotowWEkwipunkuWMenu, IlosciPrzedmiotowWEkwipunkuWMenu,
                         EmptyRecordWarning::Silent);
-    if (K == 0) K = camera->size;
+    refreshOutsideSize(*camera);
     Potwarte = !Potwarte;
     if (Potwarte) {
         moveCamera(menu::panel::kInventory);
-        camera->size = openPanelCameraSize(K);
+        // A phone held upright needs more than the rule gives to show the first column whole.
+        camera->size = std::max(openPanelCameraSize(K), cameraSizeShowing(kMenuGridHalfExtent, engine().screenSize(), 0));
         co_await showInventory();
     } else {
         co_await removeInventory();
         moveCamera(menu::panel::kShop);
-        if (engine::Camera* c = cameraOf(kamera)) c->size = K;
+        if (engine::Camera* c = cameraOf(kamera)) {
+            refreshOutsideSize(*c);
+            c->size = K;
+        }
     }
     EkwipunekZajety = false;
 }

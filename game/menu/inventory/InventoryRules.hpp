@@ -17,6 +17,9 @@ std::int16_t salePrice(std::int16_t value, float multiplier);
 // Where picture `index` of the open panel sits, relative to the camera: columns of eight from
 // y 4.8 down to -5.7, 1.5 apart, from x -9.45 rightwards, 1.95 apart.
 engine::Vector2 menuGridOffset(int index);
+// How far the first column of pictures with their counts, and the panel's buttons, reach either
+// side of the camera: the open panel's view holds at least this much on every shape of screen.
+inline constexpr engine::Vector2 kMenuGridHalfExtent{10.6f, 6.4f};
 
 // The camera size of the open panel for the size `outside` the panel: outside + 1.7, with a
 // margin that fits the sizes the screen fit chooses (6.7 none, 7.75 +0.5, 8.56 +0.75, else +1.3).

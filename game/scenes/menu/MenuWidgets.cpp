@@ -11,12 +11,6 @@
 
 namespace zorvik::menuscene {
 
-namespace {
-// Covers the view of any landscape screen the fit chooses (up to 6.86 units half height at 5:4)
-// and stays clear of the neighbouring panels, 15 units above or below and 25 aside.
-constexpr engine::Vector2 kBackdrop{25, 15};
-}  // namespace
-
 engine::GameObject& MenuBuild::panel(const std::string& name, engine::Vector2 at, float depth) {
     engine::GameObject& p = scene.createObject(name);
     p.transform().setPosition({at.x, at.y, 0});

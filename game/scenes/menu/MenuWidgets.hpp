@@ -25,6 +25,13 @@ inline constexpr engine::Vector2 kWideButton{7.2f, 0.85f};
 inline constexpr float kCaptionSize = 0.3f;
 inline constexpr float kTitleSize = 0.55f;
 inline constexpr float kBodySize = 0.3f;
+// A panel's backdrop: it covers the view of any landscape screen the fit chooses (up to 6.86
+// units half height at 5:4) and stays clear of the neighbouring panels, 15 units above or below
+// and 25 aside.
+inline constexpr engine::Vector2 kBackdrop{25, 15};
+// What of a panel must be seen on every screen, world units either side of its centre: its
+// widgets reach 8 units aside, and their texts 4.95 up and down (a title in two lines).
+inline constexpr engine::Vector2 kPanelLayoutHalf{8, 4.95f};
 
 struct MenuBuild {
     engine::Scene& scene;

@@ -29,5 +29,16 @@ TEST(DecimalText, RefusesWhatIsNotWhollyAFiniteDecimal) {
     EXPECT_EQ(parseDecimalDouble("1e39"), 1e39);
 }
 
+// Each read starts afresh: nothing of a refused, longer or out-of-range text before it carries over.
+TEST(DecimalText, ReadsInTurnDoNotLeakIntoEachOther) {
+    const std::pair<const char*, std::optional<float>> turns[] = {
+        {"123456789.5", 123456789.5f}, {"7", 7.0f}, {"1e39", std::nullopt}, {"2.5", 2.5f},
+        {"abc", std::nullopt},         {"-1", -1.0f}, {"1e-3", 1e-3f},      {"5.", 5.0f}};
+    for (int round = 0; round < 2; ++round)
+        for (auto [text, value] : turns) EXPECT_EQ(parseDecimalFloat(text), value) << text;
+    EXPECT_EQ(parseDecimalDouble("1e400"), std::nullopt);
+    EXPECT_EQ(parseDecimalDouble("0.125"), 0.125);
+}
+
 }  // namespace
 }  // namespace engine

@@ -43,6 +43,48 @@ TEST(CameraZoom, FollowsTheScreenProportions) {
     }
 }
 
+// A layout kept in view takes over where the proportions' zoom would cut it: on a tall screen by
+// its width, under a cover at the top by its height; the proportions' zoom stays where it shows
+// more. A cover that comes or goes, or a zoom of another behaviour on top, is refitted at once.
+TEST(CameraZoom, AKeptLayoutIsSeenWholeBelowACover) {
+    struct Case {
+        int w, h;
+        float cover;
+        float size;
+    };
+    const Case cases[] = {
+        {1280, 720, 0, 5},            // the scene's own zoom shows the layout already
+        {1280, 720, 60, 5 * 720 / 600.0f},   // its top edge below the cover
+        {1024, 768, 50, 6.05f},       // the proportions' zoom shows more
+        {720, 1280, 0, 8 * 1280 / 720.0f},   // its sides on a tall screen
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        world.platform.screen = {c.w, c.h};
+        engine::Camera* camera = nullptr;
+        float cover = 0;
+        world.engine.registerScene("Menu Startowe", [&](engine::Scene& s) {
+            engine::GameObject& o = s.createObject("Camera");
+            camera = &o.addComponent<engine::Camera>();
+            camera->size = 5;
+            auto& fit = o.addComponent<DopasujKamereDoEkranu>();
+            fit.keepInView = {8, 5};
+            fit.coveredTop = [&cover] { return cover; };
+        });
+        world.engine.loadScene("Menu Startowe");
+        world.frames(2);
+        const float uncovered = camera->size;
+        cover = c.cover;
+        world.frames(1);
+        EXPECT_NEAR(camera->size, c.size, 1e-4f) << c.w << "x" << c.h << " under " << c.cover;
+        // An open panel's wider view stays in proportion when the cover goes again.
+        camera->size *= 1.5f;
+        cover = 0;
+        world.frames(1);
+        EXPECT_NEAR(camera->size, uncovered * 1.5f, 1e-4f) << c.w << "x" << c.h;
+    }
+}
+
 TEST(CameraFollow, TheRoundCameraTurnsWithTheDetectorTheOtherDoesNot) {
     TestWorld world;
     engine::Scene& s = world.scene();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/storage/ArrayRecords.hpp"
@@ -92,6 +93,33 @@ TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
     EXPECT_GT(played[1].time, played[0].time);
     w.finishDig();
     EXPECT_EQ(digSounds().size(), 2u);
+}
+
+// The shovel keeps its place beside the finger after the window is resized or the phone turned:
+// the offset is a share of the screen as it is now, not as it was when the round began.
+TEST(RoundByHand, TheShovelStandsBesideTheFingerOnTheResizedScreen) {
+    for (engine::ScreenSize turned : {engine::ScreenSize{720, 1280}, {400, 300}}) {
+        RoundWorld w;
+        w.settings.setInt(kCzasTrwania, 5);
+        w.load();
+        w.frames(1);
+        w.platform.screen = turned;
+        w.frames(2);
+        w.tapControl("LopataP");
+        ASSERT_EQ(w.mode(), mode::kShovel);
+        const engine::Vector2 finger{float(turned.width) * 0.4f, float(turned.height) * 0.3f};
+        // The shovel follows through the view as the last frame left it.
+        const engine::Vector2 beside{finger.x + float(turned.width / 30), finger.y + float(turned.height / 8)};
+        const engine::Camera& camera = *engine::Camera::main(w.scene());
+        const engine::Vector3 expected = camera.screenToWorld(beside, turned, mode::kShovel + 10.0f);
+        w.platform.down(0, finger.x, finger.y);
+        w.frames(1);
+        const engine::Vector3 shovel = w.shovel().transform().position();
+        EXPECT_NEAR(shovel.x, expected.x, 1e-3f) << turned.width << "x" << turned.height;
+        EXPECT_NEAR(shovel.y, expected.y, 1e-3f) << turned.width << "x" << turned.height;
+        w.platform.up(0, finger.x, finger.y);
+        w.frames(1);
+    }
 }
 
 }  // namespace

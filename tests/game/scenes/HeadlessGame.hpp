@@ -20,11 +20,25 @@ namespace scenetest {
 struct ScreenRect {
     std::string object;
     float left, bottom, right, top;
+    const engine::GameObject* owner = nullptr;
     bool inside(engine::ScreenSize screen, float slack = 0.5f) const {
         return left >= -slack && bottom >= -slack && right <= float(screen.width) + slack &&
                top <= float(screen.height) + slack;
     }
+    bool overlaps(const ScreenRect& o, float slack = 0.5f) const {
+        return left < o.right - slack && o.left < right - slack && bottom < o.top - slack && o.bottom < top - slack;
+    }
+    bool within(const ScreenRect& o, float slack = 0.5f) const {
+        return left >= o.left - slack && right <= o.right + slack && bottom >= o.bottom - slack && top <= o.top + slack;
+    }
+    bool onScreen(engine::ScreenSize screen) const {
+        return right > 0 && top > 0 && left < float(screen.width) && bottom < float(screen.height);
+    }
 };
+
+// Whether `object` is `ancestor` or lies under it.
+bool under(const engine::GameObject* object, const engine::GameObject& ancestor);
+std::string describe(const ScreenRect& r);
 
 struct HeadlessGame {
     explicit HeadlessGame(engine::ScreenSize screen)
@@ -42,6 +56,8 @@ struct HeadlessGame {
     engine::GameObject& object(const std::string& name);
     // What the frame draws now, with where each part lies on screen: sprites, widgets, texts.
     std::vector<ScreenRect> drawnRects();
+    // The texts the frame draws, each measured as drawn: where its letters lie on screen.
+    std::vector<ScreenRect> drawnTextRects();
     // Plays one more frame, drawn, and keeps its picture in the build's screenshot folder.
     std::string capture(const std::string& name);
 

@@ -36,11 +36,6 @@ std::map<std::string, ScreenRect> anchoredRects(HeadlessGame& game) {
     return out;
 }
 
-std::string describe(const ScreenRect& r) {
-    return r.object + " at " + std::to_string(r.left) + ".." + std::to_string(r.right) + " x " +
-           std::to_string(r.bottom) + ".." + std::to_string(r.top);
-}
-
 TEST(ScreenLayout, AResizedScreenRefitsTheViewAndKeepsEveryControlOnIt) {
     struct Case {
         engine::ScreenSize from, to;

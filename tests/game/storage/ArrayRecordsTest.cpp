@@ -109,19 +109,38 @@ TEST_F(ArrayRecordsTest, CountsWrittenAsWholeNumbersReadBackAsFloats) {
 
 // A piece that is not a number keeps its place as 0, so a list read beside another (x beside y,
 // counts beside names) stays in step with it; infinities and NaN are not numbers a save writes.
+// The record gets one warning that counts them and shows the first.
 TEST_F(ArrayRecordsTest, APieceThatIsNotAFloatKeepsItsPlaceAsZeroWithAWarning) {
-    struct Case { const char* text; Floats read; int warnings; };
-    for (const Case& c : {Case{"*1.5*abc*2,5*-3*", {0, 1.5f, 0, 0, -3}, 3},
-                          Case{"inf*1*nan*-inf*INF*", {0, 1, 0, 0, 0}, 4},
-                          Case{"1e39*-2*", {0, -2}, 1}}) {
+    struct Case { const char* text; Floats read; const char* warning; };
+    for (const Case& c : {Case{"*1.5*abc*2,5*-3*", {0, 1.5f, 0, 0, -3}, "liczbą: 3 (pierwszy: \"\")"},
+                          Case{"inf*1*nan*-inf*INF*", {0, 1, 0, 0, 0}, "liczbą: 4 (pierwszy: \"inf\")"},
+                          Case{"1e39*-2*", {0, -2}, "liczbą: 1 (pierwszy: \"1e39\")"}}) {
         settings.setString("PozycjeWykopaneXT", c.text);
         engine::Log::Capture log;
         Floats read{7};
         WczytajTabliceFloat(settings, "PozycjeWykopaneX", read, EmptyRecordWarning::Log);
         EXPECT_EQ(read, c.read) << c.text;
-        EXPECT_EQ(log.lines().size(), std::size_t(c.warnings)) << c.text;
-        for (const engine::LogLine& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.lines()[0].text.find(std::string("Zapis o nazwie:  PozycjeWykopaneX  ")), std::string::npos);
+        EXPECT_NE(log.lines()[0].text.find(c.warning), std::string::npos) << log.lines()[0].text;
     }
+}
+
+// A damaged record of many pieces keeps every place and still logs one line.
+TEST_F(ArrayRecordsTest, AManyPieceDamagedRecordLogsOnce) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += i % 2 ? "x*" : "2*";
+    settings.setString("PozycjeWykopaneYT", text);
+    engine::Log::Capture log;
+    Floats read;
+    WczytajTabliceFloat(settings, "PozycjeWykopaneY", read, EmptyRecordWarning::Log);
+    ASSERT_EQ(read.size(), 5000u);
+    EXPECT_EQ(read[0], 2.0f);
+    EXPECT_EQ(read[4999], 0.0f);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("Zapis o nazwie:  PozycjeWykopaneY  elementy niebędące liczbą: 2500 (pierwszy: \"x\"); "
+                             "czytane jako 0"));
 }
 
 TEST_F(ArrayRecordsTest, UsunTabliceDeletesTheKey) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """CPU of a windowed round, per renderer, on a virtual display of its own.
 
-Starts Xvfb on a free display number, prepares a five-minute round in a temporary data folder
+Starts Xvfb on a display number of its own, prepares a five-minute round in a temporary data folder
 (headless, with the settings the menu gives it and the tutorial already seen), then runs the real
 game in a window in that round once per renderer. Each run settles, is sampled from
 /proc/PID/stat for the given seconds (every thread of the process counts), optionally with the
@@ -32,28 +32,23 @@ frames 1
 """
 
 # Renderer names as SDL_RENDER_DRIVER takes them; "default" asks for none; a "+fb" suffix turns on
-# SDL_FRAMEBUFFER_ACCELERATION as well, "-fb" turns it off.
-DEFAULT_RENDERERS = "default,software,software+fb,software-fb,opengl,opengles2"
+# SDL_FRAMEBUFFER_ACCELERATION as well (the software renderer's frames go through a GL texture),
+# "-fb" turns it off.
+DEFAULT_RENDERERS = "default,software,software+fb,opengl,opengles2"
 
 
-def free_display():
-    for number in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{number}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            return number
-    sys.exit("no free X display number between 90 and 199")
-
-
-def start_xvfb(number):
-    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(100):
-        if os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            return xvfb
-        if xvfb.poll() is not None:
-            sys.exit(f"Xvfb :{number} stopped at once")
-        time.sleep(0.05)
-    xvfb.kill()
-    sys.exit(f"Xvfb :{number} did not start")
+def start_xvfb():
+    """Xvfb on a display number it picks itself; returns the process and the number."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0", "1920x1080x24"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, number
 
 
 def cpu_ticks(pid):
@@ -133,8 +128,7 @@ def main():
     if not shutil.which("Xvfb") or (args.turning and not shutil.which("xdotool")):
         sys.exit("needs Xvfb (and xdotool for --turning): scripts/install-deps installs them")
 
-    display = free_display()
-    xvfb = start_xvfb(display)
+    xvfb, display = start_xvfb()
     folder = tempfile.mkdtemp(prefix="zorvik-window-cpu-")
     try:
         data = os.path.join(folder, "data")

@@ -20,13 +20,15 @@ std::string glRendererName() {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-// SDL's software renderer in the window's own framebuffer: no GPU, real or emulated, in between.
 RendererPtr softwareRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | kTargets));
 }
 
 RendererPtr chooseRenderer(SDL_Window* window) {
+    // Whenever SDL's software renderer draws, be it our choice, SDL's own or the player's, it
+    // draws into the window's own framebuffer, with no GPU, real or emulated, in between. An
+    // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | kTargets));
     if (!renderer) {
         Log::warning(std::string("no accelerated drawing, using software: ") + SDL_GetError());

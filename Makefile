@@ -5,7 +5,7 @@ ZORVIK_ARGS ?=
 ROUND_DATA ?= build/round-data
 
 .PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
-        screenshots clean fuzz-long reliability
+        screenshots clean fuzz-long reliability bench-window
 
 deps:
 	./scripts/install-deps
@@ -66,6 +66,12 @@ fuzz-long: build-fuzz
 
 bench: build
 	./build/release/bench/zorvik-bench
+
+# CPU of a windowed round at 60 frames/s on a virtual display (Xvfb), per SDL renderer, with the
+# view still and while it turns.
+bench-window: build
+	/usr/bin/python3 bench/window/window_cpu.py ./build/release/app/zorvik
+	/usr/bin/python3 bench/window/window_cpu.py ./build/release/app/zorvik --turning
 
 # The score server under wrk beside nginx, and its list of every player at 200,000 players.
 bench-server: build

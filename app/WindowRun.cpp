@@ -1,5 +1,7 @@
 #include "app/WindowRun.hpp"
 
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/AdSimulationSettings.hpp"
@@ -17,6 +19,16 @@ engine::WindowOptions windowOptions(const CommandLine& line) {
     return options;
 }
 
+// One line at the end of a run: whether the window kept up with its display, and the figure the
+// window benchmark reads.
+void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
+    const double seconds = std::chrono::duration<double>(spent).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "Window: %ld frames in %.1f s, %.1f frames/s", frames, seconds,
+                  seconds > 0 ? double(frames) / seconds : 0.0);
+    engine::Log::info(line);
+}
+
 int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
           const GameDefinition& game) {
     GameHost host(platform, *startup.settings, game);
@@ -25,8 +37,11 @@ int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup&
     engine::Engine& engine = host.engine();
     if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
     engine.startWith(*scene);
-    while (!engine.quitRequested()) engine.step();
+    const auto began = std::chrono::steady_clock::now();
+    long frames = 0;
+    for (; !engine.quitRequested(); ++frames) engine.step();
     startup.settings->save();
+    logFrameRate(frames, std::chrono::steady_clock::now() - began);
     return 0;
 }
 

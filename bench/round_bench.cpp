@@ -81,6 +81,15 @@ void roundDraw(benchmark::State& state) {
     round.engine.update();
     for (auto _ : state) round.engine.draw();
 }
+// The same with the view turned 20 degrees, as it mostly is in play: the ground is drawn turned.
+void roundDrawTurned(benchmark::State& state) {
+    Round round(int(state.range(0)), {1280, 720});
+    round.moveDetector(0);
+    round.detector->transform().setLocalEulerAngles({0, 0, 20});
+    round.engine.update();
+    for (auto _ : state) round.engine.draw();
+}
+BENCHMARK(roundDrawTurned)->Arg(10)->Unit(benchmark::kMicrosecond);
 // The scene's own finds only, and detection level 10 (1,000 extra finds).
 BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(roundUpdate)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);

@@ -28,7 +28,7 @@ constexpr Vector3 kCoinAt{0, 5.0f, -0.1f};
 constexpr float kCoinScale = 0.3f;
 // The marks stand inside the regions that walk and turn at every screen shape the game fits:
 // above a third of the view's height, below it in the middle, and either side in the middle band.
-constexpr float kMarkReach = 6.1f, kTurnReach = 4.2f, kMarkSize = 2.0f, kTurnMark = 60;
+constexpr float kMarkReach = 6.1f, kTurnReach = 4.2f, kMarkSize = 2.0f;
 
 void textLine(ObjectTemplate& t, const std::string& name, Vector3 at, engine::Color color, int row) {
     engine::GameObject& line = t.createChild(name);
@@ -67,12 +67,12 @@ void mark(ObjectTemplate& t, engine::Resources& r, const std::string& name, Vect
     addSprite(arrow, r, "JaNaMinimapce", {1, 1, 1, 0});
 }
 
-// Arrows over the regions that walk forward and back, and leaning ones over those that turn.
+// Arrows over the regions that walk forward and back and turn left and right.
 void moveMarks(ObjectTemplate& t, engine::Resources& r) {
     mark(t, r, "Naprzod", {0, kMarkReach, 0}, 0);
     mark(t, r, "Wstecz", {0, -kMarkReach, 0}, 180);
-    mark(t, r, "Lewo", {-kTurnReach, 0, 0}, kTurnMark);
-    mark(t, r, "Prawo", {kTurnReach, 0, 0}, -kTurnMark);
+    mark(t, r, "Lewo", {-kTurnReach, 0, 0}, 90);
+    mark(t, r, "Prawo", {kTurnReach, 0, 0}, 270);
 }
 
 }  // namespace

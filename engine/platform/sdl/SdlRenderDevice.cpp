@@ -36,17 +36,26 @@ bool opaque(SDL_Surface* picture) {
     return true;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
-    : renderer_(renderer), drawToTexture_(drawToTexture) {
+    : renderer_(renderer),
+      drawToTexture_(drawToTexture),
+      software_(isSoftware(renderer)),
+      layer_(renderer),
+      scaled_(renderer) {
     // Sprites are drawn at any scale; nearest-pixel sampling would make them shimmer.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque) {
+TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque, SurfacePtr pixels) {
     const TextureId id{nextId_++};
-    textures_.emplace(id.value, Texture{std::move(texture), opaque});
+    textures_.emplace(id.value, Texture{std::move(texture), opaque, std::move(pixels)});
     return id;
 }
 
@@ -58,7 +67,10 @@ std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
         Log::error("cannot load picture \"" + path + "\": " + (picture ? SDL_GetError() : IMG_GetError()));
         return std::nullopt;
     }
-    const TextureId id = keep(std::move(texture), opaque(picture.get()));
+    const bool covers = opaque(picture.get());
+    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                          : nullptr);
+    const TextureId id = keep(std::move(texture), covers, std::move(pixels));
     byPath_.emplace(path, id);
     return id;
 }
@@ -102,21 +114,29 @@ void SdlRenderDevice::beginFrame(ScreenSize screen, Color clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     setDrawColor(renderer_, clear);
     SDL_RenderClear(renderer_);
+    if (software_) layer_.begin(screen);
 }
 
 void SdlRenderDevice::drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                                   const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers) {
+                                   const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
+                                   const SDL_Surface* layerPixels, int id) {
     const SDL_Color tint = toSdl(color);
     std::vector<SDL_Vertex> quad(4);
     for (std::size_t i = 0; i < 4; ++i) quad[i] = {{corners[i].x, float(drawing_.height) - corners[i].y}, tint, uvs[i]};
     std::vector<SDL_Vertex> shown = clipToScreen(quad, float(drawing_.width), float(drawing_.height));
-    if (covers)
-        if (std::optional<UprightQuad> upright = uprightQuad(shown)) return copyUpright(texture, *upright, tint);
-    // A fan of triangles over the convex part that is inside.
+    const std::optional<UprightQuad> upright = uprightQuad(shown);
+    if (covers && !upright && layerPixels && layer_.paint(shown, *layerPixels)) return;
+    layer_.flush();
+    if (upright && software_ && copyScaled(texture, id, quad, tint, !covers)) return;
+    if (covers && upright) return copyUpright(texture, *upright, tint);
+    // A fan of triangles over the convex part that is inside. SDL's software renderer draws two
+    // triangles that make an upright rectangle as a copy of the picture's corners, which mirrors a
+    // picture turned by a right angle instead of turning it; such a picture goes a triangle at a time.
     std::vector<int> indices;
     for (int i = 1; i + 1 < int(shown.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    if (!indices.empty())
-        SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data(), int(indices.size()));
+    const int batch = software_ && !upright ? 3 : int(indices.size());
+    for (int first = 0; first < int(indices.size()); first += batch)
+        SDL_RenderGeometry(renderer_, texture, shown.data(), int(shown.size()), indices.data() + first, batch);
 }
 
 // A copy, not triangles: SDL's software renderer crashes on some upright quads drawn as geometry
@@ -132,6 +152,19 @@ void SdlRenderDevice::copyUpright(SDL_Texture* texture, const UprightQuad& quad,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
+// The whole picture scaled once to its drawn size, the frame cutting it: the part in view changes
+// as the view moves, the scaled picture does not.
+bool SdlRenderDevice::copyScaled(SDL_Texture* texture, int id, const std::vector<SDL_Vertex>& quad, SDL_Color tint,
+                                 bool blend) {
+    const std::optional<UprightQuad> whole = uprightQuad(quad);
+    if (!whole || id == 0) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source = whole->source(width, height);
+    if (source.w <= 0 || source.h <= 0) return true;
+    return scaled_.draw(id, texture, source, whole->area, whole->flip, tint, blend);
+}
+
 void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
                                bool flipY) {
     auto it = textures_.find(texture.value);
@@ -142,7 +175,9 @@ void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& 
     // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
     const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
-    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers);
+    const bool untinted = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
+    drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers,
+                 untinted ? it->second.pixels.get() : nullptr, texture.value);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
@@ -150,6 +185,7 @@ void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color colo
 }
 
 void SdlRenderDevice::endFrame() {
+    layer_.flush();
     if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);

@@ -6,8 +6,11 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/platform/sdl/AffineLayer.hpp"
 #include "engine/platform/sdl/LruCache.hpp"
+#include "engine/platform/sdl/ScaledCopies.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/TextPainter.hpp"
 #include "engine/platform/sdl/UprightQuad.hpp"
@@ -38,19 +41,26 @@ public:
 private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;
     // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
-    // whenever its tint does not make it see-through either.
+    // whenever its tint does not make it see-through either. A software renderer also keeps the
+    // pixels of such a picture, for the affine layer.
     struct Texture {
         TexturePtr texture;
         bool opaque = false;
+        SurfacePtr pixels;
     };
-    TextureId keep(TexturePtr texture, bool opaque = false);
+    TextureId keep(TexturePtr texture, bool opaque = false, SurfacePtr pixels = nullptr);
+    // `layerPixels`: the picture's pixels when it may be painted into the affine layer.
+    // `id`: the picture's, for copies kept scaled.
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,
-                      const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers);
+                      const std::array<SDL_FPoint, 4>& uvs, Color color, bool covers,
+                      const SDL_Surface* layerPixels = nullptr, int id = 0);
     void copyUpright(SDL_Texture* texture, const UprightQuad& quad, SDL_Color tint);
+    bool copyScaled(SDL_Texture* texture, int id, const std::vector<SDL_Vertex>& quad, SDL_Color tint, bool blend);
     bool prepareFrameTexture(ScreenSize screen);
 
     SDL_Renderer* renderer_;
     bool drawToTexture_;
+    bool software_;  // SDL's software renderer, with its own ways with geometry
     TexturePtr frame_;  // only when drawing to a texture
     ScreenSize drawing_;
     ScreenSize finished_;  // size of the last finished frame; zero before the first
@@ -58,6 +68,8 @@ private:
     int nextId_ = 1;       // ids are never reused, so a stale id draws nothing rather than another picture
     std::unordered_map<int, Texture> textures_;
     std::map<std::string, TextureId> byPath_;
+    AffineLayer layer_;
+    ScaledCopies scaled_;
     TextPainter painter_;
     LruCache<TextKey, TextureId> texts_{512};
 };

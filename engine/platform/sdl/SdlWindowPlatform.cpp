@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
 #include "engine/platform/sdl/SdlRenderDevice.hpp"
+#include "engine/platform/sdl/WindowRenderer.hpp"
 #include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
 
@@ -80,20 +81,6 @@ WindowPtr openWindow(const WindowOptions& options) {
     return window;
 }
 
-RendererPtr openRenderer(SDL_Window* window) {
-    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer) {
-        Log::warning(std::string("no accelerated drawing, using software: ") + SDL_GetError());
-        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    }
-    if (!renderer) fail("cannot draw into the window");
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    Log::info(std::string("Drawing with SDL's ") + info.name + " renderer, vsync " +
-              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? "on" : "off"));
-    return renderer;
-}
-
 std::unique_ptr<AudioDevice> openAudio() {
     if (auto sound = SdlAudioDevice::open()) return sound;
     return std::make_unique<HeadlessAudioDevice>();
@@ -105,8 +92,9 @@ std::unique_ptr<AudioDevice> openAudio() {
 struct SdlWindowPlatform::Parts {
     Parts(FileSystem& files, const WindowOptions& options, AdSimulation ads)
         : window(openWindow(options)),
-          renderer(openRenderer(window.get())),
-          render(renderer.get(), true),
+          drawing(openWindowRenderer(window.get())),
+          renderer(drawing.renderer.get()),
+          render(renderer, true),
           audio(openAudio()),
           services(files, gamepad, options.device, std::move(ads)),
           overlay(services.simulatedAds()) {}
@@ -114,7 +102,8 @@ struct SdlWindowPlatform::Parts {
     SdlSubsystems sdl{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
     SdlLibraries libraries;
     WindowPtr window;
-    RendererPtr renderer;
+    WindowRenderer drawing;
+    SDL_Renderer* renderer;
     SdlRenderDevice render;
     std::unique_ptr<AudioDevice> audio;
     Gamepad gamepad;
@@ -173,18 +162,16 @@ void SdlWindowPlatform::setKeyTouches(KeyTouches keys) { parts_->keys = std::mov
 
 ScreenSize SdlWindowPlatform::screenSize() const {
     ScreenSize size;
-    SDL_GetRendererOutputSize(parts_->renderer.get(), &size.width, &size.height);
+    SDL_GetRendererOutputSize(parts_->renderer, &size.width, &size.height);
     return size;
 }
 
 // The display may change as the window moves, and minimised it shows nothing.
 void SdlWindowPlatform::paceFrame() {
     SDL_Window* window = parts_->window.get();
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(parts_->renderer.get(), &info);
     SDL_DisplayMode mode{};
     const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0;
-    parts_->cap.setDisplay(known ? mode.refresh_rate : 0, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    parts_->cap.setDisplay(known ? mode.refresh_rate : 0, parts_->drawing.presentWaits);
     parts_->cap.setShown((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0);
     parts_->cap.beginFrame();
 }
@@ -210,7 +197,7 @@ void SdlWindowPlatform::present() {
     parts_->overlay.paint(parts_->render, screenSize());
     // Read back before presenting: afterwards the back buffer's content is undefined.
     parts_->services.frameCapture().takeFrom(parts_->render);
-    SDL_RenderPresent(parts_->renderer.get());
+    SDL_RenderPresent(parts_->renderer);
 }
 
 void SdlWindowPlatform::toggleFullscreen() {

@@ -35,19 +35,22 @@ protected:
     RenderDevice& device() { return platform.renderDevice(); }
 
     // An 8 x 8 picture in quarters: red top-left, green top-right, blue bottom-left, white
-    // bottom-right. (SDL's software geometry samples a 2 x 2 picture wrongly.)
-    TextureId quarters() {
+    // bottom-right. (SDL's software geometry samples a 2 x 2 picture wrongly.) With a see-through
+    // corner pixel it is drawn blended.
+    TextureId quarters(bool seeThroughCorner = false) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 const bool top = y < 4, left = x < 4;
+                const Uint8 alpha = seeThroughCorner && x == 0 && y == 0 ? 0 : 255;
                 static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
                     SDL_MapRGBA(s->format, top == left ? 255 : 0, left ? 0 : 255,
-                                top ? 0 : 255, 255);
+                                top ? 0 : 255, alpha);
             }
-        IMG_SavePNG(s, folder.file("quarters.png").c_str());
+        const std::string name = seeThroughCorner ? "quarters-corner.png" : "quarters.png";
+        IMG_SavePNG(s, folder.file(name).c_str());
         SDL_FreeSurface(s);
-        return device().loadTexture(folder.file("quarters.png")).value();
+        return device().loadTexture(folder.file(name)).value();
     }
 
     testing_support::TempFolder folder;
@@ -188,7 +191,7 @@ TEST_F(HeadlessDrawing, OpaquePicturesCoverAndFadedOnesStillBlend) {
         const Rgba p = capture().at(100, 50);
         EXPECT_NEAR(p.r, c.red, 3) << "tint alpha " << c.tintAlpha;
         EXPECT_NEAR(p.b, c.blue, 3) << "tint alpha " << c.tintAlpha;
-        EXPECT_EQ(p.a, 255);
+        EXPECT_EQ(p.a, 255) << "tint alpha " << c.tintAlpha << (c.texture == half ? ", half" : "");
     }
 }
 
@@ -207,5 +210,96 @@ TEST_F(HeadlessDrawing, AnOpaquePictureStretchedPastTheFrameKeepsItsQuartersAndM
         Picture shot = capture();
         EXPECT_EQ(shot.at(60, 10), c.topLeft) << c.flipX << c.flipY;
         EXPECT_EQ(shot.at(140, 90), c.bottomRight) << c.flipX << c.flipY;
+    }
+}
+
+// A picture turned by a right angle shows turned, not mirrored, whether it covers what lies behind
+// it or is blended: the tutorial's arrows point left and right this way.
+TEST_F(HeadlessDrawing, PicturesTurnedByRightAnglesShowTurned) {
+    // The square x 70..130, y 20..80 of the frame; its corners from the bottom-left, anticlockwise.
+    const std::array<Vector2, 4> square{{{70, 20}, {130, 20}, {130, 80}, {70, 80}}};
+    struct Case {
+        int quarterTurns;  // anticlockwise
+        Rgba topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {0, red, green, blue, white},
+        {1, green, white, red, blue},
+        {2, white, blue, green, red},
+        {3, blue, red, white, green},
+    };
+    for (bool blended : {false, true}) {
+        const TextureId picture = quarters(blended);
+        for (const Case& c : cases) {
+            std::array<Vector2, 4> corners;
+            for (int i = 0; i < 4; ++i) corners[i] = square[(i + c.quarterTurns) % 4];
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, corners, {1, 1, 1, 1}, false, false);
+            const Picture shot = capture();
+            const std::string what =
+                std::to_string(90 * c.quarterTurns) + (blended ? " degrees, blended" : " degrees");
+            EXPECT_EQ(shot.at(85, 100 - 65), c.topLeft) << what;
+            EXPECT_EQ(shot.at(115, 100 - 65), c.topRight) << what;
+            EXPECT_EQ(shot.at(85, 100 - 35), c.bottomLeft) << what;
+            EXPECT_EQ(shot.at(115, 100 - 35), c.bottomRight) << what;
+            EXPECT_EQ(shot.at(60, 50), black) << what;
+        }
+    }
+}
+
+// Opaque pictures drawn turned keep their place in the drawing order: what is drawn after them
+// lies on top, and a second one after that lies on top again; around them the frame shows through.
+TEST_F(HeadlessDrawing, TurnedOpaquePicturesKeepTheirPlaceInTheDrawingOrder) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    IMG_SavePNG(s, folder.file("solid.png").c_str());
+    SDL_FreeSurface(s);
+    const TextureId solid = device().loadTexture(folder.file("solid.png")).value();
+    auto diamond = [](float x, float y) {
+        return std::array<Vector2, 4>{{{x, y - 30}, {x + 30, y}, {x, y + 30}, {x - 30, y}}};
+    };
+    const Rgba frame{0, 0, 255, 255};
+
+    device().beginFrame(platform.screenSize(), {0, 0, 1, 1});
+    device().drawQuad(solid, diamond(60, 50), {1, 1, 1, 1}, false, false);
+    device().fillQuad({{{50, 40}, {70, 40}, {70, 60}, {50, 60}}}, {0, 1, 0, 1});
+    device().drawQuad(solid, diamond(140, 50), {1, 1, 1, 1}, false, false);
+    device().fillQuad({{{150, 40}, {170, 40}, {170, 60}, {150, 60}}}, {0, 1, 0, 0.5f});
+    const Picture shot = capture();
+
+    EXPECT_EQ(shot.at(60, 50), green);
+    EXPECT_EQ(shot.at(60, 100 - 75), red);
+    EXPECT_EQ(shot.at(40, 50), red);
+    EXPECT_EQ(shot.at(140, 50), red);
+    EXPECT_EQ(shot.at(140, 100 - 22), red);
+    const Rgba mixed = shot.at(158, 50);
+    EXPECT_NEAR(mixed.r, 127, 3);
+    EXPECT_NEAR(mixed.g, 127, 3);
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{100, 50}, std::pair{195, 95}, std::pair{35, 100 - 75}})
+        EXPECT_EQ(shot.at(x, y), frame) << x << "," << y;
+}
+
+// A picture drawn at one size and then at another (the view zoomed, the window resized) shows at
+// the size it is drawn now, blended or not, and again at the first size afterwards.
+TEST_F(HeadlessDrawing, APictureDrawnAtAnotherSizeShowsAtThatSize) {
+    for (bool blended : {false, true}) {
+        const TextureId picture = quarters(blended);
+        for (int round = 0; round < 2; ++round) {
+            const std::string what = std::string(blended ? "blended" : "opaque") + ", round " + std::to_string(round);
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {1, 1, 1, 1}, false, false);
+            Picture large = capture();
+            EXPECT_EQ(large.at(150, 75), white) << what;
+            EXPECT_EQ(large.at(150, 25), green) << what;
+
+            device().beginFrame(platform.screenSize(), clearBlack);
+            device().drawQuad(picture, {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {1, 1, 1, 1}, false, false);
+            Picture small = capture();
+            EXPECT_EQ(small.at(25, 100 - 12), blue) << what;
+            EXPECT_EQ(small.at(75, 100 - 12), white) << what;
+            EXPECT_EQ(small.at(75, 100 - 37), green) << what;
+            EXPECT_EQ(small.at(150, 50), black) << what;
+            EXPECT_EQ(small.at(50, 25), black) << what;
+        }
     }
 }

@@ -40,6 +40,8 @@ const char* const kPanels[] = {
     "PanelZamykania",  "MojaReklama",
 };
 constexpr const char* kSurroundPrefix = "Otoczenie Panelu";
+// The camera's own colour, shown only where nothing is drawn.
+constexpr platform_testing::Rgba kBare{31, 41, 26, 255};
 
 std::string shapeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -178,10 +180,8 @@ TEST(MenuLayout, TheOpenInventoryFillsTheScreenOnEveryShape) {
         for (const std::string& off : offScreen(game, nullptr)) ADD_FAILURE() << where << ": " << off;
         const platform_testing::Picture shot(game.capture("menu-inventory-" + where + ".png"));
         ASSERT_TRUE(shot.loaded());
-        // The camera's own colour shows only where nothing is drawn.
-        const platform_testing::Rgba bare{31, 41, 26, 255};
         int bareRows = 0;
-        for (int y = 0; y < shape.height; ++y) bareRows += shot.at(shape.width / 2, y) == bare;
+        for (int y = 0; y < shape.height; ++y) bareRows += shot.at(shape.width / 2, y) == kBare;
         EXPECT_EQ(bareRows, 0) << where << ": bands of the camera's colour";
     }
 }
@@ -258,6 +258,12 @@ TEST(MenuLayout, TheBackdropGoesOnAsSkyAboveAndFieldBelow) {
             const platform_testing::Picture shot(game.capture("menu-surround-" + shapeName(shape) + "-" + view + ".png"));
             ASSERT_TRUE(shot.loaded()) << where;
             for (const std::string& unlike : unlikeTheEdges(shot, backdrop)) ADD_FAILURE() << where << ": " << unlike;
+            // Nowhere, corners and sides included, the camera's bare colour.
+            constexpr int kStep = 7;
+            int bare = 0;
+            for (int y = 0; y < shot.height(); y += kStep)
+                for (int x = 0; x < shot.width(); x += kStep) bare += shot.at(x, y) == kBare;
+            EXPECT_EQ(bare, 0) << where << ": pixels of the camera's colour";
         }
     }
 }

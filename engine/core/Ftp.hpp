@@ -9,7 +9,7 @@
 namespace engine {
 
 struct FtpTimeouts {
-    double connectSeconds = 10;      // to connect, secure the line and read the greeting
+    double connectSeconds = 10;      // to connect, secure the line and read the greeting; for each reply
     double lowSpeedSeconds = 15;     // a transfer slower than lowSpeedBytes per second this long
     long lowSpeedBytes = 64;         //   is given up
     double totalSeconds = 60;        // the whole request

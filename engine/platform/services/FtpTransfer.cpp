@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -108,9 +109,13 @@ FtpStatus statusOf(CURLcode code) {
 struct Exchange {
     const FtpRequest& request;
     const std::atomic<bool>& abort;
+    CURL* curl;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::size_t sent = 0;
-    std::string received;
+    std::string received{};
     bool tooLarge = false;
+    bool secured = false;       // the control connection is up and under TLS
+    bool notSecuredInTime = false;
 };
 
 std::size_t onData(char* data, std::size_t, std::size_t size, void* user) {
@@ -131,8 +136,25 @@ std::size_t onSend(char* buffer, std::size_t, std::size_t size, void* user) {
     return n;
 }
 
+// Whether the control connection is up and secured, as far as curl has got.
+bool secured(CURL* curl) {
+    curl_off_t connected = 0, handshaken = 0;
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
+    curl_easy_getinfo(curl, CURLINFO_APPCONNECT_TIME_T, &handshaken);
+    return connected > 0 && handshaken > 0;
+}
+
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Exchange*>(user)->abort.load() ? 1 : 0;
+    auto& x = *static_cast<Exchange*>(user);
+    if (x.abort.load()) return 1;
+    if (!x.secured && !(x.secured = secured(x.curl))) {
+        std::chrono::duration<double> waited = std::chrono::steady_clock::now() - x.start;
+        if (waited.count() > x.request.server.timeouts.connectSeconds) {
+            x.notSecuredInTime = true;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 // The system's authorities and the configured ones, in one bundle: curl takes one or the other.
@@ -159,7 +181,12 @@ void setCommon(CURL* c, const FtpServer& s, Exchange& x) {
     curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
     curl_easy_setopt(c, CURLOPT_FTPPORT, nullptr);  // passive
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(s.timeouts.connectSeconds * 1000));
+    // curl counts its connect time-out from the start of the request up to each data connection
+    // secured, the login and the commands before the transfer included: with it at the connect
+    // time-out, a server that is slow but sound lost every transfer as "no connection". So the
+    // connect phase has the whole request's time, securing the control connection has the connect
+    // time-out (onProgress), and so has every reply of the server.
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(s.timeouts.totalSeconds * 1000));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.timeouts.connectSeconds + 0.999));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(s.timeouts.lowSpeedSeconds + 0.999));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, s.timeouts.lowSpeedBytes);
@@ -192,7 +219,7 @@ FtpResult runFtpRequest(const FtpRequest& request, const std::atomic<bool>& abor
     Easy curl(curl_easy_init());
     if (!curl) return {FtpStatus::Failed, "curl cannot start", {}, {}};
     CURL* c = curl.get();
-    Exchange x{request, abort, 0, {}, false};
+    Exchange x{request, abort, c};
     setCommon(c, request.server, x);
     std::string bundle;
     if (!request.server.caFile.empty()) {
@@ -236,8 +263,10 @@ FtpResult runFtpRequest(const FtpRequest& request, const std::atomic<bool>& abor
 
     CURLcode code = curl_easy_perform(c);
     FtpResult result;
-    result.status = x.tooLarge ? FtpStatus::Failed : statusOf(code);
-    result.detail = x.tooLarge ? "the download is too large" : (*error ? error : curl_easy_strerror(code));
+    result.status = x.tooLarge ? FtpStatus::Failed : x.notSecuredInTime ? FtpStatus::TimedOut : statusOf(code);
+    result.detail = x.tooLarge           ? "the download is too large"
+                    : x.notSecuredInTime ? "no secured connection within the connect time-out"
+                                         : (*error ? error : curl_easy_strerror(code));
     if (result.ok() && request.operation == FtpOperation::Download) result.bytes = std::move(x.received);
     if (result.ok() && request.operation == FtpOperation::List) result.names = linesOf(x.received);
     return result;

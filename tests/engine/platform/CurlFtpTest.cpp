@@ -1,4 +1,10 @@
 // The platform's FTP client against a real vsftpd on loopback, TLS forced.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -160,6 +166,46 @@ TEST(FtpTimeouts, AServerThatNeverGreetsTimesOut) {
     CurlFtp ftp;
     FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, silentLogin(silent, 1), "", {}}));
     EXPECT_EQ(r.status, FtpStatus::TimedOut) << r.detail;
+}
+
+// A loopback port whose queue of waiting connections is full: the kernel leaves further
+// connection attempts unanswered, as a server behind a dropping firewall does.
+class FullQueue {
+public:
+    FullQueue() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(listener_, 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length);
+        port_ = ntohs(a.sin_port);
+        for (int& s : waiting_) {
+            s = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::fcntl(s, F_SETFL, O_NONBLOCK);
+            ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        }
+    }
+    ~FullQueue() {
+        for (int s : waiting_) ::close(s);
+        ::close(listener_);
+    }
+    std::string address() const { return "ftp://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int listener_ = -1, port_ = 0;
+    int waiting_[2] = {-1, -1};
+};
+
+TEST(FtpTimeouts, AConnectionNeverCompletedTimesOutInTheConnectTimeNotTheTotal) {
+    FullQueue full;
+    CurlFtp ftp;
+    FtpServer login{full.address(), "anonymous", "", testing_support::sharedCertificate().certFile(), {1, 30, 1, 60}};
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}}));
+    EXPECT_EQ(r.status, FtpStatus::TimedOut) << r.detail;
+    EXPECT_EQ(r.detail, "no secured connection within the connect time-out");
 }
 
 TEST(FtpTimeouts, NoServerAtTheAddressIsNoConnection) {

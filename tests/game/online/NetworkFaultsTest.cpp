@@ -1,7 +1,8 @@
 // The score client under every fault of the network a player meets: no server, a server that
 // takes the connection and never answers, one that answers a byte a second, garbage, a reply
 // cut in the middle, a reply one byte over what its script allows, and TLS with a certificate
-// that does not match. Each request ends within its script's budget with the outcome the game
+// that does not match; and every script's reply exactly at its bound, taken, and one character
+// over it, refused. Each request ends within its script's budget with the outcome the game
 // defines for it, and the frames go on meanwhile. Frame durations are printed for the notes;
 // only the budget (counted in frames) is asserted.
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/online/OnlineNames.hpp"
+#include "tests/game/online/MenuOnlineWorld.hpp"
 #include "tests/game/online/OneExchange.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/support/FaultPeer.hpp"
@@ -227,6 +230,161 @@ TEST_P(MenuRequests, FailInTheWayTheGameShowsAndChangeNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(NetworkFaults, MenuRequests, ::testing::ValuesIn(kStartup),
                          [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.fault.name); });
+
+// Every script's bound on its reply, in one place: exactly at the bound the game takes the reply,
+// one character (or, for the time, one second) over it shows the failure the game defines. The
+// replies go through the real client into the menu's own behaviour, and what it showed is read
+// back in a few words. The score update and the name check have no bound of their own: only the
+// transport's cap on any reply applies to them.
+using Shown = std::string (*)(const std::string& reply);
+
+std::string argText(const std::vector<engine::MessageArg>& args) {
+    if (args.empty()) return "nothing";
+    if (const int* n = std::get_if<int>(&args.front())) return std::to_string(*n);
+    if (const bool* b = std::get_if<bool>(&args.front())) return *b ? "true" : "false";
+    if (const std::string* t = std::get_if<std::string>(&args.front())) return *t;
+    return "?";
+}
+
+// The menu's start-up requests in the client's own scene, `path` answering `reply`.
+struct Startup {
+    explicit Startup(const std::string& path, const std::string& reply) {
+        endpoint.answer("/rozneInfo.php", {200, "2", 0});
+        endpoint.answer("/Czas.php", {200, "1000", 0});
+        endpoint.answer(protectedPath("OdczytajDaneDoRejestracji"), {200, "", 0});
+        endpoint.answer(path, {200, reply, 0});
+    }
+    enginetest::LoopbackEndpoint endpoint;
+    OnlineWorld w{endpoint.base()};
+};
+
+std::string chanceShown(const std::string& reply) {
+    Startup s("/rozneInfo.php", reply);
+    s.w.framesUntil([&] { return !s.w.menuRecorder().of("UstawSzanseNaMojaReklame").empty(); }, 400);
+    return "chance " + argText(s.w.menuRecorder().of("UstawSzanseNaMojaReklame"));
+}
+
+std::string timeShown(const std::string& reply) {
+    Startup s("/Czas.php", reply);
+    s.w.frames(1);
+    s.w.world.scene().sendMessage(s.w.menu(), "Czas");
+    const Recorder& menu = s.w.menuRecorder();
+    s.w.framesUntil([&] { return !menu.of("WczytajCzas").empty() || !menu.of("BladWczytywaniaCzasu").empty(); }, 400);
+    if (!menu.of("WczytajCzas").empty()) return "time " + argText(menu.of("WczytajCzas"));
+    return "time failed, timed out: " + argText(menu.of("BladWczytywaniaCzasu"));
+}
+
+std::string nameShown(const std::string& reply) {
+    Startup s(protectedPath("OdczytajDaneDoRejestracji"), reply);
+    s.w.framesUntil([&] { return !s.w.nameLabel().of("ZmienJezykMessage").empty(); }, 400);
+    return "label" + argText(s.w.nameLabel().of("ZmienJezykMessage"));
+}
+
+// A panel of the menu, its script answering `reply`: its status row and, for a list, its text.
+std::string panelShown(const char* script, const char* load, const char* status, const char* list,
+                       const std::string& reply) {
+    enginetest::LoopbackEndpoint endpoint;
+    endpoint.answer("/rozneInfo.php", {200, "2", 0});
+    endpoint.answer(protectedPath("OdczytajDaneDoRejestracji"), {200, "", 0});
+    endpoint.answer(protectedPath(script), {200, reply, 0});
+    endpoint.answer(protectedPath("SprawdzCzyIstniejeUzytkownik"), {200, "", 0});
+    MenuOnlineWorld w(endpoint.base());
+    w.settle();
+    if (list) {
+        w.send(load);
+    } else {
+        // A registration as the player makes it: the panel opened, a free name typed, the button.
+        w.send("SprawdzMozliwoscZarejestrowania");
+        w.settle();
+        w.type("Ala");
+        w.settle();
+        if (!w.registerButtonOn()) return "no register button";
+        w.pressRegister();
+    }
+    w.settle();
+    // A long list is taken a share a frame after it came.
+    w.framesUntil([&] { return w.text(status) != w.row(zorvik::online::kRowLoading); }, 200);
+    std::string shown = w.text(status);
+    for (int row : {zorvik::online::kRowTopTen, zorvik::online::kRowRanking, zorvik::online::kRowDownloadError})
+        if (shown == w.row(row)) shown = "row " + std::to_string(row);
+    if (list) shown += w.text(list) == zorvik::online::kListPlaceholder ? ", placeholder" : ", a list";
+    return shown;
+}
+
+std::string bestTenShown(const std::string& reply) {
+    return panelShown("OdczytajTopNajlepszychWynikow", "ZaladujTOP", "InfoText", "NajlepszeWynikiText", reply);
+}
+
+std::string allPlayersShown(const std::string& reply) {
+    return panelShown("OdczytajTopWszystkichNajlepszychWynikow", "ZaladujWszystkieWyniki", "InfoTextWszystkieWyniki",
+                      "NajlepszeWynikiTextWszystkieWyniki", reply);
+}
+
+std::string registrationShown(const std::string& reply) {
+    const std::string shown =
+        panelShown("WprowadzDaneDoRejestracji", nullptr, "RejestracjaInfoText", nullptr, reply);
+    return shown == reply ? "the server's words" : shown;
+}
+
+// A score list of exactly `length` characters, the last name padded to fit; in Polish letters
+// (two bytes each) where `polish`, so the bound is seen to count characters.
+std::string listOf(std::size_t length, bool polish = false) {
+    const std::string head = "NazwaUzytkownika:Ola|NajlepszyWynik:900;NazwaUzytkownika:", tail = "|NajlepszyWynik:5;";
+    std::string name;
+    for (std::size_t n = head.size() + tail.size(); n < length; ++n) name += polish ? "ż" : "e";
+    return head + name + tail;
+}
+
+std::string allPlayersOf(std::size_t length) {
+    const std::string record = "NazwaUzytkownika:abcdefghij|NajlepszyWynik:123456;";
+    const std::string head = "NazwaUzytkownika:", tail = "|NajlepszyWynik:1;";
+    std::string list;
+    list.reserve(length);
+    while (list.size() + 2 * record.size() <= length) list += record;
+    // The last record's name takes what is left.
+    return list + head + std::string(length - list.size() - head.size() - tail.size(), 'e') + tail;
+}
+
+struct BoundCase {
+    const char* name;  // the script's, and what the case adds
+    std::string atBound, overBound;
+    Shown shown;
+    const char* takenAs;   // what the game showed at the bound
+    const char* refusedAs; // and one over it
+};
+
+void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.name; }
+
+const BoundCase kBounds[] = {
+    {"rozneInfo", "999", "1000", chanceShown, "chance 999", "chance 2"},
+    {"Czas", "2147483647", "2147483648", timeShown, "time 2147483647", "time failed, timed out: false"},
+    {"OdczytajDaneDoRejestracji", std::string(zorvik::online::kNameLimit - 1, 'n'),
+     std::string(zorvik::online::kNameLimit, 'n'), nameShown, nullptr, "labelERROR!"},
+    {"OdczytajTopNajlepszychWynikow", listOf(zorvik::online::kBestTenLimit),
+     listOf(zorvik::online::kBestTenLimit + 1), bestTenShown, "row 73, a list", "row 85, placeholder"},
+    {"OdczytajTopNajlepszychWynikowInPolishLetters", listOf(zorvik::online::kBestTenLimit, true),
+     listOf(zorvik::online::kBestTenLimit + 1, true), bestTenShown, "row 73, a list", "row 85, placeholder"},
+    {"OdczytajTopWszystkichNajlepszychWynikow", allPlayersOf(zorvik::online::kAllPlayersLimit),
+     allPlayersOf(zorvik::online::kAllPlayersLimit + 1), allPlayersShown, "row 92, a list", "row 85, placeholder"},
+    {"WprowadzDaneDoRejestracji", std::string(zorvik::online::kRegistrationReplyLimit, 'x'),
+     std::string(zorvik::online::kRegistrationReplyLimit + 1, 'x'), registrationShown, "the server's words", "row 85"},
+};
+
+struct ReplyBounds : ::testing::TestWithParam<BoundCase> {
+    ReplyBounds() { engine::Log::setEcho(false); }
+    ~ReplyBounds() override { engine::Log::setEcho(true); }
+};
+
+TEST_P(ReplyBounds, AtTheBoundTakenAndOneOverRefused) {
+    const BoundCase& c = GetParam();
+    // The name taken is the name shown, after a space.
+    const std::string taken = c.takenAs ? c.takenAs : "label " + c.atBound;
+    EXPECT_EQ(c.shown(c.atBound), taken) << c.atBound.size() << " bytes";
+    EXPECT_EQ(c.shown(c.overBound), c.refusedAs) << c.overBound.size() << " bytes";
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkFaults, ReplyBounds, ::testing::ValuesIn(kBounds),
+                         [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
 
 // The certificates above fail for their fault alone: trusted and named right, the same kind of
 // endpoint answers.

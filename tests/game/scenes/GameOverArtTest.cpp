@@ -122,8 +122,9 @@ TEST(GameOverArt, NoTextLiesOverAnotherButton) {
             for (const ScreenRect& text : game.drawnTextRects()) {
                 EXPECT_TRUE(text.within(panel)) << where << ": " << describe(text);
                 for (const ScreenRect& button : buttons)
-                    if (!under(text.owner, *button.owner))
+                    if (!under(text.owner, *button.owner)) {
                         EXPECT_FALSE(text.overlaps(button)) << where << ": " << describe(text) << " over " << describe(button);
+                    }
             }
           }
         }

@@ -106,7 +106,9 @@ TEST(MenuLayout, EveryPanelIsSeenWholeAndAloneOnEveryShape) {
                     const GameObject* owner = panelOf(r, game);
                     if (owner == &panel) {
                         // The backdrop reaches past the screen on purpose.
-                        if (r.object != panel.name() + " Tlo") EXPECT_TRUE(r.inside(shape)) << where << ": " << describe(r);
+                        if (r.object != panel.name() + " Tlo") {
+                            EXPECT_TRUE(r.inside(shape)) << where << ": " << describe(r);
+                        }
                     } else if (owner && r.onScreen(shape)) {
                         // A neighbour's part on screen lies under the backdrop drawn around the panel.
                         const ScreenRect seen = clipped(r, shape);
@@ -283,9 +285,10 @@ TEST(MenuLayout, PanelTitlesStayClearOfTheAdBanner) {
             for (const char* name : kPanels) {
                 const GameObject& panel = showPanel(game, name);
                 for (const ScreenRect& r : game.drawnTextRects())
-                    if (under(r.owner, panel))
+                    if (under(r.owner, panel)) {
                         EXPECT_FALSE(r.overlaps(banner)) << shapeName(shape) << ", column " << column << ", " << name
                                                          << ": under the banner, " << describe(r);
+                    }
             }
             // Hidden again, the banner gives its room back where it took some: on the wide and the
             // small screen, whose zoom the banner decides.
@@ -295,8 +298,9 @@ TEST(MenuLayout, PanelTitlesStayClearOfTheAdBanner) {
             game.engine().scene().sendMessage(*ads, std::string(zorvik::ads::kSetBannerVisibility), false);
             game.frames(2);
             EXPECT_EQ(zorvik::ObslugaReklam::coveredTop(), 0);
-            if (shape == ScreenSize{1280, 720} || shape == ScreenSize{400, 300})
+            if (shape == ScreenSize{1280, 720} || shape == ScreenSize{400, 300}) {
                 EXPECT_LT(engine::Camera::main(game.engine().scene())->size, withBanner) << shapeName(shape);
+            }
         }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/EdgeStretchRenderer.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
@@ -39,6 +40,9 @@ constexpr float kSurroundDepth = -15;
 // The surround reaches this far over the panel's backdrop, so that no row of pixels is left
 // between them; being mirrored, the overlap shows the backdrop's own edge.
 constexpr float kSeamOverlap = 0.03f;
+// The backdrop's rows stretched above and below it, a few rows of its height: the sky's plain top,
+// clear of the clouds' glow, and the field's bottom, its furrows going on as faint stripes.
+constexpr float kStretchedBand = 0.005f;
 
 void setValues(Przycisk2& menu, engine::Resources& r) {
     namespace v = menuvalues;
@@ -75,27 +79,36 @@ GameObject& buildCamera(Scene& scene) {
     return camera;
 }
 
-// Around the panel in view, on the camera, the menu's backdrop mirrored onto each side and corner,
-// in front of everything: a view taller or wider than a panel (a phone held upright, the
-// inventory's wider view) shows the backdrop going on, never the neighbouring panels. Mirrored
-// copies meet the panel's backdrop edge to edge.
+// Around the panel in view, on the camera, in front of everything: a view taller or wider than a
+// panel (a phone held upright, the inventory's wider view) shows the backdrop going on, never the
+// neighbouring panels. To the sides it goes on mirrored, edge to edge; above, the sky's top rows
+// and below, the field's bottom rows stretch out to the view's edge over each of the three.
 void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
     const engine::Sprite* picture = r.sprite("TloMenu");
     if (!picture || picture->size.x <= 0 || picture->size.y <= 0) return;
     const engine::Vector2 tile = menuscene::kBackdrop;
     int n = 0;
-    for (int column = -1; column <= 1; ++column)
-        for (int row = -1; row <= 1; ++row) {
-            if (column == 0 && row == 0) continue;
-            GameObject& piece = scene.createObject("Otoczenie Panelu " + std::to_string(++n), &camera);
-            piece.transform().setLocalPosition({float(column) * (tile.x - kSeamOverlap),
-                                                float(row) * (tile.y - kSeamOverlap), kSurroundDepth - kCameraDepth});
-            piece.transform().setLocalScale({tile.x / picture->size.x, tile.y / picture->size.y, 1});
-            auto& sprite = piece.addComponent<engine::SpriteRenderer>();
-            sprite.sprite = picture;
-            sprite.flipX = column != 0;
-            sprite.flipY = row != 0;
+    auto piece = [&](int column, float y) -> GameObject& {
+        GameObject& p = scene.createObject("Otoczenie Panelu " + std::to_string(++n), &camera);
+        p.transform().setLocalPosition({float(column) * (tile.x - kSeamOverlap), y, kSurroundDepth - kCameraDepth});
+        p.transform().setLocalScale({tile.x / picture->size.x, tile.y / picture->size.y, 1});
+        return p;
+    };
+    for (int column = -1; column <= 1; ++column) {
+        if (column != 0) {
+            auto& side = piece(column, 0).addComponent<engine::SpriteRenderer>();
+            side.sprite = picture;
+            side.flipX = true;
         }
+        for (auto edge : {engine::EdgeStretchRenderer::Edge::Top, engine::EdgeStretchRenderer::Edge::Bottom}) {
+            const float inward = edge == engine::EdgeStretchRenderer::Edge::Top ? -kSeamOverlap : kSeamOverlap;
+            auto& stretch = piece(column, inward).addComponent<engine::EdgeStretchRenderer>();
+            stretch.sprite = picture;
+            stretch.flipX = column != 0;
+            stretch.edge = edge;
+            stretch.band = kStretchedBand;
+        }
+    }
 }
 
 GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {

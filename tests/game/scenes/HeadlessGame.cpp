@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/render/EdgeStretchRenderer.hpp"
 #include "engine/render/Quad.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -69,7 +70,11 @@ std::vector<ScreenRect> HeadlessGame::drawnRects() {
     std::vector<ScreenRect> out;
     for (const engine::DrawItem& item : engine::collectDrawList(engine().scene(), screen, device).items) {
         engine::Vector2 centre, size;
-        if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(item.drawable)) {
+        if (auto* stretch = dynamic_cast<const engine::EdgeStretchRenderer*>(item.drawable)) {
+            const auto area = stretch->stretched(item.view);
+            if (!area) continue;
+            centre = area->centre, size = area->size;
+        } else if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(item.drawable)) {
             if (!sprite->sprite) continue;
             size = sprite->sprite->size;
         } else if (auto* widget = dynamic_cast<const engine::UiWidget*>(item.drawable)) {

@@ -3,6 +3,9 @@
 // screen, and the panel titles stay clear of the ad banner while one shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,8 @@ const char* const kPanels[] = {
     "PanelZamykania",  "MojaReklama",
 };
 constexpr const char* kSurroundPrefix = "Otoczenie Panelu";
+// The camera's own colour, shown only where nothing is drawn.
+constexpr platform_testing::Rgba kBare{31, 41, 26, 255};
 
 std::string shapeName(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -177,11 +182,91 @@ TEST(MenuLayout, TheOpenInventoryFillsTheScreenOnEveryShape) {
         for (const std::string& off : offScreen(game, nullptr)) ADD_FAILURE() << where << ": " << off;
         const platform_testing::Picture shot(game.capture("menu-inventory-" + where + ".png"));
         ASSERT_TRUE(shot.loaded());
-        // The camera's own colour shows only where nothing is drawn.
-        const platform_testing::Rgba bare{31, 41, 26, 255};
         int bareRows = 0;
-        for (int y = 0; y < shape.height; ++y) bareRows += shot.at(shape.width / 2, y) == bare;
+        for (int y = 0; y < shape.height; ++y) bareRows += shot.at(shape.width / 2, y) == kBare;
         EXPECT_EQ(bareRows, 0) << where << ": bands of the camera's colour";
+    }
+}
+
+// The panel's backdrop as drawn, the one the camera is centred on.
+ScreenRect centredBackdrop(HeadlessGame& game) {
+    const ScreenSize s = game.platform.screenSize();
+    std::optional<ScreenRect> best;
+    auto off = [&](const ScreenRect& r) {
+        return std::abs((r.left + r.right - float(s.width)) / 2) + std::abs((r.bottom + r.top - float(s.height)) / 2);
+    };
+    for (const ScreenRect& r : game.drawnRects())
+        if (r.object.ends_with(" Tlo") && panelOf(r, game) && (!best || off(r) < off(*best))) best = r;
+    if (!best) throw std::runtime_error("no panel backdrop drawn");
+    return *best;
+}
+
+int channelGap(platform_testing::Rgba a, platform_testing::Rgba b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// Rows of the frame above and below the backdrop that are not the backdrop's own edge colour at
+// that column (the sky's top row above, the field's bottom row below); mirrored copies go on
+// beside it, so a column past its side takes the mirrored column's colour.
+std::vector<std::string> unlikeTheEdges(const platform_testing::Picture& shot, const ScreenRect& backdrop) {
+    constexpr int kInside = 4;       // pixels inside the edge the colour is taken from
+    constexpr int kLike = 28;        // per channel; the sky's gradient over the stretched rows is less
+    constexpr int kColumns = 9, kRows = 6;
+    const float width = backdrop.right - backdrop.left;
+    auto folded = [&](float x) {
+        const float phase = std::fmod(std::fmod(x - backdrop.left, 2 * width) + 2 * width, 2 * width);
+        return int(backdrop.left + (phase < width ? phase : 2 * width - phase));
+    };
+    const int h = shot.height(), w = shot.width();
+    const int top = h - int(std::lround(backdrop.top)), bottom = h - int(std::lround(backdrop.bottom));
+    std::vector<std::string> out;
+    auto check = [&](int from, int to, int reference, const char* where) {
+        if (to - from < 4) return;
+        for (int i = 0; i < kRows; ++i) {
+            const int y = from + (to - from - 1) * i / (kRows - 1);
+            for (int j = 0; j < kColumns; ++j) {
+                const int x = (w - 1) * j / (kColumns - 1);
+                const int edgeX = std::clamp(folded(float(x)), 0, w - 1);
+                const platform_testing::Rgba seen = shot.at(x, y), edge = shot.at(edgeX, reference);
+                if (channelGap(seen, edge) > kLike)
+                    out.push_back(std::string(where) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                                  std::to_string(seen.r) + "/" + std::to_string(seen.g) + "/" + std::to_string(seen.b) +
+                                  " against the edge's " + std::to_string(edge.r) + "/" + std::to_string(edge.g) + "/" +
+                                  std::to_string(edge.b));
+            }
+        }
+    };
+    check(0, std::min(top, h), std::clamp(top + kInside, 0, h - 1), "above");
+    check(std::max(bottom, 0), h, std::clamp(bottom - 1 - kInside, 0, h - 1), "below");
+    return out;
+}
+
+// A view taller than the backdrop shows the sky going on above it and the field below, never the
+// landscape upside down: the main panel, the settings and the open inventory, the widest view.
+TEST(MenuLayout, TheBackdropGoesOnAsSkyAboveAndFieldBelow) {
+    for (ScreenSize shape : kShapes) {
+        HeadlessGame game(shape);
+        setInventory(game);
+        startMenu(game, 1);
+        for (const char* view : {"PanelGlowny", "PanelUstawien", "inventory"}) {
+            if (std::string(view) == "inventory") {
+                showPanel(game, "PanelSklepu");
+                toggleInventory(game);
+            } else {
+                showPanel(game, view);
+            }
+            const std::string where = shapeName(shape) + ", " + view;
+            const ScreenRect backdrop = centredBackdrop(game);
+            const platform_testing::Picture shot(game.capture("menu-surround-" + shapeName(shape) + "-" + view + ".png"));
+            ASSERT_TRUE(shot.loaded()) << where;
+            for (const std::string& unlike : unlikeTheEdges(shot, backdrop)) ADD_FAILURE() << where << ": " << unlike;
+            // Nowhere, corners and sides included, the camera's bare colour.
+            constexpr int kStep = 7;
+            int bare = 0;
+            for (int y = 0; y < shot.height(); y += kStep)
+                for (int x = 0; x < shot.width(); x += kStep) bare += shot.at(x, y) == kBare;
+            EXPECT_EQ(bare, 0) << where << ": pixels of the camera's colour";
+        }
     }
 }
 

@@ -13,11 +13,13 @@
    client asks for the server's clock; every ordinary request must be answered. Afterwards the
    request threads started for them end once idle, which is reported with the memory.
 4. Caps: a body over the server's cap and a header line over the library's cap are refused.
+5. The server ends with status 0 on SIGTERM (with ASan: no leak reported at its exit).
 
 The server's resident memory, its peak and its threads are printed after every wrk run.
 
 usage: load_test.py ZORVIK_SCORES_BINARY [SECONDS_PER_SCRIPT] [SLOW_CLIENTS] [READ_ONLY_PASSES]
-Exit status 0 when there were no errors, no lost writes, no starved request and both caps held.
+Exit status 0 when there were no errors, no lost writes, no starved request, both caps held
+and the server stopped cleanly.
 """
 import os
 import re
@@ -293,6 +295,16 @@ def threads_given_back(pid, start):
           % (burst, time.time() - began, Memory(pid), start))
 
 
+def clean_exit(server, data_dir):
+    """The server stops cleanly on SIGTERM; built with ASan it also reports its leaks then."""
+    status = server.process.returncode
+    print("server exit status after SIGTERM: %d" % status)
+    if status != 0:
+        with open(os.path.join(data_dir, "requests.log"), errors="replace") as log:
+            print("".join(l for l in log.readlines()[-60:] if "GET " not in l and "POST " not in l))
+    return status == 0
+
+
 def main():
     binary = sys.argv[1]
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 60
@@ -325,6 +337,7 @@ def main():
             ok = caps(server.port) and ok
         finally:
             server.stop()
+        ok = clean_exit(server, data) and ok
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("load test:", "passed" if ok else "FAILED")

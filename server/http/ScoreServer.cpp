@@ -162,7 +162,7 @@ void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Res
         response.set_header("Content-Encoding", "gzip");
         return sendShared(response, all->gzip);
     }
-    sendShared(response, std::shared_ptr<const std::string>(all, &all->reply));
+    sendShared(response, all->reply);
 }
 
 void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {

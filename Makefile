@@ -77,10 +77,11 @@ bench-window: build
 bench-server: build
 	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
 
-# The score server under load: wrk with 256 connections for 60 s on each script, then 1000 slow
-# clients beside ordinary requests, then its request caps (the figures go to the README).
+# The score server under load: wrk with 256 connections for 60 s on each script, five read-only
+# passes for its memory on a fixed database, then 1000 slow clients beside ordinary requests, then
+# its request caps (the figures go to the README).
 bench-load: build
-	/usr/bin/python3 bench/scores/load_test.py ./build/release/server/zorvik-scores 60 1000
+	/usr/bin/python3 bench/scores/load_test.py ./build/release/server/zorvik-scores 60 1000 5
 
 # Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
 # into build/screenshots/.

@@ -5,14 +5,21 @@
    the writes are many devices' score updates and registrations): wrk's errors and non-2xx
    replies are counted, and afterwards the database must hold every write that was answered
    (each registration answered "OK" is a row; each device's best score is at least the highest
-   score whose update was answered). The server's resident memory is read before, after, and
-   after a second, shorter pass over every script.
-2. Slow clients: many connections that send a request head a byte at a time, while an ordinary
-   client asks for the server's clock; every ordinary request must be answered.
-3. Caps: a body over the server's cap and a header line over the library's cap are refused.
+   score whose update was answered). Then a second, shorter pass over every script.
+2. Memory on a fixed database: passes of the scripts that only read, each as short as the second
+   pass; the server's resident memory after each pass must stay flat once the first has warmed
+   its threads and caches (the figures are reported, not judged: they depend on the machine).
+3. Slow clients: many connections that send a request head a byte at a time, while an ordinary
+   client asks for the server's clock; every ordinary request must be answered. Afterwards the
+   request threads started for them end once idle, which is reported with the memory.
+4. Caps: a body over the server's cap and a header line over the library's cap are refused.
+5. The server ends with status 0 on SIGTERM (with ASan: no leak reported at its exit).
 
-usage: load_test.py ZORVIK_SCORES_BINARY [SECONDS_PER_SCRIPT] [SLOW_CLIENTS]
-Exit status 0 when there were no errors, no lost writes, no starved request and both caps held.
+The server's resident memory, its peak and its threads are printed after every wrk run.
+
+usage: load_test.py ZORVIK_SCORES_BINARY [SECONDS_PER_SCRIPT] [SLOW_CLIENTS] [READ_ONLY_PASSES]
+Exit status 0 when there were no errors, no lost writes, no starved request, both caps held
+and the server stopped cleanly.
 """
 import os
 import re
@@ -27,6 +34,7 @@ import time
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from server_memory import Memory, steadiness  # noqa: E402
 from wrk_bench import CODE, SUFFIX, ScoreServer  # noqa: E402
 
 CONNECTIONS = 256
@@ -113,9 +121,13 @@ SCRIPTS = [
 ]
 
 
-def rss_kib(pid):
-    with open("/proc/%d/status" % pid) as f:
-        return int(re.search(r"VmRSS:\s+(\d+)", f.read()).group(1))
+# Scripts that change nothing in the database.
+READ_ONLY = {"rozneInfo.php", "Czas.php", "OdczytajDaneDoRejestracji%s.php" % SUFFIX,
+             "SprawdzCzyIstniejeUzytkownik%s.php" % SUFFIX, "OdczytajTopNajlepszychWynikow%s.php" % SUFFIX,
+             "OdczytajTopWszystkichNajlepszychWynikow%s.php" % SUFFIX}
+
+# The server ends request threads beyond its ready ones after this long without a connection.
+IDLE_THREAD_SECONDS = 10
 
 
 def lua_file(work, name):
@@ -233,10 +245,72 @@ def caps(port):
     return over_body == 413 and over_header != 200 and within == 200
 
 
+def run_pass(server, work, scripts, seconds, outputs=None):
+    """wrk on each script in turn, with the server's memory after each; True without errors."""
+    ok = True
+    for path, lua in scripts:
+        rate, errors, out = run_wrk(server.url(path), seconds, lua_file(work, lua) if lua else None)
+        if lua and outputs is not None:
+            outputs[lua] = out
+        print("  %-42s %8.0f requests/s  errors %d  %s"
+              % (path.replace(SUFFIX, ""), rate, errors, Memory(server.process.pid)))
+        if errors:
+            print("    " + " / ".join(l.strip() for l in out.splitlines() if "errors" in l or "Non-2xx" in l))
+        ok = ok and errors == 0
+    return ok
+
+
+def players(data_dir):
+    db = sqlite3.connect(os.path.join(data_dir, "zorvik-scores.sqlite3"))
+    try:
+        return db.execute("SELECT COUNT(*) FROM players").fetchone()[0]
+    finally:
+        db.close()
+
+
+def read_only_passes(server, work, data_dir, passes, seconds):
+    """Passes that only read: the rows stay as they are, so memory that still grew after the
+    first pass would grow with the requests, not with the data."""
+    rows = players(data_dir)
+    ok = True
+    rss = []
+    for number in range(1, passes + 1):
+        print("read-only pass %d of %d (%d s a script):" % (number, passes, seconds))
+        ok = run_pass(server, work, [s for s in SCRIPTS if s[0] in READ_ONLY], seconds) and ok
+        rss.append(Memory(server.process.pid).rss)
+    print("memory on a fixed database of %d players (%d after): RSS after each pass %s KiB"
+          % (rows, players(data_dir), ", ".join(str(r) for r in rss)))
+    print("  " + steadiness(rss))
+    return ok
+
+
+def threads_given_back(pid, start):
+    """After a burst the threads started for it end once idle; reports how far it got."""
+    burst = Memory(pid)
+    began = time.time()
+    time.sleep(IDLE_THREAD_SECONDS)
+    while Memory(pid).threads > start.threads and time.time() < began + IDLE_THREAD_SECONDS + 20:
+        time.sleep(0.5)
+    print("after the slow clients: %s; %.0f s later: %s (at start: %s)"
+          % (burst, time.time() - began, Memory(pid), start))
+
+
+def clean_exit(server, data_dir):
+    """The server stops cleanly on SIGTERM; built with ASan it also reports its leaks then."""
+    status = server.process.returncode
+    print("server exit status after SIGTERM: %d" % status)
+    if status != 0:
+        with open(os.path.join(data_dir, "requests.log"), errors="replace") as log:
+            print("".join(l for l in log.readlines()[-60:] if "GET " not in l and "POST " not in l))
+    return status == 0
+
+
 def main():
     binary = sys.argv[1]
     seconds = int(sys.argv[2]) if len(sys.argv) > 2 else 60
     slow = int(sys.argv[3]) if len(sys.argv) > 3 else 600
+    passes = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+    short = max(1, seconds // 6)
     if not shutil.which("wrk"):
         sys.exit("wrk is missing: run scripts/install-deps")
     work = tempfile.mkdtemp(prefix="zorvik-load-")
@@ -247,34 +321,23 @@ def main():
         server = ScoreServer(binary, data)
         try:
             urllib.request.urlopen(server.url("Czas.php"), timeout=10).read()
-            before = rss_kib(server.process.pid)
+            start = Memory(server.process.pid)
+            print("at start: %s" % start)
             outputs = {}
-            for path, lua in SCRIPTS:
-                script = lua_file(work, lua) if lua else None
-                rate, errors, out = run_wrk(server.url(path), seconds, script)
-                if lua:
-                    outputs[lua] = out
-                name = path.replace(SUFFIX, "")
-                print("%-44s %10.0f requests/s  errors %d  RSS %d KiB" % (name, rate, errors, rss_kib(server.process.pid)))
-                if errors:
-                    print("  " + " / ".join(l.strip() for l in out.splitlines() if "errors" in l or "Non-2xx" in l))
-                ok = ok and errors == 0
-            after = rss_kib(server.process.pid)
+            print("every script, %d s each:" % seconds)
+            ok = run_pass(server, work, SCRIPTS, seconds, outputs) and ok
             lost = lost_writes(data, outputs)
-            # Threads, caches and the lists grow to their size in the first pass; a second pass
-            # that still grows the memory would be a leak.
-            for path, lua in SCRIPTS:
-                again, errors, _ = run_wrk(server.url(path), max(1, seconds // 6), lua_file(work, lua) if lua else None)
-                ok = ok and errors == 0
-            second = rss_kib(server.process.pid)
-            print("memory: RSS %d KiB before the runs, %d KiB after them, %d KiB after a second pass of %d s each"
-                  % (before, after, second, max(1, seconds // 6)))
             print("lost writes: %d" % lost)
             ok = ok and lost == 0
+            print("every script again, %d s each:" % short)
+            ok = run_pass(server, work, SCRIPTS, short) and ok
+            ok = read_only_passes(server, work, data, passes, short) and ok
             ok = slow_clients(server.port, slow, min(seconds, 10)) and ok
+            threads_given_back(server.process.pid, start)
             ok = caps(server.port) and ok
         finally:
             server.stop()
+        ok = clean_exit(server, data) and ok
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("load test:", "passed" if ok else "FAILED")

@@ -113,7 +113,7 @@ ServerSettings defaultServerSettings() {
     s.scriptSuffix = "LokalnySerwerWynikowZorvik0123456789abcdef";
     s.accessCode = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
     s.advertChance = 11;
-    s.workerThreads = 512;
+    s.workerThreads = 64;
     s.databaseConnections = 8;
     return s;
 }

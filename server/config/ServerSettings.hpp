@@ -21,7 +21,8 @@ struct ServerSettings {
     // PEM files of the certificate chain and its key; both empty: plain HTTP.
     std::string tlsCertificate;
     std::string tlsKey;
-    // Threads answering connections: one serves a kept-alive connection for as long as it lasts.
+    // Threads kept ready to answer connections: one serves a kept-alive connection for as long as
+    // it lasts; more are started while every one is taken.
     int workerThreads = 0;
     // Connections to the database shared by those threads.
     int databaseConnections = 0;

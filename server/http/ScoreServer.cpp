@@ -54,7 +54,7 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
       tls_(!settings.tlsCertificate.empty()),
       http_(makeServer(settings)) {
     const auto threads = static_cast<std::size_t>(settings.workerThreads);
-    http_->new_task_queue = [threads] { return new GrowingPool(threads, kMostRequestThreads); };
+    http_->new_task_queue = [threads] { return new GrowingPool(threads, kMostRequestThreads, kIdleThreadLimit); };
     http_->set_tcp_nodelay(true);
     http_->set_keep_alive_max_count(kKeepAliveRequests);
     http_->set_keep_alive_timeout(kKeepAliveSeconds);
@@ -162,7 +162,7 @@ void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Res
         response.set_header("Content-Encoding", "gzip");
         return sendShared(response, all->gzip);
     }
-    sendShared(response, std::shared_ptr<const std::string>(all, &all->reply));
+    sendShared(response, all->reply);
 }
 
 void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP side: the eight scripts and the page on cpp-httplib, with TCP_NODELAY, long kept-alive
 // connections, a small body cap and, when configured, TLS.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -58,5 +59,8 @@ inline constexpr int kListenQueue = 4096;
 // Request threads beyond `worker_threads` are started while every one is taken, up to this many,
 // so clients that send slowly (or keep their connections) never starve the others.
 inline constexpr std::size_t kMostRequestThreads = 8192;
+// Those extra threads end after this long without a connection, giving their stacks back; twice
+// the keep-alive time, so clients that reconnect at once find their threads still there.
+inline constexpr std::chrono::milliseconds kIdleThreadLimit{10'000};
 
 }  // namespace zorvik::scores

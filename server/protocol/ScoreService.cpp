@@ -134,16 +134,20 @@ BestTen ScoreService::buildBestTen() {
 }
 
 AllPlayers ScoreService::buildAllPlayers() {
-    AllPlayers all;
     ScoreListBuilder list(kAllPlayersLimit);
+    if (lastAllPlayers_.reply) list.reserve(lastAllPlayers_.reply->size());
     store_.forEachRanked(0, [&](std::string_view name, std::int32_t score) { return list.add(name, score); });
-    all.records = list.records();
-    all.reply = list.take();
-    all.etag = quotedDigest(all.reply) + "\"";
-    all.gzip = all.etag == lastEtag_ ? lastGzip_ : std::make_shared<const std::string>(gzipOf(all.reply));
-    all.gzipEtag = all.etag.substr(0, all.etag.size() - 1) + "-gzip\"";
-    lastEtag_ = all.etag;
-    lastGzip_ = all.gzip;
+    const std::size_t records = list.records();
+    std::string reply = list.take();
+    std::string etag = quotedDigest(reply) + "\"";
+    if (lastAllPlayers_.reply && etag == lastAllPlayers_.etag) return lastAllPlayers_;
+    AllPlayers all;
+    all.gzip = std::make_shared<const std::string>(gzipOf(reply));
+    all.reply = std::make_shared<const std::string>(std::move(reply));
+    all.gzipEtag = etag.substr(0, etag.size() - 1) + "-gzip\"";
+    all.etag = std::move(etag);
+    all.records = records;
+    lastAllPlayers_ = all;
     return all;
 }
 

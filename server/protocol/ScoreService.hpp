@@ -35,9 +35,10 @@ struct BestTen {
     std::vector<Player> players;
 };
 
-// The list of every player, with its representations on the wire.
+// The list of every player, with its representations on the wire. An unchanged list keeps the
+// texts of the one before, so replies still being sent share them with new ones.
 struct AllPlayers {
-    std::string reply;
+    std::shared_ptr<const std::string> reply;
     std::shared_ptr<const std::string> gzip;
     // Quoted entity tags of the plain and the gzip form.
     std::string etag;
@@ -76,10 +77,9 @@ private:
     PlayerStore& store_;
     std::string accessCode_;
     ServerClock clock_;
-    // The last list's tag and compressed form, so an unchanged list is not compressed again
-    // (before the lists: the background build uses them until the lists are gone).
-    std::string lastEtag_;
-    std::shared_ptr<const std::string> lastGzip_;
+    // The last list built, so an unchanged one is neither compressed nor kept twice (before the
+    // lists: the background build uses it until the lists are gone).
+    AllPlayers lastAllPlayers_;
     Refreshed<BestTen> bestTen_;
     Refreshed<AllPlayers> allPlayers_;
 };

@@ -1,31 +1,23 @@
 #include "tests/support/FaultPeer.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
+
+#include "tests/support/PeerSockets.hpp"
 
 namespace enginetest {
 namespace {
 
-constexpr int kStepMilliseconds = 20;
 // A client that sends no more is read from at most this long before the peer acts anyway.
 constexpr int kRequestWaitSteps = 250;
-
-bool readable(int socket, int milliseconds) {
-    pollfd p{socket, POLLIN, 0};
-    return ::poll(&p, 1, milliseconds) > 0;
-}
 
 // Reads a request head and a body of its Content-Length, or what came before the client paused.
 void readRequest(int socket, const std::atomic<bool>& stopping) {
     std::string seen;
     for (int step = 0; step < kRequestWaitSteps && !stopping; ++step) {
-        if (!readable(socket, kStepMilliseconds)) continue;
+        if (!readable(socket, kPeerStepMilliseconds)) continue;
         char buffer[4096];
         ssize_t n = ::recv(socket, buffer, sizeof buffer, 0);
         if (n <= 0) return;
@@ -36,14 +28,6 @@ void readRequest(int socket, const std::atomic<bool>& stopping) {
         if (std::size_t at = seen.find("Content-Length: "); at != std::string::npos && at < head)
             length = std::stoul(seen.substr(at + 16));
         if (seen.size() >= head + 4 + length) return;
-    }
-}
-
-void sendAll(int socket, const std::string& bytes) {
-    for (std::size_t sent = 0; sent < bytes.size();) {
-        ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += std::size_t(n);
     }
 }
 
@@ -61,17 +45,8 @@ std::string garbageBytes() {
 
 FaultPeer::FaultPeer(Fault fault, Speaks speaks, std::string reply)
     : fault_(fault), speaks_(speaks), reply_(fault == Fault::Garbage ? garbageBytes() : std::move(reply)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(listener_, 64) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length) != 0)
-        throw std::runtime_error("the fault peer has no loopback port");
-    port_ = ntohs(a.sin_port);
+    listener_ = listenOnLoopback(port_, 64);
+    if (listener_ < 0) throw std::runtime_error("the fault peer has no loopback port");
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 
@@ -83,18 +58,11 @@ FaultPeer::~FaultPeer() {
     ::close(listener_);
 }
 
-bool FaultPeer::pause(double seconds) const {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (stopping_) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMilliseconds));
-    }
-    return !stopping_;
-}
+bool FaultPeer::pause(double seconds) const { return pauseUnlessStopping(seconds, stopping_); }
 
 void FaultPeer::acceptLoop() {
     while (!stopping_) {
-        if (!readable(listener_, kStepMilliseconds)) continue;
+        if (!readable(listener_, kPeerStepMilliseconds)) continue;
         int socket = ::accept(listener_, nullptr, nullptr);
         if (socket < 0) continue;
         ++connections_;
@@ -112,7 +80,7 @@ void FaultPeer::serve(int socket) {
         case Fault::Silent:
             // Drains what comes until the client gives up or the peer stops.
             while (!stopping_) {
-                if (!readable(socket, kStepMilliseconds)) continue;
+                if (!readable(socket, kPeerStepMilliseconds)) continue;
                 char buffer[512];
                 if (::recv(socket, buffer, sizeof buffer, 0) <= 0) return;
             }

@@ -1,61 +1,26 @@
 #include "tests/support/FtpFaultPeer.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "tests/support/FaultPeer.hpp"
+#include "tests/support/PeerSockets.hpp"
 
 namespace enginetest {
 namespace {
 
-constexpr int kStepMilliseconds = 20;
 // A client that has not dialled the passive port by then never will.
 constexpr int kAcceptWaitSteps = 1500;
 constexpr std::size_t kChunk = 64 << 10;
 const std::string kGreeting = "220 Serwer wsparcia gotowy do pracy";
-
-bool readable(int socket, int milliseconds) {
-    pollfd p{socket, POLLIN, 0};
-    return ::poll(&p, 1, milliseconds) > 0;
-}
-
-// A listening socket on a free loopback port.
-int listenOnLoopback(int& port, int backlog) {
-    int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof a;
-    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(s, backlog) != 0 ||
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &length) != 0) {
-        if (s >= 0) ::close(s);
-        return -1;
-    }
-    port = ntohs(a.sin_port);
-    return s;
-}
-
-void sendRaw(int socket, const std::string& bytes) {
-    for (std::size_t sent = 0; sent < bytes.size();) {
-        ssize_t n = ::send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += std::size_t(n);
-    }
-}
 
 bool sendTls(SSL* ssl, std::string_view bytes) {
     for (std::size_t sent = 0; sent < bytes.size(); sent += kChunk)
@@ -84,7 +49,7 @@ struct FtpFaultPeer::Control {
     bool say(const std::string& line) {
         const std::string bytes = line + "\r\n";
         if (ssl) return SSL_write(ssl, bytes.data(), int(bytes.size())) > 0;
-        sendRaw(socket, bytes);
+        sendAll(socket, bytes);
         return true;
     }
     std::optional<std::string> line() {
@@ -145,14 +110,7 @@ std::string FtpFaultPeer::commands() const {
     return commands_;
 }
 
-bool FtpFaultPeer::pause(double seconds) const {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (stopping_) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kStepMilliseconds));
-    }
-    return !stopping_;
-}
+bool FtpFaultPeer::pause(double seconds) const { return pauseUnlessStopping(seconds, stopping_); }
 
 void FtpFaultPeer::track(int socket) {
     std::lock_guard lock(mutex_);
@@ -166,7 +124,7 @@ void FtpFaultPeer::untrack(int socket) {
 
 void FtpFaultPeer::acceptLoop() {
     while (!stopping_) {
-        if (!readable(listener_, kStepMilliseconds)) continue;
+        if (!readable(listener_, kPeerStepMilliseconds)) continue;
         int socket = ::accept(listener_, nullptr, nullptr);
         if (socket < 0) continue;
         track(socket);
@@ -267,7 +225,7 @@ int FtpFaultPeer::acceptData(Control& c) {
     }
     int data = -1;
     for (int step = 0; step < kAcceptWaitSteps && !stopping_ && data < 0; ++step)
-        if (readable(listener, kStepMilliseconds)) data = ::accept(listener, nullptr, nullptr);
+        if (readable(listener, kPeerStepMilliseconds)) data = ::accept(listener, nullptr, nullptr);
     ::close(listener);
     if (data >= 0) {
         ++dataConnections_;
@@ -306,11 +264,11 @@ void FtpFaultPeer::transfer(Control& c, const std::string& verb, const std::stri
         // Garbage ends with the peer's half closed, not the whole: closed at once with the
         // client's handshake unread, the reset could overtake the garbage.
         if (fault_ == DataFault::Garbage) {
-            sendRaw(data, garbageBytes());
+            sendAll(data, garbageBytes());
             ::shutdown(data, SHUT_WR);
         }
         while (!stopping_) {
-            if (!readable(data, kStepMilliseconds)) continue;
+            if (!readable(data, kPeerStepMilliseconds)) continue;
             char buffer[512];
             if (::recv(data, buffer, sizeof buffer, 0) <= 0) break;
         }

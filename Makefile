@@ -5,7 +5,7 @@ ZORVIK_ARGS ?=
 ROUND_DATA ?= build/round-data
 
 .PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
-        screenshots clean fuzz-long reliability bench-window
+        screenshots clean fuzz-long reliability shared-assets bench-window
 
 deps:
 	./scripts/install-deps
@@ -20,12 +20,18 @@ build-werror: deps
 	cmake --preset werror
 	cmake --build --preset werror -j $(JOBS)
 
-build-asan: deps
-	cmake --preset asan
+# The pictures and sounds, made once in the werror build and read by the other builds of `make test`.
+SHARED_ASSETS = $(CURDIR)/build/werror/assets
+shared-assets: deps
+	cmake --preset werror
+	cmake --build --preset werror --target zorvik_assets -j $(JOBS)
+
+build-asan: shared-assets
+	cmake --preset asan -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
 	cmake --build --preset asan -j $(JOBS)
 
-build-clang: deps
-	cmake --preset clang-libcxx
+build-clang: shared-assets
+	cmake --preset clang-libcxx -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
 	cmake --build --preset clang-libcxx -j $(JOBS)
 
 # The libFuzzer targets (fuzz/) with ASan and UBSan; ctest runs each for a few seconds on its corpus.

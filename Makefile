@@ -1,5 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# Tests run two to a core: many of them spend their time waiting on loopback peers and time-outs.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
@@ -50,10 +52,10 @@ round: build
 	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)
 
 test: build-werror build-asan build-clang build-fuzz
-	ctest --preset werror -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
-	ctest --preset clang-libcxx -j $(JOBS)
-	ctest --preset fuzz -j $(JOBS)
+	ctest --preset werror -j $(TEST_JOBS)
+	ctest --preset asan -j $(TEST_JOBS)
+	ctest --preset clang-libcxx -j $(TEST_JOBS)
+	ctest --preset fuzz -j $(TEST_JOBS)
 
 # The game killed with SIGKILL 1,000 times while it saves, and zorvik-scores 100 times under
 # registrations; each prints its figures.

@@ -1,12 +1,13 @@
 #pragma once
-// A fixed set of connections shared by the request threads; a thread borrows one per operation.
-#include <condition_variable>
+// A fixed set of connections shared by the request threads; a thread borrows one per operation,
+// and threads waiting for one are served in the order they asked.
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "server/store/Connection.hpp"
+#include "server/store/FairTurns.hpp"
 
 namespace zorvik::scores {
 
@@ -31,8 +32,8 @@ private:
         std::unique_ptr<Connection> connection;
     };
 
-    std::mutex mutex_;
-    std::condition_variable returned_;
+    FairTurns turns_;
+    std::mutex mutex_;  // guards idle_; a thread holding a turn always finds a connection there
     std::vector<std::unique_ptr<Connection>> idle_;
 };
 

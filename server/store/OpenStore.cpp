@@ -23,8 +23,9 @@ std::unique_ptr<PlayerStore> openStore(const ServerSettings& settings, const std
     std::filesystem::create_directories(dataDir, failed);
     if (failed) throw StoreError("cannot create the data folder " + dataDir + ": " + failed.message());
     const std::string path = (std::filesystem::path(dataDir) / kSqliteFileName).string();
-    auto pool = std::make_unique<ConnectionPool>([path] { return std::make_unique<SqliteConnection>(path); },
-                                                 connections);
+    auto writers = std::make_shared<FairTurns>(1);
+    auto pool = std::make_unique<ConnectionPool>(
+        [path, writers] { return std::make_unique<SqliteConnection>(path, writers); }, connections);
     return std::make_unique<PlayerStore>(std::move(pool), Engine::Sqlite, settings.advertChance);
 }
 

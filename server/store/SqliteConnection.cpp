@@ -5,9 +5,6 @@
 namespace zorvik::scores {
 namespace {
 
-// How long a writer waits for another process's write before the request fails, in ms.
-constexpr int kBusyTimeoutMs = 10000;
-
 class SqliteRow : public Row {
 public:
     explicit SqliteRow(sqlite3_stmt* statement) : statement_(statement) {}
@@ -33,12 +30,13 @@ struct ResetAfter {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+SqliteConnection::SqliteConnection(const std::string& path, std::shared_ptr<FairTurns> writers, int busyTimeoutMs)
+    : writers_(std::move(writers)) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (code != SQLITE_OK) fail(code, ("cannot open " + path).c_str());
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     runScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
 }
 
@@ -77,6 +75,11 @@ std::int64_t SqliteConnection::run(const char* sql, std::initializer_list<SqlVal
         if (code != SQLITE_OK) fail(code, "cannot bind a parameter");
         ++index;
     }
+    // Every write is one statement in its own transaction, which takes the write lock as it
+    // starts: no read lock is ever upgraded, so writers cannot deadlock into SQLITE_BUSY.
+    const bool writes = !sqlite3_stmt_readonly(statement);
+    std::optional<FairTurns::Held> turn;
+    if (writes) turn.emplace(*writers_);
     const SqliteRow row(statement);
     for (;;) {
         const int code = sqlite3_step(statement);
@@ -84,10 +87,11 @@ std::int64_t SqliteConnection::run(const char* sql, std::initializer_list<SqlVal
         if (code != SQLITE_ROW) fail(code, "statement failed");
         if (onRow && !onRow(row)) return 0;
     }
-    return sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes64(db_);
+    return writes ? sqlite3_changes64(db_) : 0;
 }
 
 void SqliteConnection::runScript(const char* sql) {
+    const FairTurns::Held turn(*writers_);
     char* error = nullptr;
     const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &error);
     if (code != SQLITE_OK) {

@@ -99,6 +99,11 @@ request = function()
   return wrk.format(nil, nil, nil, "IdUrzadzenia=rej-" .. tid .. "-" .. counter)
 end
 """,
+    # The game asks for the list of every player compressed (its HTTP client accepts gzip); the
+    # ten-megabyte plain text is for browsers of the public page, not for the game under load.
+    "OdczytajTopWszystkichNajlepszychWynikow": """
+wrk.headers["Accept-Encoding"] = "gzip"
+""",
     "SprawdzCzyIstniejeUzytkownik": """
 wrk.method = "POST"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
@@ -117,7 +122,7 @@ SCRIPTS = [
     ("SprawdzCzyIstniejeUzytkownik%s.php" % SUFFIX, "SprawdzCzyIstniejeUzytkownik"),
     ("WprowadzDaneDoRejestracji%s.php" % SUFFIX, "WprowadzDaneDoRejestracji"),
     ("OdczytajTopNajlepszychWynikow%s.php" % SUFFIX, None),
-    ("OdczytajTopWszystkichNajlepszychWynikow%s.php" % SUFFIX, None),
+    ("OdczytajTopWszystkichNajlepszychWynikow%s.php" % SUFFIX, "OdczytajTopWszystkichNajlepszychWynikow"),
 ]
 
 

@@ -15,6 +15,7 @@
 #include "server/http/ScoreServer.hpp"
 #include "server/protocol/ScoreService.hpp"
 #include "server/store/ConnectionPool.hpp"
+#include "server/store/FairTurns.hpp"
 #include "server/store/PlayerStore.hpp"
 #include "server/store/SqliteConnection.hpp"
 
@@ -29,7 +30,8 @@ struct Server {
         s.accessCode = "kod";
         return s;
     }();
-    PlayerStore store{std::make_unique<ConnectionPool>([] { return std::make_unique<SqliteConnection>(":memory:"); }, 1),
+    PlayerStore store{std::make_unique<ConnectionPool>(
+                          [] { return std::make_unique<SqliteConnection>(":memory:", std::make_shared<FairTurns>(1)); }, 1),
                       Engine::Sqlite, settings.advertChance};
     ScoreService service{store, settings.accessCode};
     RequestLog log{[](std::string_view) {}};

@@ -18,7 +18,7 @@ namespace {
 
 using namespace zorvik;
 
-bool soundsBuilt() { return std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Muzyka.wav"); }
+bool soundsBuilt() { return std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Muzyka.ogg"); }
 
 struct Music : ::testing::Test {
     void SetUp() override {

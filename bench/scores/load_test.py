@@ -53,10 +53,14 @@ function setup(thread)
 end
 """
 
-LUA = {
-    "ZaktualizujWynik": """
+# The head of a request with a form body.
+FORM_POST = """
 wrk.method = "POST"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
+"""
+
+LUA = {
+    "ZaktualizujWynik": FORM_POST + """
 sent = {}
 request = function()
   counter = counter + 1
@@ -74,9 +78,7 @@ function done(summary, latency, requests)
   end
 end
 """,
-    "WprowadzDaneDoRejestracji": """
-wrk.method = "POST"
-wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
+    "WprowadzDaneDoRejestracji": FORM_POST + """
 request = function()
   counter = counter + 1
   return wrk.format(nil, nil, nil, "Nazwa=g" .. tid .. "n" .. counter .. "&Haslo=&NajlepszyWynik=" .. (counter %% 1000) ..
@@ -91,9 +93,7 @@ function done(summary, latency, requests)
   io.write("registered " .. total .. "\\n")
 end
 """,
-    "OdczytajDaneDoRejestracji": """
-wrk.method = "POST"
-wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
+    "OdczytajDaneDoRejestracji": FORM_POST + """
 request = function()
   counter = counter + 1
   return wrk.format(nil, nil, nil, "IdUrzadzenia=rej-" .. tid .. "-" .. counter)
@@ -104,9 +104,7 @@ end
     "OdczytajTopWszystkichNajlepszychWynikow": """
 wrk.headers["Accept-Encoding"] = "gzip"
 """,
-    "SprawdzCzyIstniejeUzytkownik": """
-wrk.method = "POST"
-wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
+    "SprawdzCzyIstniejeUzytkownik": FORM_POST + """
 request = function()
   counter = counter + 1
   return wrk.format(nil, nil, nil, "NazwaUzytkownika=g" .. tid .. "n" .. counter)

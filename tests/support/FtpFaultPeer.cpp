@@ -212,6 +212,7 @@ void FtpFaultPeer::command(Control& c, const std::string& verb, const std::strin
     } else if (verb == "RETR" || verb == "STOR" || verb == "NLST") {
         transfer(c, verb, verb == "NLST" ? c.folder : resolved("/" + c.folder, argument));
     } else {
+        // What any FTP server answers to a verb it does not speak; our client sends none of these.
         c.say("502 Command not implemented.");
     }
 }

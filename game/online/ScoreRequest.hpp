@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Http.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/services/Http.hpp"
 #include "game/online/ScoreScripts.hpp"
 
 namespace zorvik {

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/core/RemotePath.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/services/RemotePath.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"

@@ -2,10 +2,10 @@
 // this device's name.
 #include <algorithm>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"

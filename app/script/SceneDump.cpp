@@ -1,8 +1,8 @@
-#include "app/SceneDump.hpp"
+#include "app/script/SceneDump.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include "app/ShortNumber.hpp"
+#include "app/script/ShortNumber.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ObjectText.hpp"

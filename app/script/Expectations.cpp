@@ -1,11 +1,11 @@
-#include "app/Expectations.hpp"
+#include "app/script/Expectations.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "app/ShortNumber.hpp"
+#include "app/script/ShortNumber.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ObjectText.hpp"
 #include "engine/settings/StoredSettings.hpp"

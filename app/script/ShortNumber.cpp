@@ -1,4 +1,4 @@
-#include "app/ShortNumber.hpp"
+#include "app/script/ShortNumber.hpp"
 
 #include <charconv>
 

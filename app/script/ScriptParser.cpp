@@ -1,4 +1,4 @@
-#include "app/ScriptParser.hpp"
+#include "app/script/ScriptParser.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "app/MessageArgText.hpp"
 #include "app/TextNumbers.hpp"
+#include "app/script/MessageArgText.hpp"
 
 namespace zorvik::app {
 namespace {

@@ -11,6 +11,7 @@
 
 #include <toml++/toml.h>
 
+#include "common/scores/Protocol.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "game/storage/Przycisk2Szyfr.hpp"
@@ -219,8 +220,8 @@ BuildSettings& current() {
 BuildSettings defaultBuildSettings() {
     BuildSettings s;
     s.scoreServerAddress = "http://127.0.0.1:8765/";
-    s.scriptSuffix = "LokalnySerwerWynikowZorvik0123456789abcdef";
-    s.accessCode = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
+    s.scriptSuffix = scores::kLocalScriptSuffix;
+    s.accessCode = scores::kLocalAccessCode;
     s.ftpAddress = "ftp://127.0.0.1:2121/";
     s.ftpUser = "zorvik";
     s.ftpPassword = "zorvik-lokalnie";

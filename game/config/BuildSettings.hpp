@@ -16,7 +16,7 @@ namespace zorvik {
 
 struct BuildSettings {
     // [scores] The score server: base address (ends in "/"), the suffix of the six protected
-    // script names, the access code sent as TajnyKod.
+    // script names, the access code sent as scores::kAccessCodeField.
     std::string scoreServerAddress;
     std::string scriptSuffix;
     std::string accessCode;

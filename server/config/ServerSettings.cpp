@@ -8,6 +8,8 @@
 
 #include <toml++/toml.h>
 
+#include "common/scores/Protocol.hpp"
+
 namespace zorvik::scores {
 namespace {
 
@@ -68,19 +70,11 @@ Problem readSetting(const toml::table& document, const Setting& s, ServerSetting
     return std::nullopt;
 }
 
-bool allOf(std::string_view text, bool (*accepted)(char)) {
-    for (char c : text)
-        if (!accepted(c)) return false;
-    return true;
-}
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isLetterOrDigit(char c) { return isLetter(c) || (c >= '0' && c <= '9'); }
-
 Problem checkForms(const ServerSettings& s) {
-    if (s.scriptSuffix.size() != 42 || !allOf(s.scriptSuffix, isLetterOrDigit))
-        return "scores.script_suffix must be 42 ASCII letters and digits";
-    if (s.accessCode.size() != 45 || !allOf(s.accessCode, isLetter))
-        return "scores.access_code must be 45 ASCII letters";
+    if (!isScriptSuffixForm(s.scriptSuffix))
+        return "scores.script_suffix must be " + std::to_string(kScriptSuffixLength) + " ASCII letters and digits";
+    if (!isAccessCodeForm(s.accessCode))
+        return "scores.access_code must be " + std::to_string(kAccessCodeLength) + " ASCII letters";
     if (!s.databaseUrl.empty() && !s.databaseUrl.starts_with("postgresql://") &&
         !s.databaseUrl.starts_with("postgres://"))
         return "server.database_url must be a PostgreSQL URL (postgresql://...) or empty";
@@ -109,9 +103,9 @@ std::optional<std::string> readWholeFile(const std::string& path) {
 
 ServerSettings defaultServerSettings() {
     ServerSettings s;
-    // The game's local defaults (game/config/BuildSettings.cpp), so the two meet without a file.
-    s.scriptSuffix = "LokalnySerwerWynikowZorvik0123456789abcdef";
-    s.accessCode = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
+    // The game's local defaults, so the two meet without a file.
+    s.scriptSuffix = kLocalScriptSuffix;
+    s.accessCode = kLocalAccessCode;
     s.advertChance = 11;
     s.workerThreads = 64;
     s.databaseConnections = 8;

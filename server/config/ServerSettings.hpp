@@ -9,8 +9,8 @@
 namespace zorvik::scores {
 
 struct ServerSettings {
-    // [scores] Put between a protected script's base name and ".php": 42 ASCII letters and
-    // digits. The form field TajnyKod of the score update and the registration: 45 ASCII letters.
+    // [scores] Put between a protected script's base name and ".php", and the form field
+    // kAccessCodeField of the score update and the registration (forms in common/scores/Protocol.hpp).
     std::string scriptSuffix;
     std::string accessCode;
     // [server] A PostgreSQL URL ("postgresql://..."); empty: the SQLite file in the data folder.

@@ -8,7 +8,7 @@
 #include "server/config/ServerSettings.hpp"
 #include "server/http/RequestLog.hpp"
 #include "server/protocol/ScoreService.hpp"
-#include "server/protocol/Scripts.hpp"
+#include "common/scores/Scripts.hpp"
 
 namespace httplib {
 class Server;

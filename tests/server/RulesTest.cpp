@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "server/rules/PlayerRules.hpp"
-#include "server/rules/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
 namespace zorvik::scores {
 namespace {
@@ -16,9 +16,9 @@ TEST(Utf8Test, CountsCodePointsAndRefusesWhatIsNotUtf8) {
                           Case{"\xF0\x9F\x8E\xAE", 1}, Case{"\xF4\x8F\xBF\xBF", 1}, Case{"\xF4\x90\x80\x80", std::nullopt},
                           Case{"\xC3", std::nullopt}, Case{"\xC0\x80", std::nullopt}, Case{"\xE0\x80\xAF", std::nullopt},
                           Case{"\xED\xBF\xBF", std::nullopt}, Case{"\x80", std::nullopt}, Case{"\xFF", std::nullopt}}) {
-        EXPECT_EQ(codePointCount(c.text), c.count) << c.text;
+        EXPECT_EQ(text::codePointCount(c.text), c.count) << c.text;
         if (c.count) {
-            EXPECT_EQ(codePointsOfValid(c.text), *c.count) << c.text;
+            EXPECT_EQ(text::codePointsOfValid(c.text), *c.count) << c.text;
         }
     }
 }

@@ -1,7 +1,7 @@
 // Building a score list within a bound in code points: the best records that fit, no gaps.
 #include <gtest/gtest.h>
 
-#include "server/protocol/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 
 namespace zorvik::scores {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/online/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using zorvik::GetDataValue;
-using zorvik::kNameKey;
-using zorvik::kScoreKey;
+using zorvik::scores::GetDataValue;
+using zorvik::scores::kNameKey;
+using zorvik::scores::kScoreKey;
 
 TEST(ScoreList, RecordsEndAtEverySemicolonAndWhatFollowsTheLastIsNoRecord) {
     struct Case {
@@ -14,10 +14,10 @@ TEST(ScoreList, RecordsEndAtEverySemicolonAndWhatFollowsTheLastIsNoRecord) {
         std::size_t records;
     };
     for (const Case& c : std::vector<Case>{{"", 0}, {"a", 0}, {"a;", 1}, {"a;b;", 2}, {"a;b;reszta", 2}, {";;", 2}}) {
-        std::vector<std::string> pieces = zorvik::splitRecords(c.reply);
-        EXPECT_EQ(zorvik::recordCount(pieces), c.records) << c.reply;
+        std::vector<std::string> pieces = zorvik::scores::splitRecords(c.reply);
+        EXPECT_EQ(zorvik::scores::recordCount(pieces), c.records) << c.reply;
     }
-    EXPECT_EQ(zorvik::splitRecords("a|b;c;x"), (std::vector<std::string>{"a|b", "c", "x"}));
+    EXPECT_EQ(zorvik::scores::splitRecords("a|b;c;x"), (std::vector<std::string>{"a|b", "c", "x"}));
 }
 
 TEST(ScoreList, AValueRunsFromItsKeyToTheNextBarInAnyOrderOfPairs) {
@@ -47,14 +47,14 @@ TEST(ScoreList, ListLinesCarryTheirRankOverTheWholeList) {
     std::string reply;
     for (int i = 1; i <= 1001; ++i)
         reply += "NazwaUzytkownika:g" + std::to_string(i) + "|NajlepszyWynik:" + std::to_string(2000 - i) + ";";
-    std::vector<std::string> records = zorvik::splitRecords(reply);
-    ASSERT_EQ(zorvik::recordCount(records), 1001u);
-    EXPECT_EQ(zorvik::listLines(records, 0, 2), "1. g1: 1999\n2. g2: 1998\n");
-    std::string page2 = zorvik::listLines(records, 500, 1000);
+    std::vector<std::string> records = zorvik::scores::splitRecords(reply);
+    ASSERT_EQ(zorvik::scores::recordCount(records), 1001u);
+    EXPECT_EQ(zorvik::scores::listLines(records, 0, 2), "1. g1: 1999\n2. g2: 1998\n");
+    std::string page2 = zorvik::scores::listLines(records, 500, 1000);
     EXPECT_TRUE(page2.starts_with("501. g501: 1499\n")) << page2.substr(0, 40);
     EXPECT_TRUE(page2.ends_with("\n1000. g1000: 1000\n"));
     // The last page ends with the last record, not with the piece after the last ";".
-    EXPECT_EQ(zorvik::listLines(records, 1000, 1500), "1001. g1001: 999\n");
+    EXPECT_EQ(zorvik::scores::listLines(records, 1000, 1500), "1001. g1001: 999\n");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bench/AllPlayersReply.hpp"
-
 #include "common/scores/ScoreList.hpp"
 
 namespace {

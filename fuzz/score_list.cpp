@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/Check.hpp"
 #include "common/scores/ScoreList.hpp"
+#include "fuzz/Check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

@@ -12,8 +12,10 @@ bool ScoreListBuilder::add(std::string_view name, std::int32_t score) {
     char digits[16];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, score);
     const std::string_view scoreText(digits, static_cast<std::size_t>(end - digits));
-    // Names are stored only after the name rules, so they are valid UTF-8.
-    const std::size_t length = kNameKey.size() + text::codePointsOfValid(name) + 1 + kScoreKey.size() + scoreText.size() + 1;
+    // Names are stored only after the name rules, so they are valid UTF-8; the pair separator and
+    // the record end are one code point each.
+    const std::size_t length =
+        kNameKey.size() + text::codePointsOfValid(name) + 1 + kScoreKey.size() + scoreText.size() + 1;
     if (codePoints_ + length > limit_) {
         // Ranks must stay true: once one record is left out, so is every one after it.
         full_ = true;

@@ -24,8 +24,7 @@ engine::Routine LadowanieDanychZBazyDanych::WszystkieWyniki() {
     const std::uint64_t load = ++allLoads_;
     showRow(InfoTextWszystkieWyniki, online::kRowLoading);
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), scores::kAllPlayersScript,
-                      {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kAllPlayersScript, {}, outcome);
     // A newer load is on its way: this one's list and status are out of date.
     if (load != allLoads_) co_return;
     if (outcome.kind == Kind::TimedOut) showRow(InfoTextWszystkieWyniki, online::kRowTimedOut);
@@ -50,7 +49,8 @@ engine::Routine LadowanieDanychZBazyDanych::holdAllPlayers(std::string reply, st
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find(';', begin)) != std::string_view::npos; begin = end + 1) {
         records.emplace_back(text.substr(begin, end - begin));
-        if (!tn.empty() && scores::GetDataValue(records.back(), scores::kNameKey) == tn) own.push_back(records.size() - 1);
+        if (!tn.empty() && scores::GetDataValue(records.back(), scores::kNameKey) == tn)
+            own.push_back(records.size() - 1);
         if (records.size() % kRecordsPerFrame == 0) {
             co_await engine::NextFrame{};
             if (load != allLoads_) co_return;

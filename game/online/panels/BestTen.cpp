@@ -20,8 +20,7 @@ engine::Routine LadowanieDanychZBazyDanych::TOP() {
     const std::uint64_t load = ++topLoads_;
     showRow(InfoText, online::kRowLoading);
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), scores::kBestTenScript, {},
-                      outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kBestTenScript, {}, outcome);
     // A newer load is on its way: this one's list and status are out of date.
     if (load != topLoads_) co_return;
     if (outcome.kind == Kind::TimedOut) showRow(InfoText, online::kRowTimedOut);

@@ -33,8 +33,7 @@ TEST(ScriptTableTest, FormsArePostedAndCarryTheAccessCodeOnlyWhereScoresChange) 
         names.insert(info.baseName);
         EXPECT_EQ(info.isPost, !info.fields.empty()) << info.baseName;
         EXPECT_GT(info.budget, 0) << info.baseName;
-        const bool sendsCode =
-            std::find(info.fields.begin(), info.fields.end(), kAccessCodeField) != info.fields.end();
+        const bool sendsCode = std::find(info.fields.begin(), info.fields.end(), kAccessCodeField) != info.fields.end();
         EXPECT_EQ(sendsCode, info.script == Script::UpdateScore || info.script == Script::Register) << info.baseName;
     }
     EXPECT_EQ(names.size(), kScripts.size());

@@ -1,8 +1,8 @@
 // Texts break at '\n' and, within a wrap width, at spaces or between CJK characters.
 #include <gtest/gtest.h>
 
-#include "engine/render/LineBreaks.hpp"
 #include "common/text/Utf8.hpp"
+#include "engine/render/LineBreaks.hpp"
 
 using namespace engine;
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/Utf8.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
 #include "engine/render/LineBreaks.hpp"
-#include "common/text/Utf8.hpp"
 #include "game/languages/LanguageTable.hpp"
 
 namespace zorvik {

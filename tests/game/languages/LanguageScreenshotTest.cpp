@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/text/Utf8.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
-#include "common/text/Utf8.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/runtime/Engine.hpp"

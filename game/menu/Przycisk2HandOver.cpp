@@ -4,6 +4,7 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -45,7 +46,8 @@ engine::Routine Przycisk2::AnimacjaLadowania2() {
             co_await engine::Wait{0.2f};
         }
         co_await engine::Wait{0.32f};
-        if (engine::GameObject* text = TekstLadowania.get()) sendMessage(*text, menu::msg::kZmienJezykMessage, std::string());
+        if (engine::GameObject* text = TekstLadowania.get())
+            sendMessage(*text, languages::kZmienJezykMessage, std::string());
         co_await engine::Wait{0.2f};
     }
 }

@@ -6,6 +6,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
+#include "game/support/SupportNames.hpp"
 #include "game/support/WyslijPlik.hpp"
 
 namespace zorvik {
@@ -18,7 +19,7 @@ void Przycisk2::Wstecz() {
     engine::GameObject* camera = kamera.get();
     if (!camera || handingOver_ || exiting_) return;
     // A support upload or a code check is running: the panels wait for it.
-    if (engine::GameObject* support = find(menu::kSupportObject))
+    if (engine::GameObject* support = find(support::kSupportObject))
         if (auto* w = support->getComponent<WyslijPlik>(); w && w->zajete()) return;
     engine::Vector3 at = camera->transform().position();
     namespace msg = menu::msg;
@@ -33,7 +34,8 @@ void Przycisk2::Wstecz() {
     if (Spotwierdzenie) return sendMessage(gameObject(), msg::kZapytanieSprzedaj);
     if (Potwarte) return sendMessage(gameObject(), msg::kOtworzZamknijPrzedmioty);
     if (near(at.y, menu::panel::kSupport)) {
-        if (engine::GameObject* support = find(menu::kSupportObject)) sendMessage(*support, msg::kZapytanieSlij);
+        if (engine::GameObject* support = find(support::kSupportObject))
+            sendMessage(*support, support::msg::kZapytanieSlij);
         return;
     }
     if (near(at.y, menu::panel::kSupportWaiting)) return;  // an upload is running

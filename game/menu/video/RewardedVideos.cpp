@@ -9,6 +9,7 @@
 #include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
@@ -33,7 +34,7 @@ void Przycisk2::refreshVideoReadiness() {
 
 void Przycisk2::ObejrzyjVideo(std::string N) {
     if (!VideoZal) {
-        if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, msg::kWyswietlInfoOVideoBlad);
+        if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, effects::kWyswietlInfoOVideoBlad);
         return;
     }
     NagrodaV = N;
@@ -113,7 +114,7 @@ engine::Routine Przycisk2::PokazRW() { co_await engine::Wait{0.01f}; }
 void Przycisk2::ZmienZgodeReklamSpersonalizowanych() {}
 
 void Przycisk2::ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody() {
-    if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, msg::kWyswietlInfoOBledzieOkienkaZgody);
+    if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, effects::kWyswietlInfoOBledzieOkienkaZgody);
 }
 
 void Przycisk2::UstawSzanseNaMojaReklame(int ile) { szansaNaMojaReklameImWyzszyNrTymMniejszaSzansaA2toZeroSzans = ile; }

@@ -11,6 +11,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
 #include "game/online/ScoreRequest.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -46,12 +47,12 @@ void LadowanieDanychZBazyDanych::DeinteraktywujPrzyciskiRejestracji() {
 bool LadowanieDanychZBazyDanych::showRegistrationFailure(const ScoreOutcome& outcome) {
     if (outcome.kind != Kind::TimedOut && outcome.kind != Kind::TransportError) return false;
     showRow(RejestracjaInfoText, outcome.kind == Kind::TimedOut ? online::kRowTimedOut : online::kRowNoInternet);
-    showIcon(online::kIconFailed);
+    showIcon(icons::kFailed);
     return true;
 }
 
 engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     enableRegistration(false, false);
     std::vector<engine::FormField> fields;
@@ -66,18 +67,18 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
         clearText(RejestracjaInfoText);
     } else if (outcome.text == online::kBladInnyBlad) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
     } else {
         clearText(RejestracjaInfoText);
         showRow(RejestracjaInfoText, online::kRowAlreadyRegistered);
-        showIcon(online::kIconGood);
+        showIcon(icons::kDone);
     }
 }
 
 engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
     if (blokadaSprPopr) co_return;
     zajete = true;
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     setRegisterButton(false);
     checkedName_.clear();
@@ -95,25 +96,25 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
         // Free: now the game's own rules apply.
         if (replyLength(name) < online::kShortestName) {
             showRow(RejestracjaInfoText, online::kRowNameTooShort);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else if (name.find_first_of(online::kForbiddenNameCharacters) != std::string::npos) {
             showRow(RejestracjaInfoText, online::kRowForbiddenCharacters);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else if (typedName() != name) {
             // Edited while the check ran: the name in the field was never checked.
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             clearText(RejestracjaInfoText);
         } else {
             checkedName_ = name;
             setRegisterButton(true);
-            showIcon(online::kIconGood);
+            showIcon(icons::kDone);
             clearText(RejestracjaInfoText);
         }
     } else if (outcome.text == online::kBladInnyBlad) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
     } else {
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
         showRow(RejestracjaInfoText, online::kRowNameTaken);
     }
     zajete = false;
@@ -121,7 +122,7 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
 
 engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
     blokadaSprPopr = true;
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     const std::string name = typedName();
     DeinteraktywujPrzyciskiRejestracji();
@@ -148,18 +149,18 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
         if (reply == online::kOK) {
             tn = name;
             showRow(RejestracjaInfoText, online::kRowRegistered);
-            showIcon(online::kIconGood);
+            showIcon(icons::kDone);
             again = true;
         } else if (replyLength(reply) > online::kRegistrationReplyLimit || reply == online::kBladInnyBlad) {
             showRow(RejestracjaInfoText, online::kRowDownloadError);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             again = true;
         } else if (reply == online::kBladNazwaZajeta) {
             showRow(RejestracjaInfoText, online::kRowNameTaken);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else {
             // The server's own words, such as why it refused the name.
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             if (engine::GameObject* o = RejestracjaInfoText.get()) setElementText(*o, reply);
         }
     }

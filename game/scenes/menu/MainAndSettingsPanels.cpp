@@ -15,6 +15,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
 
@@ -62,7 +63,8 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     b.button(p, "OtworzUstawienia", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
     b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton,
              b.both(b.toMenu(msg::kOtworzZamknijStatystyki), b.toMenu(online::kZaladujTOP)));
-    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton, b.send(b.support, msg::kZapytanieSlij));
+    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton,
+             b.send(b.support, support::msg::kZapytanieSlij));
     b.button(p, "ZapytanieWyjdz", kExit, {4.9f, kRow2Y}, kButton, b.toMenu(msg::kZapytanieWyjdz));
     // The developer's hidden corner.
     GameObject& secret = b.button(p, "TAJNE", -1, {-7.6f, 4.5f}, {0.6f, 0.6f}, b.toMenu(msg::kTAJNE));

@@ -22,6 +22,7 @@
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
 
@@ -90,7 +91,8 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     b.text(codes, "Kody Tytul", kCodeTitle, {0, 4.3f}, kTitleSize, 14);
     b.text(codes, "Kody Internet", kCodeNeedsInternet, {0, 3.3f}, kBodySize, 14);
     placeholderRow(b, inputField(b, codes, "kod", {-1, 1.8f}, 64), kCodePlaceholder);
-    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton, b.send(b.support, msg::kSprawdzKod));
+    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton,
+             b.send(b.support, support::msg::kSprawdzKod));
     b.text(codes, "Kody Poprawnosc", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
     b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
     b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
@@ -103,10 +105,12 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     text.getComponent<engine::UiText>()->height = 2.2f;
     b.text(support, "Wsparcie Lista", kSupportList, {0, 1.2f}, kBodySize * 0.9f, 15);
     // The device's parameters; its own behaviour writes them.
-    GameObject& info = b.text(support, std::string(menu::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
+    GameObject& info =
+        b.text(support, std::string(support::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
     info.getComponent<engine::UiText>()->height = 3;
-    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, msg::kSlij));
-    b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton, b.send(b.support, msg::kZapytanieSlij));
+    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, support::msg::kSlij));
+    b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton,
+             b.send(b.support, support::msg::kZapytanieSlij));
     // Why an upload failed; shown by the support behaviour, which brings the player back here.
     b.text(support, "StatusWysylania", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
     GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", {0, panel::kSupportWaiting});

@@ -1,6 +1,6 @@
 #pragma once
 // The names the menu shares with its scene, its scripts and the other scenes: the scene, the
-// objects looked up by name, the messages by name and the camera heights of its panels.
+// objects looked up by name and the messages by name (the panels: MenuPanelTable.hpp).
 #include <string>
 #include <string_view>
 
@@ -89,29 +89,5 @@ inline constexpr std::string_view kVZal = "VZal";
 inline constexpr std::string_view kVOtw = "VOtw";
 inline constexpr std::string_view kSprzedaj = "Sprzedaj";
 }  // namespace msg
-
-// Camera heights (y) of the panels; the main menu is at 0. Relative panels move by a step.
-namespace panel {
-inline constexpr float kMain = 0;
-inline constexpr float kSettingsStep = 15;
-inline constexpr float kShopStep = 30;
-inline constexpr float kShop = -30;
-inline constexpr float kDetectors = -225;
-inline constexpr float kCodes = -160;
-inline constexpr float kSupport = -125;
-inline constexpr float kSupportWaiting = -140;
-inline constexpr float kBestScores = -240;
-inline constexpr float kRegistration = -260;
-inline constexpr float kAllPlayers = -300;
-inline constexpr float kInventory = -200;
-inline constexpr float kSellAll = -280;
-inline constexpr float kResetStep = 60;
-inline constexpr float kExitStep = 90;
-inline constexpr float kLoading = -50;
-inline constexpr float kShutDown = -105;
-inline constexpr float kHouseAdvertStep = 25;  // in x
-// The inventory's detail view lies this far right of the grid.
-inline constexpr float kDetailStep = 50;
-}  // namespace panel
 
 }  // namespace zorvik::menu

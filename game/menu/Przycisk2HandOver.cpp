@@ -6,6 +6,7 @@
 #include "game/languages/ElementText.hpp"
 #include "game/languages/LanguageNames.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -15,7 +16,7 @@ void Przycisk2::ZaladujPOZIOM1(bool Zzapisu) {
     // A second press while the round loads would only load it again.
     if (handingOver_) return;
     handingOver_ = true;
-    moveCamera(menu::panel::kLoading);
+    moveCamera(menu::panelOf(menu::Panel::Loading).camera.y);
     settings().setString(kWczytaj, Zzapisu ? "T" : "N");
     CzasInternetowy = 0;
     ZapiszStanBaterii();

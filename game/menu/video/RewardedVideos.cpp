@@ -11,6 +11,7 @@
 #include "game/config/BuildSettings.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/video/VideoRules.hpp"
@@ -122,7 +123,8 @@ void Przycisk2::UstawSzanseNaMojaReklame(int ile) { szansaNaMojaReklameImWyzszyN
 void Przycisk2::PokazMojaAutorskaReklame() {
     engine::GameObject* advert = MojaReklama.get();
     if (!advert || advert->activeSelf()) return;
-    moveCameraBy({-panel::kHouseAdvertStep, 0, 0});
+    const engine::Vector2 aside = menu::offsetFromParent(menu::panelOf(menu::Panel::HouseAdvert));
+    moveCameraBy({aside.x, aside.y, 0});
     // The video buttons sit on more than one panel: the advert's panel comes to the camera.
     if (engine::GameObject* camera = kamera.get()) {
         const engine::Vector3 at = camera->transform().position();
@@ -137,7 +139,8 @@ void Przycisk2::PokazMojaAutorskaReklame() {
 void Przycisk2::WyjdzZMojejAutorskiejReklamy() {
     engine::GameObject* advert = MojaReklama.get();
     if (!advert || !advert->activeSelf()) return;
-    moveCameraBy({panel::kHouseAdvertStep, 0, 0});
+    const engine::Vector2 aside = menu::offsetFromParent(menu::panelOf(menu::Panel::HouseAdvert));
+    moveCameraBy({-aside.x, -aside.y, 0});
     advert->setActive(false);
     VNagroda();
 }

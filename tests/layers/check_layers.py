@@ -69,7 +69,7 @@ FLOOR_OF = {folder: level for level, folders in enumerate(GAME_FLOORS) for folde
 # Texts that two contracts share by chance, and the headers that may each write them.
 SAME_TEXT = {
     "ON": {"game/storage/StoredFlags.hpp", "game/shared/StatusIcons.hpp"},  # a switch's value, a sprite
-    "NajlepszyWynik": {"game/storage/StoredKeys.hpp", "game/online/OnlineNames.hpp"},  # a key, a form field
+    "NajlepszyWynik": {"game/storage/StoredKeys.hpp", "common/scores/Protocol.hpp"},  # a key, a form field
     "Zorvik": {"game/movement/MovementNames.hpp", "game/round/RoundNames.hpp"},  # an object, a sprite prefix
 }
 

@@ -5,6 +5,13 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
+# ccache, where installed, makes a rebuild after `make clean` or a branch switch cheap; a cold cache
+# (a fresh CI machine) only adds its look-ups.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+CONFIGURE_OPTIONS ?= $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE))
+# The test builds without optimisation keep line tables only: sanitizer reports still name file and
+# line, and compiling takes an eighth less time.
+TEST_DEBUG_OPTIONS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 
 .PHONY: run round test deps build build-game package package-check build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
         screenshots clean fuzz-long reliability shared-assets bench-window
@@ -13,17 +20,17 @@ deps:
 	./scripts/install-deps
 
 build: deps
-	cmake --preset release
+	cmake --preset release $(CONFIGURE_OPTIONS)
 	cmake --build --preset release -j $(JOBS)
 
 # Only what `make run` and `make round` start: the game and the score server.
 build-game: deps
-	cmake --preset release
+	cmake --preset release $(CONFIGURE_OPTIONS)
 	cmake --build --preset release --target zorvik zorvik-scores -j $(JOBS)
 
 # The Debian packages zorvik and zorvik-scores, into build/release/.
 package: deps
-	cmake --preset release
+	cmake --preset release $(CONFIGURE_OPTIONS)
 	cmake --build --preset release --target zorvik zorvik-scores zorvik_package_files -j $(JOBS)
 	cd build/release && rm -f zorvik*.deb && cpack
 
@@ -35,26 +42,26 @@ package-check: package
 # The checks CI runs: warnings as errors, the sanitizers (unit tests and headless scenarios), and
 # clang with libc++ (the toolchain of an Android build; its unit tests only).
 build-werror: deps
-	cmake --preset werror
+	cmake --preset werror $(CONFIGURE_OPTIONS)
 	cmake --build --preset werror -j $(JOBS)
 
 # The pictures and sounds, made once in the werror build and read by the other builds of `make test`.
 SHARED_ASSETS = $(CURDIR)/build/werror/assets
 shared-assets: deps
-	cmake --preset werror
+	cmake --preset werror $(CONFIGURE_OPTIONS)
 	cmake --build --preset werror --target zorvik_assets -j $(JOBS)
 
 build-asan: shared-assets
-	cmake --preset asan -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
+	cmake --preset asan -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS) $(CONFIGURE_OPTIONS) $(TEST_DEBUG_OPTIONS)
 	cmake --build --preset asan -j $(JOBS)
 
 build-clang: shared-assets
-	cmake --preset clang-libcxx -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
+	cmake --preset clang-libcxx -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS) $(CONFIGURE_OPTIONS) $(TEST_DEBUG_OPTIONS)
 	cmake --build --preset clang-libcxx -j $(JOBS)
 
 # The libFuzzer targets (fuzz/) with ASan and UBSan; ctest runs each for a few seconds on its corpus.
 build-fuzz: deps
-	cmake --preset fuzz
+	cmake --preset fuzz $(CONFIGURE_OPTIONS)
 	cmake --build --preset fuzz -j $(JOBS)
 
 # With a local zorvik-scores beside the game when the config's score server is on loopback.

@@ -25,7 +25,7 @@ const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
     namespace o = online;
     static const engine::MessageTable table =
         engine::MessageTable{}
-            .on(std::string(o::kCzas), &L::startCzas)
+            .on(std::string(o::kCzas), &L::startTimeRequest)
             .on(std::string(o::kZaladujTOP), &L::ZaladujTOP)
             .on(std::string(o::kSprawdzMozliwoscZarejestrowania), &L::SprawdzMozliwoscZarejestrowania)
             .on(std::string(o::kSprawdzPoprawnoscWpisaniaNazwy), &L::SprawdzPoprawnoscWpisaniaNazwy)
@@ -47,7 +47,7 @@ void LadowanieDanychZBazyDanych::runStartupRequests() {
     startRoutine(AktualizujWynik());
 }
 
-void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
+void LadowanieDanychZBazyDanych::startTimeRequest() { startRoutine(Czas()); }
 
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;

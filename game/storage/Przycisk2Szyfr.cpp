@@ -70,12 +70,12 @@ const engine::MessageTable& Przycisk2Szyfr::messages() const {
     static const engine::MessageTable table =
         engine::MessageTable()
             .on("ZapiszStringSzyfrowany", &Przycisk2Szyfr::ZapiszStringSzyfrowany)
-            .on("OdczytajFloatSzyfrowany", &Przycisk2Szyfr::OdczytajFloatSzyfrowanyMessage)
+            .on("OdczytajFloatSzyfrowany", &Przycisk2Szyfr::readScrambledFloatMessage)
             .on("OdczytajIntSzyfrowany", &Przycisk2Szyfr::OdczytajIntSzyfrowany)
             .on("OdczytajStringSzyfrowany", &Przycisk2Szyfr::OdczytajStringSzyfrowany);
     return table;
 }
 
-void Przycisk2Szyfr::OdczytajFloatSzyfrowanyMessage(std::string dane) { OdczytajFloatSzyfrowany(std::move(dane)); }
+void Przycisk2Szyfr::readScrambledFloatMessage(std::string dane) { OdczytajFloatSzyfrowany(std::move(dane)); }
 
 }  // namespace zorvik

@@ -61,6 +61,14 @@ CASES = [
     ("game/scenes/menu/BG.cpp", '#include "game/scenes/Catalogue.hpp"', False),
     ("game/scenes/BH.cpp", '#include "game/round/Wykopywanie.hpp"', False),
     ("game/languages/BI.cpp", '#include "game/scenes/SceneNames.hpp"', True),
+    ("common/text/AM.cpp", '#include "engine/core/Log.hpp"', True),
+    ("common/scores/AN.hpp", '#include "server/protocol/ScoreService.hpp"', True),
+    ("common/config/AO.cpp", '#include "game/config/BuildSettings.hpp"', True),
+    ("common/AP.cpp", "#include <unistd.h>", True),
+    ("common/scores/AQ.cpp", '#include "common/text/Utf8.hpp"', False),
+    ("common/config/AR.cpp", "#include <toml++/toml.h>", False),
+    ("engine/render/AS.cpp", '#include "common/text/Utf8.hpp"', False),
+    ("server/AT.cpp", '#include "common/scores/Scripts.hpp"', False),
 ]
 
 # (header, its text, is it written again): the first header in path order writes a text first.

@@ -14,7 +14,7 @@ namespace onlinetest {
 
 class OneExchange : public engine::BehaviourOf<OneExchange> {
 public:
-    const zorvik::ScoreScript* script = nullptr;
+    const zorvik::scores::ScriptInfo* script = nullptr;
     std::vector<engine::FormField> fields;
     zorvik::ScoreOutcome outcome;
     std::uint64_t startFrame = 0, endFrame = 0;

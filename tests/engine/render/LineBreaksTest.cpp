@@ -1,8 +1,8 @@
 // Texts break at '\n' and, within a wrap width, at spaces or between CJK characters.
 #include <gtest/gtest.h>
 
-#include "engine/platform/sdl/TextLayout.hpp"
-#include "engine/platform/sdl/Utf8.hpp"
+#include "common/text/Utf8.hpp"
+#include "engine/render/LineBreaks.hpp"
 
 using namespace engine;
 
@@ -11,7 +11,7 @@ namespace {
 // Ten pixels a character.
 int tenEach(std::string_view line) {
     int width = 0;
-    for (std::size_t at = 0; at < line.size(); at += decodeUtf8(line, at).length) width += 10;
+    for (std::size_t at = 0; at < line.size(); at += zorvik::text::decode(line, at).length) width += 10;
     return width;
 }
 
@@ -43,12 +43,12 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapToTheWidth) {
 }
 
 TEST(TextLayout, Utf8DecodesAndSurvivesBrokenBytes) {
-    EXPECT_EQ(decodeUtf8("Ж", 0).value, U'Ж');
-    EXPECT_EQ(decodeUtf8("Ж", 0).length, 2u);
-    EXPECT_EQ(decodeUtf8("語", 0).length, 3u);
-    EXPECT_EQ(decodeUtf8("\xF0\x9F\x98\x80", 0).value, U'\U0001F600');
-    EXPECT_EQ(decodeUtf8("\xE8\x61", 0).value, U'\uFFFD');
-    EXPECT_EQ(decodeUtf8("\xE8", 0).length, 1u);
+    EXPECT_EQ(zorvik::text::decode("Ж", 0).value, U'Ж');
+    EXPECT_EQ(zorvik::text::decode("Ж", 0).length, 2u);
+    EXPECT_EQ(zorvik::text::decode("語", 0).length, 3u);
+    EXPECT_EQ(zorvik::text::decode("\xF0\x9F\x98\x80", 0).value, U'\U0001F600');
+    EXPECT_EQ(zorvik::text::decode("\xE8\x61", 0).value, U'\uFFFD');
+    EXPECT_EQ(zorvik::text::decode("\xE8", 0).length, 1u);
 }
 
 }  // namespace

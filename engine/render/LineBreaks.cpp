@@ -1,8 +1,8 @@
-#include "engine/platform/sdl/TextLayout.hpp"
+#include "engine/render/LineBreaks.hpp"
 
 #include <string_view>
 
-#include "engine/platform/sdl/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ std::vector<Break> breaksOf(std::string_view line) {
     std::vector<Break> breaks;
     char32_t previous = 0;
     for (std::size_t at = 0; at < line.size();) {
-        const auto [c, length] = decodeUtf8(line, at);
+        const auto [c, length] = zorvik::text::decode(line, at);
         if (c == U' ')
             breaks.push_back({at, at + length});
         else if (at > 0 && previous != U' ' && (isCjk(previous) || isCjk(c)) && !startsNoLine(c) && !endsNoLine(previous))
@@ -67,6 +67,16 @@ std::vector<std::string> wrap(std::string_view line, int wrapWidth, const Measur
 }
 
 }  // namespace
+
+bool isCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF)      // Hangul jamo
+           || (c >= 0x2E80 && c <= 0x9FFF)   // radicals, CJK punctuation, kana, ideographs
+           || (c >= 0xAC00 && c <= 0xD7AF)   // Hangul syllables
+           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)   // vertical forms
+           || (c >= 0xFF00 && c <= 0xFFEF)   // full-width and half-width forms
+           || (c >= 0x20000 && c <= 0x2FFFF);
+}
 
 std::vector<std::string> layoutLines(std::string_view text, int wrapWidth, const MeasureLine& measure) {
     std::vector<std::string> lines;

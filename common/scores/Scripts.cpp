@@ -1,13 +1,14 @@
-#include "server/protocol/Scripts.hpp"
+#include "common/scores/Scripts.hpp"
 
 namespace zorvik::scores {
 
-std::string pathOf(const ScriptInfo& info, std::string_view suffix) {
-    std::string path = "/";
-    path.append(info.baseName);
-    if (info.isProtected) path.append(suffix);
-    return path.append(".php");
+std::string fileNameOf(const ScriptInfo& info, std::string_view suffix) {
+    std::string name(info.baseName);
+    if (info.isProtected) name.append(suffix);
+    return name.append(".php");
 }
+
+std::string pathOf(const ScriptInfo& info, std::string_view suffix) { return "/" + fileNameOf(info, suffix); }
 
 ScriptPaths::ScriptPaths(std::string_view suffix) {
     for (const ScriptInfo& info : kScripts) byPath_.emplace(pathOf(info, suffix), &info);

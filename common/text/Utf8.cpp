@@ -1,6 +1,6 @@
-#include "server/rules/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
-namespace zorvik::scores {
+namespace zorvik::text {
 namespace detail {
 
 std::size_t decodeOne(std::string_view text, std::size_t at, char32_t& out) {
@@ -34,6 +34,13 @@ std::size_t decodeOne(std::string_view text, std::size_t at, char32_t& out) {
 
 }  // namespace detail
 
+CodePoint decode(std::string_view text, std::size_t at) {
+    char32_t c = 0;
+    const std::size_t length = detail::decodeOne(text, at, c);
+    if (length == 0) return {kReplacement, 1};
+    return {c, length};
+}
+
 std::optional<std::size_t> codePointCount(std::string_view text) {
     std::size_t count = 0;
     if (!forEachCodePoint(text, [&](char32_t) { ++count; })) return std::nullopt;
@@ -47,4 +54,31 @@ std::size_t codePointsOfValid(std::string_view text) {
     return count;
 }
 
-}  // namespace zorvik::scores
+std::size_t length(std::string_view text) {
+    std::size_t count = 0;
+    forEachCodePoint(text, [&](char32_t) { ++count; });
+    return count;
+}
+
+std::string_view prefix(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size() && seen < count; ++seen) at += decode(text, at).length;
+    return text.substr(0, at);
+}
+
+std::string_view dropLast(std::string_view text) {
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += decode(text, at).length) last = at;
+    return text.substr(0, last);
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7F) out += c;
+    }
+    return out;
+}
+
+}  // namespace zorvik::text

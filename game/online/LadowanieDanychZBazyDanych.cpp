@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "common/text/Numbers.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/scores/Scripts.hpp"
-#include "engine/core/Http.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/services/Http.hpp"
 
 namespace zorvik {
 

@@ -5,7 +5,7 @@
 
 #include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Crypto.hpp"
+#include "engine/services/Crypto.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik {

@@ -47,7 +47,7 @@ CASES = [
     ("engine/demo/AI.cpp", '#include "engine/runtime/Engine.hpp"', False),
     ("game/storage/AJ.cpp", '#include "engine/platform/services/Crypto.hpp"', True),
     ("game/scenes/AK.cpp", '#include "engine/runtime/Engine.hpp"', False),
-    ("game/storage/AL.cpp", '#include "engine/core/Crypto.hpp"', False),
+    ("game/storage/AL.cpp", '#include "engine/services/Crypto.hpp"', False),
     ("common/text/AM.cpp", '#include "engine/core/Log.hpp"', True),
     ("common/scores/AN.hpp", '#include "server/protocol/ScoreService.hpp"', True),
     ("common/config/AO.cpp", '#include "game/config/BuildSettings.hpp"', True),

@@ -4,8 +4,8 @@
 #include <random>
 #include <thread>
 
-#include "engine/core/RemotePath.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/services/RemotePath.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"

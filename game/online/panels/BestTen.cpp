@@ -1,8 +1,8 @@
 // The best-scores panel: the ten best players as the server lists them.
 #include "common/scores/ScoreList.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"

@@ -1,9 +1,9 @@
 // The registration panel: whether this device may still claim a name, whether the typed name is
 // free and allowed, and the claim itself. The server's own rules have the last word.
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiInputField.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"

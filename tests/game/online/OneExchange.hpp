@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 

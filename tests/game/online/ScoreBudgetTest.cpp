@@ -2,11 +2,11 @@
 // clock does; a request still running at the end is aborted and released.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 #include "tests/game/online/OnlineWorld.hpp"

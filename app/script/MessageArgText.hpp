@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "app/ScriptTokens.hpp"
+#include "app/script/ScriptTokens.hpp"
 #include "engine/core/Message.hpp"
 
 namespace zorvik::app {

@@ -1,4 +1,4 @@
-#include "game/round/Labels.hpp"
+#include "game/shared/Labels.hpp"
 
 #include "engine/render/ObjectText.hpp"
 

@@ -1,4 +1,4 @@
-#include "app/ScreenPoint.hpp"
+#include "app/script/ScreenPoint.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"

@@ -1,4 +1,4 @@
-#include "app/MessageArgText.hpp"
+#include "app/script/MessageArgText.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/ScriptTokens.hpp"
+#include "app/script/ScriptTokens.hpp"
 
 namespace zorvik::app {
 namespace {

@@ -1,13 +1,13 @@
-#include "app/ScriptRunner.hpp"
+#include "app/script/ScriptRunner.hpp"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Expectations.hpp"
-#include "app/JsonOutput.hpp"
-#include "app/SceneDump.hpp"
-#include "app/ScreenPoint.hpp"
+#include "app/script/Expectations.hpp"
+#include "app/script/JsonOutput.hpp"
+#include "app/script/SceneDump.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/runtime/Engine.hpp"

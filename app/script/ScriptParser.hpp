@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Script.hpp"
+#include "app/script/Script.hpp"
 
 namespace zorvik::app {
 

@@ -1,4 +1,4 @@
-#include "app/SceneDump.hpp"
+#include "app/script/SceneDump.hpp"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "app/JsonOutput.hpp"
+#include "app/script/JsonOutput.hpp"
 
 #include <fstream>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "app/ScriptParser.hpp"
+#include "app/script/ScriptParser.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "app/MessageArgText.hpp"
+#include "app/script/MessageArgText.hpp"
 #include "common/text/Numbers.hpp"
 
 namespace zorvik::app {

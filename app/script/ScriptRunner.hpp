@@ -19,8 +19,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FramePacer.hpp"
-#include "app/Script.hpp"
+#include "app/script/FramePacer.hpp"
+#include "app/script/Script.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Math.hpp"
 

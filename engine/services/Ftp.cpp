@@ -1,4 +1,4 @@
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 // Device services beside drawing and sound: vibration, links, what the device is, the network.
 #include <string>
 
-#include "engine/core/AdNetwork.hpp"
-#include "engine/core/DeviceFacts.hpp"
-#include "engine/core/Ftp.hpp"
-#include "engine/core/Http.hpp"
-#include "engine/core/RewardedVideo.hpp"
-#include "engine/core/ScreenCapture.hpp"
+#include "engine/services/AdNetwork.hpp"
+#include "engine/services/DeviceFacts.hpp"
+#include "engine/services/Ftp.hpp"
+#include "engine/services/Http.hpp"
+#include "engine/services/RewardedVideo.hpp"
+#include "engine/services/ScreenCapture.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/RemotePath.hpp"
+#include "engine/services/RemotePath.hpp"
 
 namespace engine {
 

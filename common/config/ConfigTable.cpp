@@ -88,7 +88,7 @@ public:
 
     Problem readRows(const toml::table& document, Reading& reading) const {
         for (const BoundRow& row : rows_) {
-            const std::string name = std::string(row.section) + "." + std::string(row.key);
+            const std::string name = settingName(row.section, row.key);
             const toml::node* node = document.at_path(name).node();
             if (!node) continue;
             reading.lines.emplace_back(name, lineOf(*node));

@@ -15,11 +15,20 @@
 
 namespace zorvik::config {
 
-// The file both sides look for in their data folder, and the sections the other side knows by
-// name: the server's own section, and the one both read.
+// The file both sides look for in their data folder, and what of it the other side knows by
+// name: the server's own section, and the section both read with its keys (the game's address of
+// the server, and the two secrets both ends must agree on).
 inline constexpr std::string_view kConfigFileName = "zorvik.toml";
 inline constexpr std::string_view kServerSection = "server";
 inline constexpr std::string_view kScoresSection = "scores";
+inline constexpr std::string_view kBaseAddressKey = "base_address";
+inline constexpr std::string_view kScriptSuffixKey = "script_suffix";
+inline constexpr std::string_view kAccessCodeKey = "access_code";
+
+// "section.key", as refusals name a setting.
+inline std::string settingName(std::string_view section, std::string_view key) {
+    return std::string(section) + "." + std::string(key);
+}
 
 // A member a key fills: a text, a number, a whole number in 32-bit range, a flag, a list of
 // texts; or none, for a key of a shared section that only the other side reads.

@@ -16,9 +16,9 @@ namespace {
 using Row = config::ConfigRow<BuildSettings>;
 
 constexpr std::array kSettings = {
-    Row{config::kScoresSection, "base_address", &BuildSettings::scoreServerAddress},
-    Row{config::kScoresSection, "script_suffix", &BuildSettings::scriptSuffix},
-    Row{config::kScoresSection, "access_code", &BuildSettings::accessCode},
+    Row{config::kScoresSection, config::kBaseAddressKey, &BuildSettings::scoreServerAddress},
+    Row{config::kScoresSection, config::kScriptSuffixKey, &BuildSettings::scriptSuffix},
+    Row{config::kScoresSection, config::kAccessCodeKey, &BuildSettings::accessCode},
     Row{"ftp", "address", &BuildSettings::ftpAddress},
     Row{"ftp", "user", &BuildSettings::ftpUser},
     Row{"ftp", "password", &BuildSettings::ftpPassword},

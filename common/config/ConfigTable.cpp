@@ -7,7 +7,8 @@
 #include <limits>
 #include <sstream>
 
-namespace zorvik::config::detail {
+namespace zorvik::config {
+namespace detail {
 namespace {
 
 using Problem = std::optional<std::string>;
@@ -142,8 +143,6 @@ std::string refusal(std::string_view source, const Reading& reading, const Confi
     return at(source, line) + problem.setting + " " + problem.rule;
 }
 
-std::string unreadable(std::string_view path) { return at(path, std::nullopt) + "the file cannot be read"; }
-
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -152,4 +151,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return std::move(text).str();
 }
 
-}  // namespace zorvik::config::detail
+}  // namespace detail
+
+std::string unreadableFile(std::string_view path) { return detail::at(path, std::nullopt) + "the file cannot be read"; }
+
+}  // namespace zorvik::config

@@ -84,10 +84,12 @@ struct Reading {
 Reading read(std::string_view text, std::string_view source, std::span<const BoundRow> rows,
              const OtherSections& others);
 std::string refusal(std::string_view source, const Reading& reading, const ConfigProblem& problem);
-std::string unreadable(std::string_view path);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace detail
+
+// The refusal of a file that cannot be read.
+std::string unreadableFile(std::string_view path);
 
 // Reads `text` over `settings` (the defaults); `checkForms(settings)` then returns the first
 // ConfigProblem of the values read, if any.
@@ -120,7 +122,7 @@ template <class Settings, class CheckForms>
 ConfigLoad<Settings> loadConfigFile(const std::string& path, std::span<const ConfigRow<Settings>> rows,
                                     const OtherSections& others, Settings settings, CheckForms checkForms) {
     const std::optional<std::string> text = detail::readWholeFile(path);
-    if (!text) return {std::nullopt, detail::unreadable(path), path};
+    if (!text) return {std::nullopt, unreadableFile(path), path};
     return parseConfig(*text, path, rows, others, std::move(settings), checkForms);
 }
 

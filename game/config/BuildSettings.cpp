@@ -147,7 +147,7 @@ BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileS
     if (!dataFiles.exists(name)) return logged({defaultBuildSettings(), {}, {}});
     const std::string path = dataFiles.dataDir() + "/" + name;
     std::optional<std::string> text = dataFiles.read(name);
-    if (!text) return logged({std::nullopt, "Config " + path + ": the file cannot be read", path});
+    if (!text) return logged({std::nullopt, config::unreadableFile(path), path});
     return logged(parseBuildSettings(*text, path));
 }
 

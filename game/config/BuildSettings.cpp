@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -13,6 +11,7 @@
 
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "game/config/SmallFile.hpp"
 #include "game/storage/Przycisk2Szyfr.hpp"
 
 namespace zorvik {
@@ -201,14 +200,6 @@ BuildSettingsLoad logged(BuildSettingsLoad load) {
     return load;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
-}
-
 BuildSettings& current() {
     static BuildSettings settings = defaultBuildSettings();
     return settings;
@@ -262,9 +253,9 @@ BuildSettingsLoad parseBuildSettings(std::string_view text, std::string_view sou
 
 BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileSystem& dataFiles) {
     if (!configPath.empty()) {
-        std::optional<std::string> text = readWholeFile(configPath);
-        if (!text) return logged(refused(configPath, "the file cannot be read"));
-        return logged(parseBuildSettings(*text, configPath));
+        SmallFile file = readSmallFile(configPath, kMostConfigBytes);
+        if (!file.text) return logged(refused(configPath, "the file " + file.problem));
+        return logged(parseBuildSettings(*file.text, configPath));
     }
     const std::string name(kConfigFileName);
     if (!dataFiles.exists(name)) return logged({defaultBuildSettings(), {}, {}});

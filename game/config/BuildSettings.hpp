@@ -3,6 +3,7 @@
 // phrase and divisor of the stored-value guards, the developer devices. They live in one
 // human-edited TOML file; every one has a default of the local setup (the zorvik-scores that
 // `make run` starts, a local FTP server). assets/config/zorvik.example.toml documents each.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,8 @@ BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileS
 
 // The file name looked for in the data folder.
 inline constexpr std::string_view kConfigFileName = "zorvik.toml";
+// A config is a page of settings; anything larger is not one.
+inline constexpr std::size_t kMostConfigBytes = 1 << 20;
 
 // The settings the running game uses, and the class-wide fields they set (the pass phrase of
 // Przycisk2Szyfr). Until useBuildSettings is called: the defaults.

@@ -1,6 +1,5 @@
 #include "game/support/WyslijPlik.hpp"
 
-#include <chrono>
 
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
@@ -22,12 +21,9 @@ using engine::FtpOperation;
 using engine::FtpResult;
 using engine::FtpStatus;
 
-std::function<std::tm()> WyslijPlik::localTime = [] {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-};
+std::function<std::tm()> WyslijPlik::localTime;
+
+std::tm WyslijPlik::now() const { return localTime ? localTime() : engine().services().localTime(); }
 
 const engine::MessageTable& WyslijPlik::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
@@ -41,7 +37,7 @@ const engine::MessageTable& WyslijPlik::messages() const {
 void WyslijPlik::start() {
     ftp_ = &engine().services().ftp();
     if (!settings().hasKey(kUser)) {
-        settings().setString(kUser, installationLabel(engine().services().deviceKind(), localTime()));
+        settings().setString(kUser, installationLabel(engine().services().deviceKind(), now()));
         settings().save();
     }
     USER = settings().getString(kUser);
@@ -133,7 +129,7 @@ engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
 
     const std::string data = supportDataFile(settings(), komunikat);
     files.writeAtomic(NazwaPlikuDanych, data);
-    const std::string stamp = supportTimeStamp(localTime());
+    const std::string stamp = supportTimeStamp(now());
     std::vector<std::pair<std::string, std::string>> uploads;
     uploads.emplace_back(support::kMenuScreenshot, files.read(std::string(support::kMenuScreenshot)).value_or(""));
     if (std::optional<std::string> round = files.read(std::string(support::kRoundScreenshot)))

@@ -29,7 +29,8 @@ public:
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 
-    // The device's local time; tests set their own.
+    // A clock of the test's own; empty: the device's, which a scripted run with a day given
+    // takes from the game's clock.
     static std::function<std::tm()> localTime;
 
     void start() override;
@@ -50,6 +51,7 @@ public:
 private:
     enum class Outcome { Done, Wrong, NoInternet, UnknownError };
 
+    std::tm now() const;
     engine::Routine slij();
     engine::Routine checkCode();
     // Sends a request to the support server; `awaitResult` then polls it once a frame. (Requests

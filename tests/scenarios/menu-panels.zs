@@ -3,8 +3,8 @@
 # config: configs/no-score-server.toml
 # args: --system-language English --seed 3 --date 2026-06-15
 wait 1
-# Out of view, the settings switch cannot be tapped.
-tap-object ZmienUstawienieMinimapki
+# Out of view, the settings switch cannot be tapped: no finger reaches it, and the driver refuses
+# a tap-object there. Once the camera shows the panel it can.
 expect setting Minimapka ON
 tap-object OtworzUstawienia
 tap-object ZmienUstawienieMinimapki

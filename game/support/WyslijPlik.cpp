@@ -43,6 +43,10 @@ void WyslijPlik::start() {
     USER = settings().getString(kUser);
     hideStatus(StatusWysylania);
     hideStatus(StatusKodu);
+    if (!settings().getString(kGiftCodeClaim).empty()) {
+        busy_ = true;
+        startRoutine(finishClaimAtStart());
+    }
 }
 
 void WyslijPlik::onDisable() {
@@ -124,7 +128,7 @@ engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
 
     // A folder that is there already, or refused, is no failure: the uploads decide.
     FtpResult made;
-    submit(FtpOperation::MakeDirectory, folder);
+    submit(FtpOperation::MakeDirectory, folder, {}, true);
     co_await awaitResult(made);
 
     const std::string data = supportDataFile(settings(), komunikat);
@@ -136,9 +140,10 @@ engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
         uploads.emplace_back(support::kRoundScreenshot, std::move(*round));
     uploads.emplace_back(NazwaPlikuDanych, data);
 
-    for (auto& [name, bytes] : uploads) {
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        auto& [name, bytes] = uploads[i];
         FtpResult sent;
-        submit(FtpOperation::Upload, uploadPath(folder, stamp, name), std::move(bytes));
+        submit(FtpOperation::Upload, uploadPath(folder, stamp, name), std::move(bytes), i + 1 < uploads.size());
         co_await awaitResult(sent);
         if (!sent.ok()) {
             engine::Log::warning("Support upload of " + name + " failed: " + describe(sent.status) + ", " + sent.detail);
@@ -157,8 +162,12 @@ bool WyslijPlik::payReward() {
     return true;
 }
 
-void WyslijPlik::submit(FtpOperation operation, const std::string& path, std::string bytes) {
-    ticket_ = ftp_->submit({operation, supportServer(buildSettings()), path, std::move(bytes)});
+void WyslijPlik::submit(FtpOperation operation, const std::string& path, std::string bytes, bool moreFollow) {
+    ticket_ = ftp_->submit({operation, supportServer(buildSettings()), path, std::move(bytes), moreFollow, {}});
+}
+
+void WyslijPlik::submitRename(const std::string& from, const std::string& to) {
+    ticket_ = ftp_->submit({FtpOperation::Rename, supportServer(buildSettings()), from, {}, true, to});
 }
 
 engine::Routine WyslijPlik::awaitResult(FtpResult& out) {

@@ -36,7 +36,7 @@ struct FtpRequest {
     std::string bytes;  // what an upload sends
     // The next request goes to the same server: the connection, its TLS and its login stay up
     // for it (one session for the files of one upload). The last request of a session leaves
-    // this false, and a failed request ends the session anyway.
+    // this false, and a failed request or a listing ends the session anyway.
     bool moreFollow = false;
     std::string newPath;  // where a rename moves remotePath
 };

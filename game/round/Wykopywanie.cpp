@@ -25,6 +25,7 @@
 #include "game/round/RoundStore.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -87,8 +88,9 @@ engine::Routine Wykopywanie::PoczatekRundy() {
     if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
-        LicznikCzasu = float(s.getInt(kCzasTrwania)) * 60.0f + 0.2f;
-        s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, s.getInt(kCzasTrwania));
+        const int minutes = storedRoundLength(s, kCzasTrwania);
+        LicznikCzasu = float(minutes) * 60.0f + 0.2f;
+        s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, minutes);
     }
     readScreenSize();
     co_await spawnExtraObjects();

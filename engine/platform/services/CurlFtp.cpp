@@ -83,7 +83,7 @@ void CurlFtp::work() {
         lock.unlock();
         FtpResult result = session_.run(request, abortRunning_);
         // A session ends with its last request, or with the first that failed.
-        sessionOpen = request.moreFollow && result.ok();
+        sessionOpen = request.moreFollow && result.ok() && request.operation != FtpOperation::List;
         if (!sessionOpen) session_.close();
         lock.lock();
         results_[ticket.value] = std::move(result);

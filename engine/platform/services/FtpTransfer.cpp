@@ -274,6 +274,9 @@ FtpResult FtpSession::run(const FtpRequest& request, const std::atomic<bool>& ab
         case FtpOperation::List:
             url = joinRemote(url, "/");
             curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+            // Into the folder first: a listing of a missing folder is then refused, not empty.
+            // The connection is left in that folder, so the session ends with it (CurlFtp).
+            curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
             break;
         case FtpOperation::Delete:
         case FtpOperation::MakeDirectory:

@@ -5,8 +5,8 @@
 // paid twice.
 #include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/RemotePath.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/services/RemotePath.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"

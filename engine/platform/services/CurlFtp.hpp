@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Ftp.hpp"
 #include "engine/platform/services/FtpTransfer.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

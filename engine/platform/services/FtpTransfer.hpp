@@ -4,7 +4,7 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/demo/DemoScene.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/AdOverlay.hpp"

@@ -175,14 +175,6 @@ std::string pixelText(engine::Vector2 at) {
     return "(" + shortNumber(at.x) + ", " + shortNumber(at.y) + ")";
 }
 
-// Lines that only touch the store or the log may run before the scene exists.
-bool needsScene(const Command& command) {
-    return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
-           !std::holds_alternative<cmd::DumpSettings>(command) &&
-           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command) &&
-           !std::holds_alternative<cmd::ExpectSound>(command);
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& platform,
@@ -225,7 +217,7 @@ RunOutcome ScriptRunner::run(const Script& script) {
     lines_ = &script;
     for (std::size_t i = 0; i < script.lines.size(); ++i) {
         const ScriptLine& line = script.lines[i];
-        if (needsScene(line.command)) ensureScene();
+        if (line.runs != Runs::WithoutScene) ensureScene();
         captureFollows_ = captureFollows(script, i);
         lineIndex_ = i;
         Failure f = std::visit(Executor{*this}, line.command);

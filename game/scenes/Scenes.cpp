@@ -8,7 +8,7 @@
 #include "game/scenes/Poziom1Scene.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/RoundTemplates.hpp"
-#include "game/storage/SaveNotice.hpp"
+#include "game/effects/SaveNotice.hpp"
 
 namespace zorvik {
 namespace {

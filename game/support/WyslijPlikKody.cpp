@@ -13,6 +13,8 @@
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/shared/ControllerMessages.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/support/GiftCode.hpp"
@@ -89,7 +91,7 @@ engine::Routine WyslijPlik::checkCode() {
     }
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
-    showIcon(outcome == Outcome::Done ? support::kIconAccepted : support::kIconWrong);
+    showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
     if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
     busy_ = false;
     startRoutine(KONCZ());
@@ -172,7 +174,7 @@ WyslijPlik::Outcome WyslijPlik::payClaim(std::int64_t amount) {
     settings().setString(kGiftCodeClaimPaid, std::string(kClaimPaid));
     settings().save();
     engine::Log::info("Gift code " + settings().getString(kGiftCodeClaim) + " paid " + std::to_string(amount));
-    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     return Outcome::Done;
 }
 
@@ -180,7 +182,7 @@ engine::Routine WyslijPlik::KONCZ() {
     checkLocked_ = true;
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     co_await engine::Wait{kCheckLockSeconds};
-    showIcon(support::kIconIdle);
+    showIcon(icons::kWaiting);
     hideStatus(StatusKodu);
     setInteractable(PRZYCISKSPRAWDZKOD, true);
     checkLocked_ = false;

@@ -14,6 +14,7 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/effects/SaveNotice.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/BootScene.hpp"
@@ -135,9 +136,9 @@ TEST(CaptionFit, EveryCaptionLiesInsideItsControlInEveryLanguage) {
             start(scene);
             game.settings.save();
             game.frames(2);
-            ASSERT_TRUE(game.object("SaveNoticeBand").activeSelf()) << scene;
+            ASSERT_TRUE(game.object(std::string(zorvik::kSaveNoticeBand)).activeSelf()) << scene;
             std::vector<std::string> notice = overflowing(game);
-            std::erase_if(notice, [](const std::string& f) { return f.find(" of SaveNoticeText ") == std::string::npos; });
+            std::erase_if(notice, [](const std::string& f) { return f.find(" of " + std::string(zorvik::kSaveNoticeText) + " ") == std::string::npos; });
             report(notice, std::string("the notice that saving fails, ") + std::string(scene) + ", " + language);
         }
         std::filesystem::remove(blocker);

@@ -1,4 +1,4 @@
-#include "game/storage/SaveNotice.hpp"
+#include "game/effects/SaveNotice.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -30,15 +30,15 @@ void SaveNotice::update() {
 }
 
 void addSaveNotice(engine::Scene& scene) {
-    engine::GameObject& canvas = scene.createObject("SaveNotice");
+    engine::GameObject& canvas = scene.createObject(std::string(kSaveNotice));
     canvas.addComponent<engine::Canvas>();
-    engine::GameObject& top = scene.createObject("SaveNoticeBand", &canvas);
+    engine::GameObject& top = scene.createObject(std::string(kSaveNoticeBand), &canvas);
     top.addComponent<engine::ScreenAnchor>().anchor = {0.5f, 0.9f};
     auto& band = top.addComponent<engine::UiImage>();
     band.color = {0.12f, 0.02f, 0.02f, 0.96f};
     band.width = 38;
     band.height = 4.4f;
-    engine::GameObject& line = scene.createObject("SaveNoticeText", &top);
+    engine::GameObject& line = scene.createObject(std::string(kSaveNoticeText), &top);
     auto& text = line.addComponent<engine::UiText>();
     text.width = 36;
     text.height = 4;

@@ -7,7 +7,7 @@
 
 #include "engine/render/ui/UiText.hpp"
 #include "game/languages/LanguageTable.hpp"
-#include "game/storage/SaveNotice.hpp"
+#include "game/effects/SaveNotice.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
 
@@ -36,20 +36,20 @@ TEST(SaveNotice, AFailingSaveIsToldInThePlayersLanguageAndTriedAgainUntilItTakes
         game.settings.setString(kPieniadze, "900");
         EXPECT_FALSE(game.settings.save()) << what;
         game.frames(1);
-        ASSERT_TRUE(game.object("SaveNoticeBand").activeSelf()) << what;
-        EXPECT_EQ(game.object("SaveNoticeText").getComponent<engine::UiText>()->text,
+        ASSERT_TRUE(game.object(std::string(zorvik::kSaveNoticeBand)).activeSelf()) << what;
+        EXPECT_EQ(game.object(std::string(zorvik::kSaveNoticeText)).getComponent<engine::UiText>()->text,
                   std::string(*languageCell(c.column, kSaveFailsRow)))
             << what;
         EXPECT_EQ(engine::StoredSettings(game.files, "settings.json").getString(kPieniadze), "500")
             << what << ": the last good store stays";
 
         game.frames(int(SaveNotice::kRetrySeconds * 60) + 2);
-        EXPECT_TRUE(game.object("SaveNoticeBand").activeSelf()) << what << ": still failing, still told";
+        EXPECT_TRUE(game.object(std::string(zorvik::kSaveNoticeBand)).activeSelf()) << what << ": still failing, still told";
         std::filesystem::remove(blocker);
         game.frames(int(SaveNotice::kRetrySeconds * 60) + 2);
         EXPECT_EQ(engine::StoredSettings(game.files, "settings.json").getString(kPieniadze), "900")
             << what << ": saved once there is room";
-        EXPECT_FALSE(game.engine().scene().find("SaveNoticeBand")) << what << ": the notice goes";
+        EXPECT_FALSE(game.engine().scene().find(zorvik::kSaveNoticeBand)) << what << ": the notice goes";
     }
 }
 
@@ -61,8 +61,8 @@ TEST(SaveNotice, AFolderInPlaceOfTheStoreIsToldToo) {
     game.start(kMenuScene);
     game.frames(3);
     EXPECT_TRUE(game.settings.saveFailing());
-    ASSERT_TRUE(game.engine().scene().find("SaveNoticeBand"));
-    EXPECT_EQ(game.object("SaveNoticeText").getComponent<engine::UiText>()->text,
+    ASSERT_TRUE(game.engine().scene().find(zorvik::kSaveNoticeBand));
+    EXPECT_EQ(game.object(std::string(zorvik::kSaveNoticeText)).getComponent<engine::UiText>()->text,
               "Progress cannot be saved: the data folder is full or read-only. The game keeps trying.");
 }
 

@@ -3,6 +3,8 @@
 // store file should be) the player sees why, in their language, over the scene, and the store is
 // saved again every few seconds until it takes: the game goes on, the last good file stays, and
 // what was played meanwhile reaches the disk once there is room.
+#include <string_view>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 
@@ -14,6 +16,10 @@ namespace zorvik {
 
 // Our own text table's row of the notice.
 inline constexpr int kSaveFailsRow = 1000;
+// Its objects: the canvas with the watch, the band shown while saves fail, its text.
+inline constexpr std::string_view kSaveNotice = "SaveNotice";
+inline constexpr std::string_view kSaveNoticeBand = "SaveNoticeBand";
+inline constexpr std::string_view kSaveNoticeText = "SaveNoticeText";
 
 class SaveNotice : public engine::BehaviourOf<SaveNotice> {
 public:

@@ -21,8 +21,17 @@ std::int16_t lowSixteenBits(int value);
 // The reading shown for a draw around the target: kept within 1..150.
 int limitReading(int reading);
 
-// "9:05" for 545 s: whole minutes and seconds of the remaining time; "0:00" below zero.
+// "9:05" for 545 s: whole minutes and seconds of the remaining time; "0:00" below zero, and a
+// time too large to count in whole minutes (not a number included) shows as the largest one.
 std::string clockText(float seconds);
+
+// The round's points after a dig or a filled hole adds `added`: kept within the int range, so a
+// restored score near its top never overflows.
+int addedPoints(int points, int added);
+
+// The stored detection level as the round plays it: the shop's 0..highest; any other is warned
+// about and read as the nearest of them.
+int detectionLevel(int stored, int highest);
 
 // "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.
 std::string pointsAddedText(int points);

@@ -122,7 +122,8 @@ void Wykopywanie::applyDetectorChoice(int n) {
 
 // Every batch clones ten of the scene's buried objects; one batch a frame at most.
 engine::Routine Wykopywanie::spawnExtraObjects() {
-    for (int b = 0; b < settings().getInt(kWykrywanie) * 10; ++b) {
+    const int batches = detectionLevel(settings().getInt(kWykrywanie), highestDetectionLevel) * 10;
+    for (int b = 0; b < batches; ++b) {
         for (int k = 0; k < 10; ++k) {
             GameObject* original = extraOriginal();
             if (!original) co_return;
@@ -342,7 +343,7 @@ engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) { return DigSequence::
 void Wykopywanie::ZakopanoZiemie(std::string n) { startRoutine(Zakopywanie(std::move(n))); }
 
 engine::Routine Wykopywanie::Zakopywanie(std::string n) {
-    Punkty += 20;
+    Punkty = addedPoints(Punkty, 20);
     showPoints();
     int index = std::int16_t(std::atoi(n.c_str()));
     if (index >= 0 && std::size_t(index) < holes.size()) holes[std::size_t(index)].filled = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Collider.hpp"
@@ -125,6 +127,23 @@ TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {
     for (const auto& o : w.scene().objects())
         if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
     EXPECT_EQ(extra, 300);
+}
+
+// A level beyond the shop's (an edited store; x 10 would overflow an int) plays the highest.
+TEST(RoundStart, AStoredDetectionLevelBeyondTheShopsPlaysTheHighest) {
+    for (int stored : {214748365, std::numeric_limits<int>::max()}) {
+        RoundWorld w;
+        w.settings.setInt(kWykrywanie, stored);
+        engine::Log::Capture log;
+        w.load();
+        w.frames(100);
+        int extra = 0;
+        for (const auto& o : w.scene().objects())
+            if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
+        EXPECT_EQ(extra, 5 * 10 * 10) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Stored detection level " + std::to_string(stored) +
+                                                                " is outside 0..5; the round plays level 5"));
+    }
 }
 
 TEST(RoundStart, AKindAlreadyGoneIsReplacedSoEveryBatchAddsTen) {

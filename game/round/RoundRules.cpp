@@ -41,12 +41,11 @@ int addedPoints(int points, int added) {
     return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int detectionLevel(int stored, int highest) {
-    const int level = std::clamp(stored, 0, std::max(highest, 0));
-    if (level != stored)
-        engine::Log::warning("Stored detection level " + std::to_string(stored) + " is outside 0.." +
-                             std::to_string(highest) + "; the round plays level " + std::to_string(level));
-    return level;
+int detectionBatches(int stored) {
+    constexpr int kBatchesPerLevel = 10;
+    if (stored >= 0 && stored <= std::numeric_limits<int>::max() / kBatchesPerLevel) return stored * kBatchesPerLevel;
+    engine::Log::warning("Stored detection level " + std::to_string(stored) + " is out of range; no extra finds");
+    return 0;
 }
 
 std::string pointsAddedText(int points) {

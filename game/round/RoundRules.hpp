@@ -29,9 +29,9 @@ std::string clockText(float seconds);
 // restored score near its top never overflows.
 int addedPoints(int points, int added);
 
-// The stored detection level as the round plays it: the shop's 0..highest; any other is warned
-// about and read as the nearest of them.
-int detectionLevel(int stored, int highest);
+// The batches of ten extra finds a stored detection level gives (ten a level). A level below 0,
+// or one whose batches would not fit an int, is refused with a warning: none.
+int detectionBatches(int stored);
 
 // "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.
 std::string pointsAddedText(int points);

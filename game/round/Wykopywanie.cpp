@@ -122,7 +122,7 @@ void Wykopywanie::applyDetectorChoice(int n) {
 
 // Every batch clones ten of the scene's buried objects; one batch a frame at most.
 engine::Routine Wykopywanie::spawnExtraObjects() {
-    const int batches = detectionLevel(settings().getInt(kWykrywanie), highestDetectionLevel) * 10;
+    const int batches = detectionBatches(settings().getInt(kWykrywanie));
     for (int b = 0; b < batches; ++b) {
         for (int k = 0; k < 10; ++k) {
             GameObject* original = extraOriginal();

@@ -30,7 +30,6 @@ public:
     std::vector<float> VIDTextPozycjeY;            // per detector: local y of the reading
     engine::ObjectRef CanvasS;           // the overlay canvas
     std::uint8_t iloscDobrychRzeczy = 0; // one more than the number of buried-object kinds
-    int highestDetectionLevel = 0;   // the shop's highest detection level: ten batches each
     engine::Quaternion PrzedmiotEq;      // rotation of the pictures on the inventory screen
     engine::ObjectRef Minimapka;
     engine::ObjectRef JaNaMinimapce;

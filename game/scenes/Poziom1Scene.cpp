@@ -29,7 +29,6 @@
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/SceneParts.hpp"
-#include "game/scenes/menu/MenuValues.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "game/support/CzyJestPauza.hpp"
 
@@ -333,7 +332,6 @@ void wireRound(engine::Resources& r, const Built& b) {
     round.kamera = b.camera;
     round.Kamera = b.camera;
     round.Czas = b.timeLabel;
-    round.highestDetectionLevel = menuvalues::kDetectionMax;
     round.Text = b.pointsLabel;
     round.IlePunktowDodano = b.addedLabel;
     round.WykopanaZiemia = r.templateObject("WykopanaZiemia");

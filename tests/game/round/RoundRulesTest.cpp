@@ -59,15 +59,14 @@ TEST(Points, ASumBeyondTheIntRangeSaturates) {
         EXPECT_EQ(addedPoints(c.points, c.added), c.sum) << c.points << " + " << c.added;
 }
 
-TEST(Detection, AStoredLevelOutsideTheShopsIsReadAsTheNearestWithAWarning) {
-    struct Case { int stored, level; bool warned; };
-    for (Case c : {Case{0, 0, false}, Case{3, 3, false}, Case{5, 5, false}, Case{6, 5, true},
-                   Case{214748365, 5, true}, Case{std::numeric_limits<int>::max(), 5, true}, Case{-1, 0, true}}) {
+TEST(Detection, ALevelWhoseBatchesWouldOverflowIsRefusedWithAWarning) {
+    struct Case { int stored, batches; bool warned; };
+    for (Case c : {Case{0, 0, false}, Case{3, 30, false}, Case{10, 100, false}, Case{214748364, 2147483640, false},
+                   Case{214748365, 0, true}, Case{std::numeric_limits<int>::max(), 0, true}, Case{-1, 0, true}}) {
         engine::Log::Capture log;
-        EXPECT_EQ(detectionLevel(c.stored, 5), c.level) << c.stored;
+        EXPECT_EQ(detectionBatches(c.stored), c.batches) << c.stored;
         EXPECT_EQ(log.contains(engine::LogLevel::Warning, "Stored detection level " + std::to_string(c.stored) +
-                                                              " is outside 0..5; the round plays level " +
-                                                              std::to_string(c.level)),
+                                                              " is out of range; no extra finds"),
                   c.warned)
             << c.stored;
     }

@@ -129,8 +129,8 @@ TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {
     EXPECT_EQ(extra, 300);
 }
 
-// A level beyond the shop's (an edited store; x 10 would overflow an int) plays the highest.
-TEST(RoundStart, AStoredDetectionLevelBeyondTheShopsPlaysTheHighest) {
+// A level whose ten batches each would overflow an int (an edited store) adds no finds.
+TEST(RoundStart, AStoredDetectionLevelThatWouldOverflowAddsNoFinds) {
     for (int stored : {214748365, std::numeric_limits<int>::max()}) {
         RoundWorld w;
         w.settings.setInt(kWykrywanie, stored);
@@ -140,9 +140,9 @@ TEST(RoundStart, AStoredDetectionLevelBeyondTheShopsPlaysTheHighest) {
         int extra = 0;
         for (const auto& o : w.scene().objects())
             if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
-        EXPECT_EQ(extra, 5 * 10 * 10) << stored;
+        EXPECT_EQ(extra, 0) << stored;
         EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Stored detection level " + std::to_string(stored) +
-                                                                " is outside 0..5; the round plays level 5"));
+                                                                " is out of range; no extra finds"));
     }
 }
 

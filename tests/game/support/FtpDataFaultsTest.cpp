@@ -209,12 +209,7 @@ double stepUntilIdle(SupportWorld& w) {
 }
 
 double checkCode(SupportWorld& w, const std::string& code) {
-    if (w.cameraY() != -160) {
-        w.tap("OtworzSklep");
-        w.tap("OtworzKody");
-    }
-    w.typeCode(code);
-    w.tap("PRZYCISKSPRAWDZKOD");
+    w.pressCheck(code);
     return stepUntilIdle(w);
 }
 

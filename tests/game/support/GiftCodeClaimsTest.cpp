@@ -23,12 +23,7 @@ using enginetest::FtpFaultPeer;
 const std::string kClaimed = "Kody/KOD.txt.claimed-0123abcd";
 
 void checkCode(SupportWorld& w, const std::string& code) {
-    if (w.cameraY() != -160) {
-        w.tap("OtworzSklep");
-        w.tap("OtworzKody");
-    }
-    w.typeCode(code);
-    w.tap("PRZYCISKSPRAWDZKOD");
+    w.pressCheck(code);
     ASSERT_TRUE(w.untilIdle());
 }
 

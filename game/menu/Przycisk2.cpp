@@ -1,6 +1,7 @@
 #include "game/menu/Przycisk2.hpp"
 
 #include "engine/runtime/Engine.hpp"
+#include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/storage/BestScoreCheck.hpp"
@@ -40,7 +41,7 @@ const engine::MessageTable& Przycisk2::messages() const {
         .on(std::string(msg::kURL), &P::URL)
         .on(std::string(msg::kURL3), &P::URL3)
         .on(std::string(msg::kTAJNE), &P::TAJNE)
-        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej)
+        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::allowPauseLater)
         .on(std::string(msg::kKup1), &P::Kup1)
         .on(std::string(msg::kKup2), &P::Kup2)
         .on(std::string(msg::kKup3), &P::Kup3)
@@ -65,9 +66,12 @@ const engine::MessageTable& Przycisk2::messages() const {
     return table;
 }
 
-// Creation: the best-score check may reset all data; the start-up then runs on fresh data.
+// Creation: the best-score check may reset all data; the start-up then runs on fresh data. A
+// round's points above the best score mean the game-over scene never ran (the app died on the
+// round's end screen): they are raised here as it would have.
 void Przycisk2::awake() {
     runBestScoreCheck(settings(), buildSettings().checkDivisor);
+    if (raiseBestScore(settings(), buildSettings().checkDivisor)) settings().save();
     PoczatkowyWymaganyCzas = WymaganyCzas;
 }
 

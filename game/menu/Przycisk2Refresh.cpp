@@ -14,6 +14,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -58,7 +59,7 @@ void Przycisk2::AktualizacjaJezyka() {
     showSwitch(spriteRendererIkonkaZaznaczeniaMinimapka, kMinimapka);
     showSwitch(spriteRendererIkonkaZaznaczeniaJoyStick, kJoyStick);
     showSwitch(spriteRendererIkonkaZaznaczeniaAutomatyczneSzukanie, kAutomatyczneSzukanie);
-    suffix(RundaPrzycisk, " " + std::to_string(roundLength(s.getInt(kCzasTrwania))));
+    suffix(RundaPrzycisk, " " + std::to_string(storedRoundLength(s, kCzasTrwania)));
     suffix(kup1, upgradeSuffix(upgradePrice(CenaStartowa1, l1), l1, Kup1MaxLVL));
     suffix(kup2, upgradeSuffix(upgradePrice(CenaStartowa2, l2), l2, Kup2MaxLVL));
     suffix(kup3, upgradeSuffix(upgradePrice(CenaStartowa3, l3), l3, Kup3MaxLVL));
@@ -83,7 +84,7 @@ void Przycisk2::placeDetectorMarker() {
 // Detector 0 is always owned; its buttons are left as the scene made them.
 void Przycisk2::showDetectorButtons() {
     for (int n = 1; n < kDetectorCount; ++n) {
-        bool owned = flagSet(settings(), odblokowanyWykrywaczKey(n));
+        bool owned = flagSet(settings(), unlockedDetectorKey(n));
         if (std::size_t(n) < PrzyciskiOdblokW.size())
             if (engine::GameObject* unlock = PrzyciskiOdblokW[std::size_t(n)].get()) unlock->setActive(!owned);
         if (std::size_t(n) < PrzyciskiWyboruW.size()) setInteractable(PrzyciskiWyboruW[std::size_t(n)], owned);

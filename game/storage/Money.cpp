@@ -1,9 +1,9 @@
 #include "game/storage/Money.hpp"
 
-#include <charconv>
 #include <limits>
 #include <string>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -11,11 +11,7 @@
 namespace zorvik {
 
 std::optional<std::int64_t> parseMoney(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return text::parseWhole<std::int64_t>(text);
 }
 
 std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings) {
@@ -25,16 +21,30 @@ std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings) {
     return money;
 }
 
-bool addMoney(engine::StoredSettings& settings, std::int64_t change) {
+namespace {
+
+// The stored money plus `change`, or nothing (logged) when either step fails.
+std::optional<std::int64_t> moneyAfter(const engine::StoredSettings& settings, std::int64_t change) {
     std::optional<std::int64_t> money = readMoney(settings);
-    if (!money) return false;
+    if (!money) return std::nullopt;
     using Limits = std::numeric_limits<std::int64_t>;
     if ((change > 0 && *money > Limits::max() - change) || (change < 0 && *money < Limits::min() - change)) {
         engine::Log::error("Pieniadze would leave the 64-bit range; money left unchanged");
-        return false;
+        return std::nullopt;
     }
-    settings.setString(kPieniadze, std::to_string(*money + change));
-    return true;
+    return *money + change;
+}
+
+}  // namespace
+
+bool addMoney(engine::StoredSettings& settings, std::int64_t change) {
+    std::optional<std::int64_t> after = moneyAfter(settings, change);
+    if (after) settings.setString(kPieniadze, std::to_string(*after));
+    return after.has_value();
+}
+
+bool canAddMoney(const engine::StoredSettings& settings, std::int64_t change) {
+    return moneyAfter(settings, change).has_value();
 }
 
 }  // namespace zorvik

@@ -62,6 +62,8 @@ constexpr std::array kRegistry = {
     StoredKey{kOcenione, Text, Nobody, monostate{}},
     StoredKey{kUser, Text, SupportStart, monostate{}},
     StoredKey{kNagrodaFTP, Text, Nobody, monostate{}},
+    StoredKey{kGiftCodeClaim, Text, Nobody, monostate{}},
+    StoredKey{kGiftCodeClaimPaid, Text, Nobody, monostate{}},
     // Only copied into the support data.
     StoredKey{kZarobionePieniadze, Int, Nobody, monostate{}},
     StoredKey{kWersja, Text, Nobody, monostate{}},
@@ -76,7 +78,7 @@ void writeFirstValue(engine::StoredSettings& settings, const StoredKey& key) {
 
 }  // namespace
 
-std::string odblokowanyWykrywaczKey(int detector) {
+std::string unlockedDetectorKey(int detector) {
     return std::string(kOdblokowanyWykrywacz) + std::to_string(detector);
 }
 

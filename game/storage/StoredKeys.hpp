@@ -31,7 +31,7 @@ inline constexpr std::string_view kWykrywanie = "Wykrywanie";
 inline constexpr std::string_view kSuper = "Super";
 inline constexpr std::string_view kUlepszenieCzasuLadowania = "UlepszenieCzasuLadowania";
 inline constexpr std::string_view kWybranyWykrywacz = "WybranyWykrywacz";
-// Followed by the detector number 0..4 in decimal; see odblokowanyWykrywaczKey().
+// Followed by the detector number 0..4 in decimal; see unlockedDetectorKey().
 inline constexpr std::string_view kOdblokowanyWykrywacz = "OdblokowanyWykrywacz";
 inline constexpr int kDetectorCount = 5;
 
@@ -68,12 +68,17 @@ inline constexpr std::string_view kOcenione = "Ocenione";
 inline constexpr std::string_view kUser = "USER";
 inline constexpr std::string_view kNagrodaFTP = "NagrodaFTP";
 
+// Our own: a gift code this device has claimed on the server (the claimed file's name in the
+// codes folder) until the claimed file is deleted, and "T" once its amount is in the money.
+inline constexpr std::string_view kGiftCodeClaim = "GiftCodeClaim";
+inline constexpr std::string_view kGiftCodeClaimPaid = "GiftCodeClaimPaid";
+
 // Read for the support data, never written by this game.
 inline constexpr std::string_view kZarobionePieniadze = "ZarobionePieniadze";
 inline constexpr std::string_view kWersja = "wersja";
 
 // "OdblokowanyWykrywacz" + n.
-std::string odblokowanyWykrywaczKey(int detector);
+std::string unlockedDetectorKey(int detector);
 
 enum class KeyKind { Int, Text, ArrayRecord };  // an array record is stored as a text
 

@@ -7,6 +7,7 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -41,7 +42,7 @@ void Przycisk2::WczytajCzas(int c) {
     } else {
         ChargeAtAnswer at{WymaganyCzas, away, storedInt(s, kOstatniCzas), std::nullopt};
         if (flagSet(s, kZmniejszBaterie)) {
-            at.finishedRound = roundLength(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy));
+            at.finishedRound = storedRoundLength(s, kOstatnioUstawionyCzasTrwaniaRundy);
             s.setString(kZmniejszBaterie, "N");
             costTaken = true;
         }
@@ -56,10 +57,10 @@ void Przycisk2::WczytajCzas(int c) {
 void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) {
     if (handingOver_) return;
     stopRoutine(timeFailure_);
-    timeFailure_ = startRoutine(PokazBladCzasu(rodzaj));
+    timeFailure_ = startRoutine(showTimeFailure(rodzaj));
 }
 
-engine::Routine Przycisk2::PokazBladCzasu(bool rodzaj) {
+engine::Routine Przycisk2::showTimeFailure(bool rodzaj) {
     showStatusRow(rodzaj ? battery::kTimedOutRow : battery::kNoConnectionRow);
     co_await engine::Wait{kFailureShownSeconds};
     WczytajCzas(kNoNetworkTime);

@@ -21,6 +21,12 @@ using zorvik::WyslijPlik;
 const std::string kLabel = "(D) UZYTKOWNIK ZAREJESTROWANY 05-03-2019--14:07:09";
 const std::string kFolder = "Wsparcie/" + kLabel;
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 struct SupportUpload : ::testing::Test {
     SupportUpload() {
         WyslijPlik::localTime = [this] { return now; };
@@ -84,6 +90,10 @@ TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnc
     EXPECT_FALSE(w.files.exists("DaneAplikacji.txt"));
     EXPECT_TRUE(w.files.exists("ZrzutEkranu2.png"));
     EXPECT_EQ(w.text("Pieniadze"), "Money: 8100") << "the menu redrew its money";
+    // One session for the folder and the three files: one connection, TLS handshake and login.
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"AUTH "), 1u);
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"USER "), 1u);
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"STOR "), 3u);
 
     // Again on the same installation: the same folder, new stamps, no more money.
     w.support().ZapytanieSlij();
@@ -118,7 +128,7 @@ TEST_F(SupportUpload, AFailureHalfWayPaysNothingSaysWhyAndTheRetryPays) {
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "5");
     EXPECT_EQ(w.settings.getString(zorvik::kNagrodaFTP), "");
     EXPECT_FLOAT_EQ(w.cameraY(), -125);
-    EXPECT_EQ(w.status("StatusWysylania"), "There was an unknown error while downloading the data, please try again.");
+    EXPECT_EQ(w.status("UploadStatus"), "There was an unknown error while downloading the data, please try again.");
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png"));
     EXPECT_FALSE(w.files.exists("DaneAplikacji.txt"));
 
@@ -126,7 +136,7 @@ TEST_F(SupportUpload, AFailureHalfWayPaysNothingSaysWhyAndTheRetryPays) {
     send(w);
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "8005");
     EXPECT_EQ(w.settings.getString(zorvik::kNagrodaFTP), "DODANA");
-    EXPECT_EQ(w.status("StatusWysylania"), "");
+    EXPECT_EQ(w.status("UploadStatus"), "");
     EXPECT_FLOAT_EQ(w.cameraY(), 0);
 }
 
@@ -141,7 +151,7 @@ TEST_F(SupportUpload, NoServerMeansNoInternetAndNoMoney) {
     w.support().ZapytanieSlij();
     send(w);
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "0");
-    EXPECT_EQ(w.status("StatusWysylania"), "No internet connection!");
+    EXPECT_EQ(w.status("UploadStatus"), "No internet connection!");
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png"));
 }
 

@@ -1,11 +1,11 @@
 # Precompiled headers: the standard library and GoogleTest headers nearly every source of a target
 # includes are parsed once per target instead of once per source. Only headers from outside the
-# tree, so an edit of ours never rebuilds them; the browser build and ZORVIK_PCH=OFF compile
-# without them, which keeps our own includes honest.
+# tree, so an edit of ours never rebuilds them; the builds without them (werror, the browser's,
+# ZORVIK_PCH=OFF) keep our own includes honest.
 # GCC 12 forgets that a precompiled libstdc++ header is a system header, so with optimisation its
 # false alarms inside libstdc++ (array bounds, memcpy sizes) would stop a -Werror build: with GCC,
-# only unoptimised builds precompile.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+# only unoptimised builds precompile. The browser's libc++ lacks some of the headers below.
+if(EMSCRIPTEN OR (CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug"))
   set(ZORVIK_PCH_DEFAULT OFF)
 else()
   set(ZORVIK_PCH_DEFAULT ON)

@@ -208,7 +208,7 @@ std::optional<std::string> ScriptRunner::tooManyFrames(const Script& script) con
     for (const ScriptLine& line : script.lines)
         if (framesOf(line.command) > kMostFramesPerLine)
             return "line " + std::to_string(line.line) + " (" + line.source + "): runs more than " +
-                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(float(frameSeconds_)) + " s";
+                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(frameSeconds_) + " s";
     return std::nullopt;
 }
 

@@ -1,4 +1,6 @@
 // zorvik-scores: the game's score server, or with `admin` its operator's commands.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -23,7 +25,17 @@ std::thread stopOnSignal(ScoreServer& server, const sigset_t& signals, RequestLo
     });
 }
 
+// Each connection is a file descriptor; the usual soft limit of 1024 would cap the server far
+// below its connection limit.
+void raiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 int serve(const CommandLine& line, const ServerSettings& settings, PlayerStore& store) {
+    raiseFileLimit();
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);

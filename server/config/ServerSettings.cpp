@@ -30,6 +30,15 @@ constexpr std::array kSettings = {
     Setting{"server", "tls_key", &ServerSettings::tlsKey},
     Setting{"server", "worker_threads", &ServerSettings::workerThreads},
     Setting{"server", "database_connections", &ServerSettings::databaseConnections},
+    Setting{"server", "trusted_proxies", &ServerSettings::trustedProxies},
+    Setting{"server", "connections", &ServerSettings::connections},
+    Setting{"server", "connections_per_address", &ServerSettings::connectionsPerAddress},
+    Setting{"server", "register_per_address", &ServerSettings::registerPerAddress},
+    Setting{"server", "register_per_device", &ServerSettings::registerPerDevice},
+    Setting{"server", "update_per_address", &ServerSettings::updatePerAddress},
+    Setting{"server", "update_per_device", &ServerSettings::updatePerDevice},
+    Setting{"server", "check_name_per_address", &ServerSettings::checkNamePerAddress},
+    Setting{"server", "reads_per_address", &ServerSettings::readsPerAddress},
 };
 
 using Problem = std::optional<std::string>;
@@ -90,6 +99,11 @@ Problem checkForms(const ServerSettings& s) {
     if (s.workerThreads < 1 || s.workerThreads > 10000) return "server.worker_threads must be 1 to 10000";
     if (s.databaseConnections < 1 || s.databaseConnections > 1000)
         return "server.database_connections must be 1 to 1000";
+    if (s.connections < 1 || s.connectionsPerAddress < 1)
+        return "server.connections and server.connections_per_address must be at least 1";
+    for (const int perMinute : {s.registerPerAddress, s.registerPerDevice, s.updatePerAddress, s.updatePerDevice,
+                                s.checkNamePerAddress, s.readsPerAddress})
+        if (perMinute < 0) return "server: a limit of requests a minute must be 0 (none) or more";
     return std::nullopt;
 }
 
@@ -113,8 +127,16 @@ ServerSettings defaultServerSettings() {
     s.scriptSuffix = "LokalnySerwerWynikowZorvik0123456789abcdef";
     s.accessCode = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
     s.advertChance = 11;
-    s.workerThreads = 64;
+    s.workerThreads = 16;
     s.databaseConnections = 8;
+    s.connections = 16000;
+    s.connectionsPerAddress = 64;
+    s.registerPerAddress = 30;
+    s.registerPerDevice = 10;
+    s.updatePerAddress = 600;
+    s.updatePerDevice = 120;
+    s.checkNamePerAddress = 300;
+    s.readsPerAddress = 6000;
     return s;
 }
 

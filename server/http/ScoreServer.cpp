@@ -10,10 +10,18 @@ namespace {
 HttpOptions httpOptions(const ServerSettings& settings) {
     HttpOptions options;
     options.limits.bodyBytes = kBodyCap;
+    options.limits.connections = static_cast<std::size_t>(settings.connections);
+    options.limits.connectionsPerAddress = static_cast<std::size_t>(settings.connectionsPerAddress);
+    options.trustedProxies = TrustedProxies(settings.trustedProxies);
     options.tlsCertificate = settings.tlsCertificate;
     options.tlsKey = settings.tlsKey;
     options.threads = settings.workerThreads;
     return options;
+}
+
+FairUseLimits fairUseOf(const ServerSettings& s) {
+    return {s.registerPerAddress, s.registerPerDevice, s.updatePerAddress,
+            s.updatePerDevice,    s.checkNamePerAddress, s.readsPerAddress};
 }
 
 HttpReply methodNotAllowed(const char* allowed) {
@@ -36,15 +44,18 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
     : service_(service),
       log_(log),
       paths_(settings.scriptSuffix),
-      http_(std::make_unique<HttpServer>(
-          [this](const HttpRequest& request) {
-              HttpReply reply = answer(request);
-              logRequest(request, reply);
-              return reply;
-          },
-          httpOptions(settings), [](std::string_view) {})) {}
+      accessCode_(settings.accessCode),
+      fairUse_(fairUseOf(settings)),
+      http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return answerAndCount(request); },
+                                         httpOptions(settings),
+                                         [this](std::string_view limit) { metrics_.limitHit(limit); })) {
+    service_.store().setErrorReport([this](std::string_view cause) {
+        metrics_.storeError();
+        log_.note("zorvik-scores: database error: " + std::string(cause));
+    });
+}
 
-ScoreServer::~ScoreServer() = default;
+ScoreServer::~ScoreServer() { service_.store().setErrorReport({}); }
 
 int ScoreServer::bind(const std::string& host, int port) { return http_->bind(host, port); }
 
@@ -52,15 +63,70 @@ void ScoreServer::run() { http_->run(); }
 
 void ScoreServer::stop() { http_->stop(); }
 
+HttpReply ScoreServer::answerAndCount(const HttpRequest& request) {
+    const auto began = std::chrono::steady_clock::now();
+    HttpReply reply = answer(request);
+    const std::string_view what = whatOf(request);
+    metrics_.request(what, reply.status, std::chrono::steady_clock::now() - began);
+    log_.request(request.client, request.method, what, reply.status, reply.bodySize());
+    return reply;
+}
+
 HttpReply ScoreServer::answer(const HttpRequest& request) {
     for (const Route& route : routes_)
         if (std::optional<HttpReply> reply = route(request)) return std::move(*reply);
-    if (request.path == "/") return isRead(request.method) ? answerPage(request) : methodNotAllowed("GET, HEAD");
     const ScriptInfo* script = paths_.find(request.path);
-    if (!script) return HttpReply::empty(404);
-    if (script->isPost ? request.method != "POST" : !isRead(request.method))
-        return methodNotAllowed(script->isPost ? "POST" : "GET, HEAD");
+    const bool isPage = request.path == "/";
+    if (!script && !isPage) {
+        if (request.path == "/healthz") return isRead(request.method) ? answerHealth() : methodNotAllowed("GET, HEAD");
+        if (request.path == "/metrics") return isRead(request.method) ? answerMetrics() : methodNotAllowed("GET, HEAD");
+        return HttpReply::empty(404);
+    }
+    const bool isPost = script && script->isPost;
+    if (isPost ? request.method != "POST" : !isRead(request.method)) return methodNotAllowed(isPost ? "POST" : "GET, HEAD");
+    if (std::optional<HttpReply> refused = overFairUse(script, request)) return std::move(*refused);
+    if (isPage) return answerPage(request);
+    if (script->script == Script::Register || script->script == Script::UpdateScore) noteRefusedCode(*script, request);
     return answerScript(*script, request);
+}
+
+void ScoreServer::noteRefusedCode(const ScriptInfo& script, const HttpRequest& request) {
+    const auto code = request.form.find("TajnyKod");
+    if (code != request.form.end() && isAccessCode(code->second, accessCode_)) return;
+    log_.note("zorvik-scores: refused " + std::string(script.baseName) + " from " + request.client + ": " +
+              (code == request.form.end() ? "no access code sent" : "wrong access code"));
+}
+
+std::optional<HttpReply> ScoreServer::overFairUse(const ScriptInfo* script, const HttpRequest& request) {
+    const auto device = request.form.find("IdUrzadzenia");
+    const std::optional<std::string_view> limit =
+        fairUse_.over(script ? std::optional(script->script) : std::nullopt, request.client,
+                      device == request.form.end() ? std::nullopt : std::optional<std::string_view>(device->second));
+    if (!limit) return std::nullopt;
+    metrics_.limitHit(*limit);
+    HttpReply reply = HttpReply::text("Too many requests; try again in a minute.", 429);
+    reply.headers.emplace_back("Retry-After", "60");
+    return reply;
+}
+
+HttpReply ScoreServer::answerHealth() {
+    try {
+        service_.store().advertChance();
+        return HttpReply::text("ok\n");
+    } catch (const StoreError&) {
+        return HttpReply::text("the database does not answer\n", 503);
+    }
+}
+
+HttpReply ScoreServer::answerMetrics() {
+    std::int64_t players = -1;
+    try {
+        players = static_cast<std::int64_t>(service_.allPlayers()->records);
+    } catch (const StoreError&) {
+    }
+    HttpReply reply = HttpReply::text(metrics_.text(players));
+    reply.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    return reply;
 }
 
 HttpReply ScoreServer::answerScript(const ScriptInfo& script, const HttpRequest& request) {
@@ -129,11 +195,12 @@ HttpReply ScoreServer::answerPage(const HttpRequest& request) {
     }
 }
 
-void ScoreServer::logRequest(const HttpRequest& request, const HttpReply& reply) {
-    std::string_view what = "-";
-    if (request.path == "/") what = "/";
-    else if (const ScriptInfo* script = paths_.find(request.path)) what = script->baseName;
-    log_.request(request.client, request.method, what, reply.status, reply.bodySize());
+std::string_view ScoreServer::whatOf(const HttpRequest& request) const {
+    if (request.path == "/") return "/";
+    if (request.path == "/healthz") return "healthz";
+    if (request.path == "/metrics") return "metrics";
+    if (const ScriptInfo* script = paths_.find(request.path)) return script->baseName;
+    return "-";
 }
 
 }  // namespace zorvik::scores

@@ -1,6 +1,7 @@
 #pragma once
-// The score server's routes: the eight scripts and the page, on the event-driven HTTP layer,
-// with room for more routes (tried first, in the order added).
+// The score server's routes: the eight scripts, the page, "/healthz" (200 while the store answers)
+// and "/metrics", on the event-driven HTTP layer, with room for more routes (tried first, in the
+// order added). Every request is counted, logged and held to the fair-use limits.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "server/config/ServerSettings.hpp"
 #include "server/http/HttpServer.hpp"
 #include "server/http/RequestLog.hpp"
+#include "server/limits/FairUse.hpp"
+#include "server/metrics/Metrics.hpp"
 #include "server/protocol/ScoreService.hpp"
 #include "server/protocol/Scripts.hpp"
 
@@ -34,6 +37,7 @@ public:
     void stop();
     bool isTls() const { return http_->isTls(); }
     void addRoute(Route route) { routes_.push_back(std::move(route)); }
+    Metrics& metrics() { return metrics_; }
     // The reply to one request, as the HTTP layer hands it over; needs no socket.
     HttpReply answer(const HttpRequest& request);
 
@@ -42,11 +46,20 @@ private:
     HttpReply answerBestTen();
     HttpReply answerAllPlayers(const HttpRequest& request);
     HttpReply answerPage(const HttpRequest& request);
-    void logRequest(const HttpRequest& request, const HttpReply& reply);
+    HttpReply answerHealth();
+    HttpReply answerMetrics();
+    std::optional<HttpReply> overFairUse(const ScriptInfo* script, const HttpRequest& request);
+    HttpReply answerAndCount(const HttpRequest& request);
+    // Logs a score update or registration whose access code is missing or wrong.
+    void noteRefusedCode(const ScriptInfo& script, const HttpRequest& request);
+    std::string_view whatOf(const HttpRequest& request) const;
 
     ScoreService& service_;
     RequestLog& log_;
     ScriptPaths paths_;
+    std::string accessCode_;
+    FairUse fairUse_;
+    Metrics metrics_;
     std::vector<Route> routes_;
     std::unique_ptr<HttpServer> http_;
 };

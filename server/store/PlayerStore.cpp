@@ -5,10 +5,8 @@
 namespace zorvik::scores {
 namespace {
 
-constexpr const char* kRaiseScore =
-    "INSERT INTO players (device_id, best_score) VALUES ($1, $2) "
-    "ON CONFLICT (device_id) DO UPDATE SET best_score = excluded.best_score "
-    "WHERE players.best_score < excluded.best_score";
+// Only a known device's score: made-up devices would otherwise fill the table with empty rows.
+constexpr const char* kRaiseScore = "UPDATE players SET best_score = $1 WHERE device_id = $2 AND best_score < $1";
 
 constexpr const char* kNameOf = "SELECT name FROM players WHERE device_id = $1";
 
@@ -62,7 +60,7 @@ PlayerStore::PlayerStore(std::unique_ptr<ConnectionPool> pool, Engine engine, in
 }
 
 void PlayerStore::raiseScore(std::string_view deviceId, std::int32_t score) {
-    const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRaiseScore, {deviceId, std::int64_t{score}}); });
+    const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRaiseScore, {std::int64_t{score}, deviceId}); });
     if (rows > 0) changed();
 }
 

@@ -38,8 +38,8 @@ public:
     // Creates the schema when missing; seeds the advert chance when none is stored yet.
     PlayerStore(std::unique_ptr<ConnectionPool> pool, Engine engine, int advertChanceSeed);
 
-    // Raises the device's best score; a lower score changes nothing. Unknown devices are added
-    // unregistered.
+    // Raises the device's best score; a lower score changes nothing, nor does an unknown device's
+    // (its best score comes with its registration).
     void raiseScore(std::string_view deviceId, std::int32_t score);
     // The device's name, empty while it has none.
     std::string nameOf(std::string_view deviceId);
@@ -58,6 +58,8 @@ public:
     bool remove(std::string_view name);
     void setAdvertChance(int chance);
     int advertChance();
+
+    void setErrorReport(ConnectionPool::ErrorReport report) { pool_->setErrorReport(std::move(report)); }
 
     // Counts the changes this process made; cached lists compare it to know they are out of date.
     std::uint64_t generation() const { return generation_.load(); }

@@ -1,6 +1,7 @@
 // zorvik-scores: the game's score server, or with `admin` its operator's commands.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -27,16 +28,20 @@ std::thread stopOnSignal(ScoreServer& server, const sigset_t& signals, RequestLo
 }
 
 // Each connection is a file descriptor; the usual soft limit of 1024 would cap the server far
-// below its connection limit.
-void raiseFileLimit() {
+// below its connection limit. Raised only when too low (the service's unit sets it already, and
+// its system call filter refuses setrlimit).
+void raiseFileLimit(const ServerSettings& settings, RequestLog& log) {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
+    const auto wanted = static_cast<rlim_t>(settings.connections) + 256;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted) return;
+    limit.rlim_cur = std::min(wanted, limit.rlim_max);
     setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < wanted)
+        log.note("zorvik-scores: warning: only " + std::to_string(limit.rlim_cur) +
+                 " open files are allowed, fewer than server.connections needs");
 }
 
 int serve(const CommandLine& line, const ServerSettings& settings, PlayerStore& store) {
-    raiseFileLimit();
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -45,6 +50,7 @@ int serve(const CommandLine& line, const ServerSettings& settings, PlayerStore& 
     std::signal(SIGPIPE, SIG_IGN);
 
     RequestLog log;
+    raiseFileLimit(settings, log);
     ScoreService service(store, settings.accessCode);
     ScoreServer server(service, settings, log);
     const int port = server.bind(line.host, line.port);

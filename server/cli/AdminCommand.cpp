@@ -2,26 +2,41 @@
 
 #include <charconv>
 
+#include <map>
+
+#include "server/names/PlayerName.hpp"
 #include "server/rules/PlayerRules.hpp"
 
 namespace zorvik::scores {
 namespace {
 
+// Names stored before names had keys may collide; each such name is listed with the others.
 int list(PlayerStore& store, std::ostream& out) {
+    const std::vector<ListedPlayer> players = store.listPlayers();
+    std::multimap<std::string, std::string> byKey;
+    for (const ListedPlayer& p : players) byKey.emplace(nameKey(p.name), p.name);
     int rank = 1;
-    for (const ListedPlayer& p : store.listPlayers())
-        out << rank++ << '\t' << p.name << '\t' << p.score << '\t' << p.deviceId << '\n';
+    for (const ListedPlayer& p : players) {
+        out << rank++ << '\t' << p.name << '\t' << p.score << '\t' << p.deviceId;
+        const auto [first, last] = byKey.equal_range(nameKey(p.name));
+        std::string others;
+        for (auto it = first; it != last; ++it)
+            if (it->second != p.name) others += (others.empty() ? "" : ", ") + it->second;
+        if (!others.empty()) out << "\tcollides with: " << others;
+        out << '\n';
+    }
     return 0;
 }
 
 int rename(PlayerStore& store, const std::string& name, const std::string& newName, std::ostream& out,
            std::ostream& err) {
-    if (const NameProblem problem = checkName(newName); problem != NameProblem::None) {
-        err << "rename: " << refusalText(problem) << '\n';
+    const NewName normal = normaliseNewName(newName);
+    if (!normal.refusal.empty()) {
+        err << "rename: " << normal.refusal << '\n';
         return 1;
     }
-    switch (store.rename(name, newName)) {
-        case Rename::Renamed: out << "renamed " << name << " to " << newName << '\n'; return 0;
+    switch (store.rename(name, normal.name)) {
+        case Rename::Renamed: out << "renamed " << name << " to " << normal.name << '\n'; return 0;
         case Rename::NoSuchPlayer: err << "rename: no player is called " << name << '\n'; return 1;
         case Rename::NameTaken: err << "rename: " << newName << " is taken\n"; return 1;
     }

@@ -1,5 +1,6 @@
 #include "server/store/PlayerStore.hpp"
 
+#include "server/names/PlayerName.hpp"
 #include "server/store/Schema.hpp"
 
 namespace zorvik::scores {
@@ -10,12 +11,12 @@ constexpr const char* kRaiseScore = "UPDATE players SET best_score = $1 WHERE de
 
 constexpr const char* kNameOf = "SELECT name FROM players WHERE device_id = $1";
 
-constexpr const char* kIsTaken = "SELECT 1 FROM players WHERE name = $1";
+constexpr const char* kIsTaken = "SELECT 1 FROM players WHERE name = $1 OR name_key = $2";
 
 // A device that already has a name keeps it: the update's condition leaves its row alone.
 constexpr const char* kRegister =
-    "INSERT INTO players (device_id, name, best_score) VALUES ($1, $2, $3) "
-    "ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, "
+    "INSERT INTO players (device_id, name, best_score, name_key) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, name_key = excluded.name_key, "
     "best_score = CASE WHEN excluded.best_score > players.best_score "
     "THEN excluded.best_score ELSE players.best_score END "
     "WHERE players.name IS NULL";
@@ -32,7 +33,11 @@ constexpr const char* kBetterThan =
 constexpr const char* kList =
     "SELECT name, best_score, device_id FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name";
 
-constexpr const char* kRename = "UPDATE players SET name = $1 WHERE name = $2";
+constexpr const char* kRename = "UPDATE players SET name = $1, name_key = $2 WHERE name = $3";
+
+constexpr const char* kWithoutKey = "SELECT device_id, name FROM players WHERE name IS NOT NULL AND name_key IS NULL";
+
+constexpr const char* kSetKey = "UPDATE players SET name_key = $1 WHERE device_id = $2 AND name_key IS NULL";
 
 constexpr const char* kRemove = "DELETE FROM players WHERE name = $1";
 
@@ -53,7 +58,7 @@ constexpr std::int64_t kNoLimit = std::int64_t{1} << 62;
 PlayerStore::PlayerStore(std::unique_ptr<ConnectionPool> pool, Engine engine, int advertChanceSeed)
     : pool_(std::move(pool)) {
     pool_->with([&](Connection& c) {
-        c.runScript(schemaOf(engine));
+        createSchema(c, engine);
         c.run(kSeedAdvertChance, {std::int64_t{advertChanceSeed}});
         return 0;
     });
@@ -76,17 +81,19 @@ std::string PlayerStore::nameOf(std::string_view deviceId) {
 }
 
 bool PlayerStore::isTaken(std::string_view name) {
+    const std::string key = nameKey(name);
     return pool_->with([&](Connection& c) {
         bool taken = false;
-        c.run(kIsTaken, {name}, [&](const Row&) { return !(taken = true); });
+        c.run(kIsTaken, {name, key}, [&](const Row&) { return !(taken = true); });
         return taken;
     });
 }
 
 Registration PlayerStore::registerName(std::string_view deviceId, std::string_view name, std::int32_t score) {
+    const std::string key = nameKey(name);
     try {
         const std::int64_t rows =
-            pool_->with([&](Connection& c) { return c.run(kRegister, {deviceId, name, std::int64_t{score}}); });
+            pool_->with([&](Connection& c) { return c.run(kRegister, {deviceId, name, std::int64_t{score}, key}); });
         if (rows == 0) return Registration::DeviceHasName;
         changed();
         return Registration::Registered;
@@ -135,14 +142,34 @@ std::vector<ListedPlayer> PlayerStore::listPlayers() {
 }
 
 Rename PlayerStore::rename(std::string_view name, std::string_view newName) {
+    const std::string newKey = nameKey(newName);
     try {
-        const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRename, {newName, name}); });
+        const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRename, {newName, newKey, name}); });
         if (rows == 0) return Rename::NoSuchPlayer;
         changed();
         return Rename::Renamed;
     } catch (const UniqueViolation&) {
         return Rename::NameTaken;
     }
+}
+
+std::size_t PlayerStore::fillNameKeys() {
+    std::vector<std::pair<std::string, std::string>> keys;
+    pool_->with([&](Connection& c) {
+        return c.run(kWithoutKey, {}, [&](const Row& row) {
+            keys.emplace_back(row.text(0).value_or(""), nameKey(row.text(1).value_or("")));
+            return true;
+        });
+    });
+    std::size_t colliding = 0;
+    for (const auto& [device, key] : keys) {
+        try {
+            pool_->with([&](Connection& c) { return c.run(kSetKey, {key, device}); });
+        } catch (const UniqueViolation&) {
+            ++colliding;
+        }
+    }
+    return colliding;
 }
 
 bool PlayerStore::remove(std::string_view name) {

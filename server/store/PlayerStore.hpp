@@ -1,6 +1,6 @@
 #pragma once
-// The players: one row per device (its best score, and its name once registered; names are
-// unique and compared exactly) and the server's own settings (the house-advert chance). The same
+// The players: one row per device (its best score, and its name once registered with the key
+// under which names collide; names and keys are unique) and the server's own settings (the house-advert chance). The same
 // statements run on SQLite and on PostgreSQL. Every operation may throw StoreError.
 #include <atomic>
 #include <cstdint>
@@ -43,8 +43,10 @@ public:
     void raiseScore(std::string_view deviceId, std::int32_t score);
     // The device's name, empty while it has none.
     std::string nameOf(std::string_view deviceId);
+    // Whether a player has this name, or one of the same key (see PlayerName.hpp).
     bool isTaken(std::string_view name);
-    // Gives the device the name, keeping the better of the two scores, in one statement.
+    // Gives the device the name, keeping the better of the two scores, in one statement; a name
+    // of the same key as another's is taken.
     Registration registerName(std::string_view deviceId, std::string_view name, std::int32_t score);
 
     // Registered players best first (ties by name, byte order), until onPlayer returns false;
@@ -55,6 +57,9 @@ public:
     // Operator commands.
     std::vector<ListedPlayer> listPlayers();
     Rename rename(std::string_view name, std::string_view newName);
+    // Gives keys to names stored before there were keys; a name whose key another has already
+    // keeps none (`admin list` shows the collision). Returns how many such names there are.
+    std::size_t fillNameKeys();
     bool remove(std::string_view name);
     void setAdvertChance(int chance);
     int advertChance();

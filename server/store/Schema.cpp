@@ -13,6 +13,9 @@ CREATE INDEX IF NOT EXISTS players_by_rank ON players (best_score DESC, name) WH
 CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);
 )";
 
+// The key under which names collide came later: databases made before it get the column.
+constexpr const char* kSqliteKeys = "ALTER TABLE players ADD COLUMN name_key TEXT";
+
 // Several servers may start at once against one database: the lock keeps their set-ups apart.
 constexpr const char* kPostgres = R"(
 BEGIN;
@@ -24,11 +27,22 @@ CREATE TABLE IF NOT EXISTS players (
 );
 CREATE INDEX IF NOT EXISTS players_by_rank ON players (best_score DESC, name) WHERE name IS NOT NULL;
 CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+ALTER TABLE players ADD COLUMN IF NOT EXISTS name_key TEXT COLLATE "C";
+CREATE UNIQUE INDEX IF NOT EXISTS players_by_key ON players (name_key);
 COMMIT;
 )";
 
 }  // namespace
 
-const char* schemaOf(Engine engine) { return engine == Engine::Sqlite ? kSqlite : kPostgres; }
+void createSchema(Connection& connection, Engine engine) {
+    if (engine == Engine::Postgres) return connection.runScript(kPostgres);
+    connection.runScript(kSqlite);
+    // SQLite cannot add a column only when it is missing: a database that has it refuses.
+    try {
+        connection.runScript(kSqliteKeys);
+    } catch (const StoreError&) {
+    }
+    connection.runScript("CREATE UNIQUE INDEX IF NOT EXISTS players_by_key ON players (name_key)");
+}
 
 }  // namespace zorvik::scores

@@ -75,13 +75,14 @@ TEST_P(ScriptsTest, TheNameReadAnswersTheDevicesNameOrNothing) {
     EXPECT_EQ(server.post("OdczytajDaneDoRejestracji", {}), "");
 }
 
+// Names of another case are the same name (NamesTest has the whole table).
 TEST_P(ScriptsTest, TheNameCheckAnswersNothingForEveryNameThatIsNotTaken) {
     ASSERT_EQ(server.registerName("dev-a", "Ala"), "OK");
     struct Case {
         std::string name;
         bool taken;
     };
-    for (const Case& c : {Case{"Ala", true}, Case{"ala", false}, Case{"ALA", false}, Case{"Ala ", false},
+    for (const Case& c : {Case{"Ala", true}, Case{"ala", true}, Case{"ALA", true}, Case{"Ala ", false},
                           Case{"Bob", false}, Case{"a", false}, Case{"x;y", false}, Case{"x|y", false},
                           Case{"", false}, Case{std::string(30, 'z'), false}, Case{"\xC3\x28", false}}) {
         const std::string reply = server.post("SprawdzCzyIstniejeUzytkownik", {{"NazwaUzytkownika", c.name}});

@@ -5,9 +5,9 @@
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/Printable.hpp"
-#include "app/ScriptRunner.hpp"
-#include "engine/core/Services.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/services/Services.hpp"
 
 namespace zorvik::app {
 namespace {

@@ -9,9 +9,9 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
 #include "app/Printable.hpp"
-#include "app/ScriptParser.hpp"
 #include "app/Startup.hpp"
 #include "app/WindowRun.hpp"
+#include "app/script/ScriptParser.hpp"
 #include "common/Version.hpp"
 #include "engine/core/Log.hpp"
 

@@ -1,5 +1,6 @@
 #include "server/http/ScoreServer.hpp"
 
+#include "common/scores/Protocol.hpp"
 #include "server/http/HeaderValues.hpp"
 #include "server/http/LeaderboardPage.hpp"
 #include "server/rules/PlayerRules.hpp"
@@ -91,14 +92,14 @@ HttpReply ScoreServer::answer(const HttpRequest& request) {
 }
 
 void ScoreServer::noteRefusedCode(const ScriptInfo& script, const HttpRequest& request) {
-    const auto code = request.form.find("TajnyKod");
+    const auto code = request.form.find(std::string(kAccessCodeField));
     if (code != request.form.end() && isAccessCode(code->second, accessCode_)) return;
     log_.note("zorvik-scores: refused " + std::string(script.baseName) + " from " + request.client + ": " +
               (code == request.form.end() ? "no access code sent" : "wrong access code"));
 }
 
 std::optional<HttpReply> ScoreServer::overFairUse(const ScriptInfo* script, const HttpRequest& request) {
-    const auto device = request.form.find("IdUrzadzenia");
+    const auto device = request.form.find(std::string(kDeviceIdField));
     const std::optional<std::string_view> limit =
         fairUse_.over(script ? std::optional(script->script) : std::nullopt, request.client,
                       device == request.form.end() ? std::nullopt : std::optional<std::string_view>(device->second));

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/scores/Scripts.hpp"
 #include "server/config/ServerSettings.hpp"
 #include "server/http/HttpServer.hpp"
 #include "server/http/RequestLog.hpp"
 #include "server/limits/FairUse.hpp"
 #include "server/metrics/Metrics.hpp"
 #include "server/protocol/ScoreService.hpp"
-#include "server/protocol/Scripts.hpp"
 
 namespace zorvik::scores {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "server/limits/RateLimiter.hpp"
-#include "server/protocol/Scripts.hpp"
+#include "common/scores/Scripts.hpp"
 
 namespace zorvik::scores {
 

@@ -8,7 +8,7 @@
 #include <unicode/uspoof.h>
 
 #include "server/rules/PlayerRules.hpp"
-#include "server/rules/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
 namespace zorvik::scores {
 namespace {
@@ -52,7 +52,7 @@ const USpoofChecker* spoofChecker() {
 }  // namespace
 
 NewName normaliseNewName(std::string_view sent) {
-    if (!codePointCount(sent)) return {{}, refusalText(NameProblem::Encoding)};
+    if (!text::codePointCount(sent)) return {{}, refusalText(NameProblem::Encoding)};
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     const icu::UnicodeString name =
@@ -66,7 +66,7 @@ NewName normaliseNewName(std::string_view sent) {
 }
 
 std::string nameKey(std::string_view name) {
-    if (!codePointCount(name)) return std::string(name);
+    if (!text::codePointCount(name)) return std::string(name);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
     const icu::UnicodeString folded = folding->normalize(

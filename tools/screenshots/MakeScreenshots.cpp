@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameHost.hpp"
-#include "app/ScreenPoint.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
-#include "app/ScriptParser.hpp"
-#include "app/ScriptRunner.hpp"
+#include "app/script/ScriptParser.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "tests/engine/TempFolder.hpp"

@@ -2,13 +2,17 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
 #include "common/Version.hpp"
 #include "server/cli/AdminCommand.hpp"
 #include "server/cli/CommandLine.hpp"
+#include "server/config/StartupWarnings.hpp"
 #include "server/http/ScoreServer.hpp"
 #include "server/store/OpenStore.hpp"
 
@@ -41,7 +45,15 @@ void raiseFileLimit(const ServerSettings& settings, RequestLog& log) {
                  " open files are allowed, fewer than server.connections needs");
 }
 
-int serve(const CommandLine& line, const ServerSettings& settings, PlayerStore& store) {
+// Who ran an operator command, for its audit line.
+std::string operatorName() {
+    if (const char* sudoUser = std::getenv("SUDO_USER")) return std::string(sudoUser) + " (sudo)";
+    if (const char* user = std::getenv("USER")) return user;
+    return "uid " + std::to_string(getuid());
+}
+
+int serve(const CommandLine& line, const ServerSettingsLoad& load, PlayerStore& store) {
+    const ServerSettings& settings = *load.settings;
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
@@ -51,6 +63,7 @@ int serve(const CommandLine& line, const ServerSettings& settings, PlayerStore& 
 
     RequestLog log;
     raiseFileLimit(settings, log);
+    for (const std::string& warning : startupWarnings(settings, load.source)) log.note("zorvik-scores: warning: " + warning);
     ScoreService service(store, settings.accessCode);
     ScoreServer server(service, settings, log);
     const int port = server.bind(line.host, line.port);
@@ -93,8 +106,12 @@ int main(int argc, char** argv) {
     }
     try {
         const std::unique_ptr<PlayerStore> store = openStore(*load.settings, dataDir);
-        if (!line.admin.empty()) return runAdmin(*store, line.admin, std::cout, std::cerr);
-        return serve(line, *load.settings, *store);
+        if (!line.admin.empty()) {
+            const int status = runAdmin(*store, line.admin, std::cout, std::cerr);
+            std::cerr << auditLine(operatorName(), line.admin, status);
+            return status;
+        }
+        return serve(line, load, *store);
     } catch (const std::exception& error) {
         std::cerr << "zorvik-scores: " << error.what() << "\n";
         return 1;

@@ -1,6 +1,8 @@
 #include "server/cli/AdminCommand.hpp"
 
 #include <charconv>
+#include <ctime>
+#include <filesystem>
 
 #include <map>
 
@@ -23,6 +25,7 @@ int list(PlayerStore& store, std::ostream& out) {
         for (auto it = first; it != last; ++it)
             if (it->second != p.name) others += (others.empty() ? "" : ", ") + it->second;
         if (!others.empty()) out << "\tcollides with: " << others;
+        if (p.banned) out << "\tbanned";
         out << '\n';
     }
     return 0;
@@ -52,6 +55,45 @@ int remove(PlayerStore& store, const std::string& name, std::ostream& out, std::
     return 0;
 }
 
+int ban(PlayerStore& store, const std::string& kind, const std::string& who, bool banned, std::ostream& out,
+        std::ostream& err) {
+    const char* verb = banned ? "ban" : "unban";
+    if (kind != "name" && kind != "device") {
+        err << verb << ": wants \"name NAME\" or \"device ID\"\n";
+        return 2;
+    }
+    if (!store.setBanned(kind == "name" ? BanTarget::Name : BanTarget::Device, who, banned)) {
+        err << verb << ": no player has the " << kind << " " << who << '\n';
+        return 1;
+    }
+    out << (banned ? "banned " : "unbanned ") << kind << " " << who << '\n';
+    return 0;
+}
+
+int resetScore(PlayerStore& store, const std::string& name, std::ostream& out, std::ostream& err) {
+    if (!store.resetScore(name)) {
+        err << "reset-score: no player is called " << name << '\n';
+        return 1;
+    }
+    out << "best score of " << name << " set to 0\n";
+    return 0;
+}
+
+int backup(PlayerStore& store, const std::string& path, std::ostream& out, std::ostream& err) {
+    if (std::filesystem::exists(path)) {
+        err << "backup: " << path << " exists already\n";
+        return 1;
+    }
+    try {
+        store.backupTo(path);
+    } catch (const StoreError& error) {
+        err << "backup: " << error.what() << '\n';
+        return 1;
+    }
+    out << "backed up to " << path << '\n';
+    return 0;
+}
+
 int setAdvertChance(PlayerStore& store, const std::string& text, std::ostream& out, std::ostream& err) {
     int chance = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chance);
@@ -73,8 +115,22 @@ int runAdmin(PlayerStore& store, const std::vector<std::string>& command, std::o
     if (verb == "rename" && args == 2) return rename(store, command[1], command[2], out, err);
     if (verb == "remove" && args == 1) return remove(store, command[1], out, err);
     if (verb == "set-advert-chance" && args == 1) return setAdvertChance(store, command[1], out, err);
+    if ((verb == "ban" || verb == "unban") && args == 2) return ban(store, command[1], command[2], verb == "ban", out, err);
+    if (verb == "reset-score" && args == 1) return resetScore(store, command[1], out, err);
+    if (verb == "backup" && args == 1) return backup(store, command[1], out, err);
     err << "admin: unknown command or wrong arguments (see --help)\n";
     return 2;
+}
+
+std::string auditLine(const std::string& user, const std::vector<std::string>& command, int status) {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char time[32];
+    std::string line(time, std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &parts));
+    line += " zorvik-scores audit: " + user + " ran admin";
+    for (const std::string& word : command) line += " " + word;
+    return line + ": exit " + std::to_string(status) + "\n";
 }
 
 }  // namespace zorvik::scores

@@ -7,7 +7,7 @@ namespace zorvik::scores {
 namespace {
 
 // Only a known device's score: made-up devices would otherwise fill the table with empty rows.
-constexpr const char* kRaiseScore = "UPDATE players SET best_score = $1 WHERE device_id = $2 AND best_score < $1";
+constexpr const char* kRaiseScore = "UPDATE players SET best_score = $1 WHERE device_id = $2 AND best_score < $1 AND banned = 0";
 
 constexpr const char* kNameOf = "SELECT name FROM players WHERE device_id = $1";
 
@@ -19,19 +19,19 @@ constexpr const char* kRegister =
     "ON CONFLICT (device_id) DO UPDATE SET name = excluded.name, name_key = excluded.name_key, "
     "best_score = CASE WHEN excluded.best_score > players.best_score "
     "THEN excluded.best_score ELSE players.best_score END "
-    "WHERE players.name IS NULL";
+    "WHERE players.name IS NULL AND players.banned = 0";
 
 constexpr const char* kRanked =
-    "SELECT name, best_score FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name LIMIT $1";
+    "SELECT name, best_score FROM players WHERE name IS NOT NULL AND banned = 0 ORDER BY best_score DESC, name LIMIT $1";
 
-constexpr const char* kScoreOf = "SELECT best_score FROM players WHERE name = $1";
+constexpr const char* kScoreOf = "SELECT best_score FROM players WHERE name = $1 AND banned = 0";
 
 constexpr const char* kBetterThan =
-    "SELECT COUNT(*) FROM players WHERE name IS NOT NULL "
+    "SELECT COUNT(*) FROM players WHERE name IS NOT NULL AND banned = 0 "
     "AND (best_score > $1 OR (best_score = $1 AND name < $2))";
 
 constexpr const char* kList =
-    "SELECT name, best_score, device_id FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name";
+    "SELECT name, best_score, device_id, banned FROM players WHERE name IS NOT NULL ORDER BY best_score DESC, name";
 
 constexpr const char* kRename = "UPDATE players SET name = $1, name_key = $2 WHERE name = $3";
 
@@ -40,6 +40,16 @@ constexpr const char* kWithoutKey = "SELECT device_id, name FROM players WHERE n
 constexpr const char* kSetKey = "UPDATE players SET name_key = $1 WHERE device_id = $2 AND name_key IS NULL";
 
 constexpr const char* kRemove = "DELETE FROM players WHERE name = $1";
+
+constexpr const char* kBanName = "UPDATE players SET banned = $1 WHERE name = $2";
+
+// A device may be banned before it ever registers.
+constexpr const char* kBanDevice =
+    "INSERT INTO players (device_id, banned) VALUES ($1, 1) ON CONFLICT (device_id) DO UPDATE SET banned = 1";
+
+constexpr const char* kUnbanDevice = "UPDATE players SET banned = 0 WHERE device_id = $1";
+
+constexpr const char* kResetScore = "UPDATE players SET best_score = 0 WHERE name = $1";
 
 constexpr const char* kSeedAdvertChance =
     "INSERT INTO settings (key, value) VALUES ('advert_chance', $1) ON CONFLICT (key) DO NOTHING";
@@ -134,7 +144,7 @@ std::vector<ListedPlayer> PlayerStore::listPlayers() {
         std::vector<ListedPlayer> players;
         c.run(kList, {}, [&](const Row& row) {
             players.push_back({std::string(row.text(0).value_or("")), static_cast<std::int32_t>(row.integer(1)),
-                               std::string(row.text(2).value_or(""))});
+                               std::string(row.text(2).value_or("")), row.integer(3) != 0});
             return true;
         });
         return players;
@@ -176,6 +186,28 @@ bool PlayerStore::remove(std::string_view name) {
     const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kRemove, {name}); });
     if (rows > 0) changed();
     return rows > 0;
+}
+
+bool PlayerStore::setBanned(BanTarget target, std::string_view who, bool banned) {
+    const std::int64_t rows = pool_->with([&](Connection& c) {
+        if (target == BanTarget::Name) return c.run(kBanName, {std::int64_t{banned ? 1 : 0}, who});
+        return c.run(banned ? kBanDevice : kUnbanDevice, {who});
+    });
+    if (rows > 0) changed();
+    return rows > 0;
+}
+
+bool PlayerStore::resetScore(std::string_view name) {
+    const std::int64_t rows = pool_->with([&](Connection& c) { return c.run(kResetScore, {name}); });
+    if (rows > 0) changed();
+    return rows > 0;
+}
+
+void PlayerStore::backupTo(const std::string& path) {
+    pool_->with([&](Connection& c) {
+        c.backupTo(path);
+        return 0;
+    });
 }
 
 void PlayerStore::setAdvertChance(int chance) {

@@ -25,7 +25,10 @@ struct ListedPlayer {
     std::string name;
     std::int32_t score = 0;
     std::string deviceId;
+    bool banned = false;
 };
+
+enum class BanTarget { Name, Device };
 
 enum class Registration { Registered, NameTaken, DeviceHasName };
 enum class Rename { Renamed, NoSuchPlayer, NameTaken };
@@ -61,6 +64,13 @@ public:
     // keeps none (`admin list` shows the collision). Returns how many such names there are.
     std::size_t fillNameKeys();
     bool remove(std::string_view name);
+    // A banned device's score is no longer raised, it cannot register, and its name (still taken)
+    // is left out of the lists and the page. False when no such name (or, unbanning, device).
+    bool setBanned(BanTarget target, std::string_view who, bool banned);
+    bool resetScore(std::string_view name);
+    // SQLite: a consistent copy of the running database in a new file. PostgreSQL refuses
+    // (StoreError): pg_dump does that.
+    void backupTo(const std::string& path);
     void setAdvertChance(int chance);
     int advertChance();
 

@@ -43,12 +43,29 @@ def wait_for_port(port):
     raise RuntimeError("nothing listens on %d" % port)
 
 
+# The load comes from one address, which the fair-use limits and the cap on connections per
+# address would refuse: the benchmarks measure the server, not its limits.
+UNLIMITED = """[server]
+connections_per_address = 16000
+register_per_address = 0
+register_per_device = 0
+update_per_address = 0
+update_per_device = 0
+check_name_per_address = 0
+reads_per_address = 0
+"""
+
+
 class ScoreServer:
-    def __init__(self, binary, data_dir):
+    def __init__(self, binary, data_dir, config_text=UNLIMITED):
         self.port = free_port()
         self.log = open(os.path.join(data_dir, "requests.log"), "w")
+        config = os.path.join(data_dir, "zorvik.toml")
+        with open(config, "w") as f:
+            f.write(config_text)
         self.process = subprocess.Popen(
-            [binary, "--listen", "127.0.0.1:%d" % self.port, "--data-dir", data_dir], stderr=self.log)
+            [binary, "--listen", "127.0.0.1:%d" % self.port, "--data-dir", data_dir, "--config", config],
+            stderr=self.log)
         wait_for_port(self.port)
         self.base = "http://127.0.0.1:%d/" % self.port
 

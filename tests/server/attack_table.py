@@ -24,7 +24,8 @@ def main():
     trickling = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
     raise_file_limit()
     with tempfile.TemporaryDirectory() as data_dir:
-        server = ScoreServer(binary, data_dir)
+        # The built-in limits: the attacks are what they are for.
+        server = ScoreServer(binary, data_dir, config_text="")
         try:
             wrong = run_conformance(server.port)
             rows = run_attacks(server.port, server.process.pid, trickling)

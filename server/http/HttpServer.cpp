@@ -1,11 +1,12 @@
 #include "server/http/HttpServer.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include <boost/asio/ip/v6_only.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/write.hpp>
 
 #include "server/http/HttpSession.hpp"
@@ -65,7 +66,8 @@ void admit(HttpServer::Impl& server, tcp::socket socket) {
 }
 
 void accept(HttpServer::Impl& server) {
-    server.acceptor.async_accept(asio::make_strand(server.io), [&server](error_code error, tcp::socket socket) {
+    asio::io_context& loop = *server.loops[server.nextLoop++ % server.loops.size()];
+    server.acceptor.async_accept(loop, [&server](error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted || !server.acceptor.is_open()) return;
         if (error) {
             server.acceptRetry.expires_after(kAcceptRetry);
@@ -79,6 +81,12 @@ void accept(HttpServer::Impl& server) {
     });
 }
 
+std::vector<std::unique_ptr<asio::io_context>> makeLoops(int threads) {
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    for (int i = 0; i < std::max(threads, 1); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+    return loops;
+}
+
 }  // namespace
 
 HttpServer::Impl::Impl(Handler h, HttpOptions o, LimitHit l)
@@ -86,7 +94,8 @@ HttpServer::Impl::Impl(Handler h, HttpOptions o, LimitHit l)
       options(std::move(o)),
       onLimit(std::move(l)),
       counts(options.limits.connections, options.limits.connectionsPerAddress),
-      tls(tlsContext(options)) {}
+      tls(tlsContext(options)),
+      loops(makeLoops(options.threads)) {}
 
 HttpServer::HttpServer(Handler handler, HttpOptions options, LimitHit onLimit)
     : impl_(std::make_unique<Impl>(std::move(handler), std::move(options), std::move(onLimit))) {}
@@ -95,7 +104,7 @@ HttpServer::~HttpServer() = default;
 
 int HttpServer::bind(const std::string& host, int port) {
     error_code error;
-    tcp::resolver resolver(impl_->io);
+    tcp::resolver resolver(*impl_->loops.front());
     const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
     if (error || found.empty()) return 0;
     const tcp::endpoint endpoint = *found.begin();
@@ -113,17 +122,20 @@ int HttpServer::bind(const std::string& host, int port) {
 
 void HttpServer::run() {
     accept(*impl_);
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+    for (const auto& loop : impl_->loops) busy.push_back(asio::make_work_guard(*loop));
     std::vector<std::thread> threads;
-    for (int i = 1; i < impl_->options.threads; ++i) threads.emplace_back([this] { impl_->io.run(); });
-    impl_->io.run();
+    for (std::size_t i = 1; i < impl_->loops.size(); ++i)
+        threads.emplace_back([loop = impl_->loops[i].get()] { loop->run(); });
+    impl_->loops.front()->run();
     for (std::thread& thread : threads) thread.join();
 }
 
 void HttpServer::stop() {
-    asio::post(impl_->io, [this] {
+    asio::post(*impl_->loops.front(), [this] {
         error_code ignored;
         impl_->acceptor.close(ignored);
-        impl_->io.stop();
+        for (const auto& loop : impl_->loops) loop->stop();
     });
 }
 

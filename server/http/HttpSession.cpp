@@ -20,6 +20,8 @@ constexpr std::size_t kBufferBytes = 32 * 1024;
 // this long, so closing does not reset the connection before the client has read the reply.
 constexpr std::chrono::milliseconds kDrainTime{1000};
 constexpr std::size_t kDrainBytes = 4096;
+// What an idle connection reads at once when its next request begins.
+constexpr std::size_t kFirstRead = 1024;
 
 int statusOfReadError(const error_code& error) {
     if (error == http::error::header_limit || error == http::error::buffer_overflow) return 431;
@@ -90,14 +92,14 @@ private:
         timer_.cancel();
     }
 
-    // Idle until the next request's first byte; a pipelined request is in the buffer already.
-    // Over TLS the library may hold decrypted bytes the socket no longer shows, so the head's
-    // deadline starts at once instead.
+    // Idle until the next request's first bytes, read into the buffer; a pipelined request is
+    // there already. Then the request's own deadline starts.
     void waitForRequest() {
-        if (kTls || buffer_.size() > 0) return readHead();
+        if (buffer_.size() > 0) return readHead();
         arm(limits_.keepAliveTime);
-        socket().async_wait(tcp::socket::wait_read, [self = this->shared_from_this()](error_code e) {
+        stream_.async_read_some(buffer_.prepare(kFirstRead), [self = this->shared_from_this()](error_code e, std::size_t n) {
             if (e) return self->close();
+            self->buffer_.commit(n);
             self->readHead();
         });
     }

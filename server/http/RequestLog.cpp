@@ -37,11 +37,12 @@ void writeAll(std::string_view text) {
 
 RequestLog::RequestLog() {
     sink_ = [this](std::string_view line, bool urgent) {
-        std::unique_lock lock(mutex_);
-        batch_.append(line);
-        if (urgent || batch_.size() >= kBatchBytes) {
+        Batch& batch = mine();
+        std::unique_lock lock(batch.mutex);
+        batch.lines.append(line);
+        if (urgent || batch.lines.size() >= kBatchBytes) {
             std::string out;
-            out.swap(batch_);
+            out.swap(batch.lines);
             lock.unlock();
             writeAll(out);
         }
@@ -52,7 +53,7 @@ RequestLog::RequestLog() {
 RequestLog::~RequestLog() {
     if (!flusher_.joinable()) return;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(stopMutex_);
         stopping_ = true;
     }
     wake_.notify_all();
@@ -60,23 +61,30 @@ RequestLog::~RequestLog() {
     flush();
 }
 
+RequestLog::Batch& RequestLog::mine() {
+    thread_local const RequestLog* owner = nullptr;
+    thread_local std::size_t index = 0;
+    if (owner != this) {
+        owner = this;
+        index = nextBatch_.fetch_add(1) % kBatches;
+    }
+    return batches_[index];
+}
+
 void RequestLog::flushEvery() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(stopMutex_);
     while (!stopping_) {
         wake_.wait_for(lock, kBatchTime);
-        std::string out;
-        out.swap(batch_);
-        lock.unlock();
-        writeAll(out);
-        lock.lock();
+        flush();
     }
 }
 
 void RequestLog::flush() {
     std::string out;
-    {
-        std::lock_guard lock(mutex_);
-        out.swap(batch_);
+    for (Batch& batch : batches_) {
+        std::lock_guard lock(batch.mutex);
+        out.append(batch.lines);
+        batch.lines.clear();
     }
     writeAll(out);
 }

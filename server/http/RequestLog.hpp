@@ -3,7 +3,10 @@
 // suffixed path, which is a secret, nor the form body), status and reply bytes; and lines about
 // the server itself. Lines go to a sink, which the loop's threads call at once (so it must be
 // safe for that). The default sink is stderr, buffered: request lines go out in batches at least
-// every quarter of a second, notes at once.
+// every quarter of a second (so lines of different threads may be up to that much out of
+// order), notes at once.
+#include <array>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -36,10 +39,18 @@ private:
     void flush();
 
     Sink sink_;
-    // The default sink's batch.
-    std::mutex mutex_;
+    // The default sink's batches, one per group of threads so they seldom wait for each other.
+    struct alignas(64) Batch {
+        std::mutex mutex;
+        std::string lines;
+    };
+    static constexpr std::size_t kBatches = 16;
+    Batch& mine();
+
+    std::array<Batch, kBatches> batches_;
+    std::atomic<std::size_t> nextBatch_{0};
+    std::mutex stopMutex_;
     std::condition_variable wake_;
-    std::string batch_;
     bool stopping_ = false;
     std::thread flusher_;
 };

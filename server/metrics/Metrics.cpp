@@ -20,14 +20,31 @@ std::string number(double value) {
 
 }  // namespace
 
+Metrics::Shard& Metrics::mine() {
+    thread_local const Metrics* owner = nullptr;
+    thread_local std::size_t index = 0;
+    if (owner != this) {
+        owner = this;
+        index = nextShard_.fetch_add(1) % kShards;
+    }
+    return shards_[index];
+}
+
+std::uint64_t Metrics::sum(const std::function<const Counter&(const Shard&)>& counter) const {
+    std::uint64_t total = 0;
+    for (const Shard& shard : shards_) total += counter(shard).load(std::memory_order_relaxed);
+    return total;
+}
+
 void Metrics::request(std::string_view what, int status, std::chrono::nanoseconds took) {
     const std::size_t whatIndex = indexOf(kWhats, what, kWhats.size() - 1);
     const std::size_t statusIndex = indexOf(kStatuses, status, kStatuses.size() - 1);
-    requests_[whatIndex][statusIndex].fetch_add(1, std::memory_order_relaxed);
+    Shard& shard = mine();
+    shard.requests[whatIndex][statusIndex].fetch_add(1, std::memory_order_relaxed);
     const double seconds = std::chrono::duration<double>(took).count();
     const auto bucket = std::lower_bound(kBuckets.begin(), kBuckets.end(), seconds) - kBuckets.begin();
-    latency_[static_cast<std::size_t>(bucket)].fetch_add(1, std::memory_order_relaxed);
-    latencyMicros_.fetch_add(static_cast<std::uint64_t>(seconds * 1e6), std::memory_order_relaxed);
+    shard.latency[static_cast<std::size_t>(bucket)].fetch_add(1, std::memory_order_relaxed);
+    shard.latencyMicros.fetch_add(static_cast<std::uint64_t>(seconds * 1e6), std::memory_order_relaxed);
 }
 
 void Metrics::limitHit(std::string_view limit) {
@@ -44,18 +61,19 @@ std::string Metrics::text(std::int64_t players) const {
                       "# TYPE zorvik_requests_total counter\n";
     for (std::size_t w = 0; w < kWhats.size(); ++w)
         for (std::size_t s = 0; s < kStatuses.size(); ++s)
-            if (const std::uint64_t n = requests_[w][s].load(std::memory_order_relaxed))
+            if (const std::uint64_t n = sum([&](const Shard& shard) -> const Counter& { return shard.requests[w][s]; }))
                 out += "zorvik_requests_total{script=\"" + std::string(kWhats[w]) + "\",status=\"" +
                        std::to_string(kStatuses[s]) + "\"} " + std::to_string(n) + "\n";
     out += "# HELP zorvik_request_seconds Time from a whole request to its reply being ready.\n"
            "# TYPE zorvik_request_seconds histogram\n";
     std::uint64_t cumulative = 0;
     for (std::size_t b = 0; b <= kBuckets.size(); ++b) {
-        cumulative += latency_[b].load(std::memory_order_relaxed);
+        cumulative += sum([&](const Shard& shard) -> const Counter& { return shard.latency[b]; });
         const std::string le = b < kBuckets.size() ? number(kBuckets[b]) : "+Inf";
         out += "zorvik_request_seconds_bucket{le=\"" + le + "\"} " + std::to_string(cumulative) + "\n";
     }
-    out += "zorvik_request_seconds_sum " + number(static_cast<double>(latencyMicros_.load()) / 1e6) + "\n";
+    const std::uint64_t micros = sum([](const Shard& shard) -> const Counter& { return shard.latencyMicros; });
+    out += "zorvik_request_seconds_sum " + number(static_cast<double>(micros) / 1e6) + "\n";
     out += "zorvik_request_seconds_count " + std::to_string(cumulative) + "\n";
     out += "# HELP zorvik_store_errors_total Database operations that failed.\n"
            "# TYPE zorvik_store_errors_total counter\n"

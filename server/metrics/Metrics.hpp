@@ -1,11 +1,12 @@
 #pragma once
 // What /metrics tells, in Prometheus' text format: requests by script and status, their latency,
-// store errors, limits hit and registered players. Counting takes no lock: the loop's threads
-// count at once.
+// store errors, limits hit and registered players. Counting takes no lock and shares no cache
+// line: each loop thread counts in a shard of its own, summed when the text is asked for.
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,9 +36,18 @@ public:
 private:
     using Counter = std::atomic<std::uint64_t>;
 
-    std::array<std::array<Counter, kStatuses.size()>, kWhats.size()> requests_{};
-    std::array<Counter, kBuckets.size() + 1> latency_{};
-    Counter latencyMicros_{0};
+    struct alignas(64) Shard {
+        std::array<std::array<Counter, kStatuses.size()>, kWhats.size()> requests{};
+        std::array<Counter, kBuckets.size() + 1> latency{};
+        Counter latencyMicros{0};
+    };
+    static constexpr std::size_t kShards = 16;
+
+    Shard& mine();
+    std::uint64_t sum(const std::function<const Counter&(const Shard&)>& counter) const;
+
+    std::array<Shard, kShards> shards_{};
+    std::atomic<std::size_t> nextShard_{0};
     Counter storeErrors_{0};
     mutable std::mutex limitsMutex_;
     std::map<std::string, std::uint64_t, std::less<>> limits_;

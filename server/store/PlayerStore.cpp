@@ -1,5 +1,7 @@
 #include "server/store/PlayerStore.hpp"
 
+#include <set>
+
 #include "server/names/PlayerName.hpp"
 #include "server/store/Schema.hpp"
 
@@ -35,7 +37,7 @@ constexpr const char* kList =
 
 constexpr const char* kRename = "UPDATE players SET name = $1, name_key = $2 WHERE name = $3";
 
-constexpr const char* kWithoutKey = "SELECT device_id, name FROM players WHERE name IS NOT NULL AND name_key IS NULL";
+constexpr const char* kNamed = "SELECT device_id, name, name_key FROM players WHERE name IS NOT NULL";
 
 constexpr const char* kSetKey = "UPDATE players SET name_key = $1 WHERE device_id = $2 AND name_key IS NULL";
 
@@ -164,22 +166,29 @@ Rename PlayerStore::rename(std::string_view name, std::string_view newName) {
 }
 
 std::size_t PlayerStore::fillNameKeys() {
-    std::vector<std::pair<std::string, std::string>> keys;
-    pool_->with([&](Connection& c) {
-        return c.run(kWithoutKey, {}, [&](const Row& row) {
-            keys.emplace_back(row.text(0).value_or(""), nameKey(row.text(1).value_or("")));
+    return pool_->with([&](Connection& c) {
+        std::set<std::string> keys;
+        std::vector<std::pair<std::string, std::string>> missing;  // device, key
+        c.run(kNamed, {}, [&](const Row& row) {
+            if (const auto key = row.text(2)) keys.emplace(*key);
+            else missing.emplace_back(row.text(0).value_or(""), nameKey(row.text(1).value_or("")));
             return true;
         });
-    });
-    std::size_t colliding = 0;
-    for (const auto& [device, key] : keys) {
+        std::size_t colliding = 0;
+        // One transaction for them all: a database of many players gets its keys in one write.
+        c.runScript("BEGIN");
         try {
-            pool_->with([&](Connection& c) { return c.run(kSetKey, {key, device}); });
-        } catch (const UniqueViolation&) {
-            ++colliding;
+            for (const auto& [device, key] : missing) {
+                if (!keys.insert(key).second) ++colliding;
+                else c.run(kSetKey, {key, device});
+            }
+            c.runScript("COMMIT");
+        } catch (const StoreError&) {
+            c.runScript("ROLLBACK");
+            throw;
         }
-    }
-    return colliding;
+        return colliding;
+    });
 }
 
 bool PlayerStore::remove(std::string_view name) {

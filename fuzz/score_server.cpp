@@ -9,6 +9,7 @@
 
 #include "fuzz/Check.hpp"
 #include "server/config/ServerSettings.hpp"
+#include "server/http/HeaderValues.hpp"
 #include "server/http/RequestLog.hpp"
 #include "server/http/UrlForm.hpp"
 #include "server/http/ScoreServer.hpp"
@@ -43,12 +44,6 @@ std::string_view takeLine(std::string_view& text) {
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     return line;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 // "METHOD TARGET\nName: value\n...\n\nbody", as the HTTP layer fills a request from the wire.

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "server/http/HeaderValues.hpp"
+
 namespace zorvik::scores {
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 TrustedProxies::TrustedProxies(std::string_view list) {
     std::string item;

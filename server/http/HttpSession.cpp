@@ -4,6 +4,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "server/http/HeaderValues.hpp"
 #include "server/http/UrlForm.hpp"
 
 namespace zorvik::scores {
@@ -37,12 +38,6 @@ bool isConnectionEnd(const error_code& error) {
 }
 
 std::string_view view(beast::string_view text) { return {text.data(), text.size()}; }
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 template <class Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {

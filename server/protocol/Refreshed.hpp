@@ -3,7 +3,8 @@
 // than its age limit, or (when it follows them) older than this process's last change. While one
 // request rebuilds it, the others keep being served the previous value; only the very first
 // build is waited for. A failed build serves the last good value. A value built in the
-// background is rebuilt by a thread of its own once half its age limit has passed, and served
+// background is rebuilt by a thread of its own once a quarter of its age limit has passed (a
+// large list takes a good part of a second to build and compress), and served
 // meanwhile; a request that finds it past the whole limit waits for a build, so what it gets
 // always reflects every write made more than the limit before it (in any process).
 //
@@ -127,7 +128,7 @@ private:
     }
 
     // The age up to which a value is served without asking for another.
-    std::chrono::milliseconds freshAge() const { return builder_.joinable() ? maxAge_ / 2 : maxAge_; }
+    std::chrono::milliseconds freshAge() const { return builder_.joinable() ? maxAge_ / 4 : maxAge_; }
 
     bool isFresh(std::uint64_t generation, std::chrono::milliseconds age) const {
         const std::chrono::steady_clock::time_point builtAt{

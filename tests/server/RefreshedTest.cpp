@@ -75,7 +75,7 @@ TEST_F(RefreshedTest, InTheBackgroundTheOldListIsServedWhileTheNewOneIsBuilt) {
     EXPECT_EQ(list.get(0)->build, 1) << "the first build is waited for";
     held.lock();
     now += 600ms;
-    EXPECT_EQ(list.get(0)->build, 1) << "a list past half its age limit is served at once";
+    EXPECT_EQ(list.get(0)->build, 1) << "a list past a quarter of its age limit is served at once";
     while (started < 2) std::this_thread::yield();
     EXPECT_EQ(list.get(0)->build, 1) << "and again while its successor is being built";
     held.unlock();
@@ -91,7 +91,7 @@ TEST_F(RefreshedTest, InTheBackgroundAListPastItsWholeAgeLimitIsNeverServed) {
     EXPECT_EQ(list.get(0)->build, 2) << "the request waits for a list built after it came";
     now += 5s;
     EXPECT_EQ(list.get(0)->build, 3);
-    now += 400ms;
+    now += 200ms;
     EXPECT_EQ(list.get(0)->build, 3);
     EXPECT_EQ(builds, 3);
 }

@@ -8,7 +8,7 @@ loopback and started here (PostgreSQL's cluster runs as nobody when this runs as
 2. nginx's limit_req answers 429 to one address's burst.
 3. A registration on one process shows in the other's list of every player a second later.
 4. Load: wrk through nginx with one process upstream, then with both (nginx's and the servers'
-   own limits raised, as they would refuse one address's load).
+   own limits off, as they would refuse one address's load).
 
 usage: deployment.py ZORVIK_SCORES_BINARY [WRK_SECONDS]
 """
@@ -98,7 +98,7 @@ class Scores:
 class Nginx:
     """nginx with deploy/nginx/zorvik-scores.conf, its upstreams and its port made local."""
 
-    def __init__(self, work, name, upstream_ports, rate=None):
+    def __init__(self, work, name, upstream_ports, limits=True):
         self.folder = os.path.join(work, name)
         os.makedirs(self.folder, mode=0o755)
         with open(os.path.join(DEPLOY, "nginx", "zorvik-scores.conf")) as f:
@@ -107,8 +107,8 @@ class Nginx:
         site = re.sub(r"(    server 127\.0\.0\.1:\d+;\n)+", upstreams, site)
         self.port = free_port()
         site = site.replace("listen 80;", "listen 127.0.0.1:%d;" % self.port)
-        if rate:
-            site = site.replace("rate=20r/s", "rate=%s" % rate).replace("limit_conn zorvik_scores_connections 64;", "")
+        if not limits:
+            site = re.sub(r"\n *limit_(req|conn) zone=.*;|\n *limit_conn zorvik_scores_connections .*;", "", site)
         config = os.path.join(self.folder, "nginx.conf")
         with open(config, "w") as f:
             f.write("""
@@ -210,9 +210,12 @@ def load(binary, work, postgres, seconds):
     try:
         path = "OdczytajTopNajlepszychWynikow%s.php" % servers[0].suffix
         for count in (1, 2):
-            proxy = Nginx(work, "nginx-load-%d" % count, [s.port for s in servers[:count]], rate="1000000r/s")
+            proxy = Nginx(work, "nginx-load-%d" % count, [s.port for s in servers[:count]], limits=False)
             try:
                 rate, errors = wrk("http://127.0.0.1:%d/%s" % (proxy.port, path), seconds)[:2]
+                if errors:
+                    with open(os.path.join(proxy.folder, "error.log")) as f:
+                        print("".join(f.readlines()[-3:]))
             finally:
                 proxy.stop()
             rates[count] = rate

@@ -11,6 +11,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
 #include "game/online/ScoreRequest.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -57,14 +58,14 @@ engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
         chance = wholeNumber(outcome.text);
     if (outcome.kind == Kind::Reply && !chance)
         engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
-    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
+    sendMessage(gameObject(), controller::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
 }
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {
     ScoreOutcome outcome;
     co_await exchange(engine().services().http(), buildSettings(), scores::kTimeScript, {}, outcome);
     if (outcome.kind == Kind::TimedOut) {
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, true);
         co_return;
     }
     std::optional<int> seconds;
@@ -73,9 +74,9 @@ engine::Routine LadowanieDanychZBazyDanych::Czas() {
         engine::Log::warning("Czas: the reply is no time in seconds (" + replySummary(outcome.text) + ")");
     // A reply that is no number fails like the transport, so the menu never waits for a time.
     if (seconds)
-        sendMessage(gameObject(), online::kWczytajCzas, *seconds);
+        sendMessage(gameObject(), controller::kWczytajCzas, *seconds);
     else
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, false);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, false);
 }
 
 engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {

@@ -23,6 +23,7 @@
 #include "game/round/RoundStore.hpp"
 #include "game/shared/Labels.hpp"
 #include "game/shared/RoundMode.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -83,7 +84,7 @@ engine::Routine Wykopywanie::PoczatekRundy() {
     if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
-    for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
+    for (GameObject* o : findAllWithTag(tags::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
     if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
@@ -300,7 +301,7 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
 void Wykopywanie::WyjdzDoMenu() {
     ZapiszStanGry();
     settings().save();
-    engine().loadScene(names::kMenuStartowe);
+    engine().loadScene(kMenuScene);
 }
 
 void Wykopywanie::AkcjaDlaHomeButtonPauza() {
@@ -326,7 +327,7 @@ void Wykopywanie::KoniecGry() {
     settings().save();
 }
 
-void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(names::kKoniecGry); }
+void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(kGameOverScene); }
 
 // ---- digging ----
 

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "server/metrics/ThreadShard.hpp"
+
 namespace zorvik::scores {
 namespace {
 
@@ -61,15 +63,7 @@ RequestLog::~RequestLog() {
     flush();
 }
 
-RequestLog::Batch& RequestLog::mine() {
-    thread_local const RequestLog* owner = nullptr;
-    thread_local std::size_t index = 0;
-    if (owner != this) {
-        owner = this;
-        index = nextBatch_.fetch_add(1) % kBatches;
-    }
-    return batches_[index];
-}
+RequestLog::Batch& RequestLog::mine() { return batches_[threadShard(this, nextBatch_, kBatches)]; }
 
 void RequestLog::flushEvery() {
     std::unique_lock lock(stopMutex_);

@@ -20,11 +20,6 @@ HttpOptions httpOptions(const ServerSettings& settings) {
     return options;
 }
 
-FairUseLimits fairUseOf(const ServerSettings& s) {
-    return {s.registerPerAddress, s.registerPerDevice, s.updatePerAddress,
-            s.updatePerDevice,    s.checkNamePerAddress, s.readsPerAddress};
-}
-
 HttpReply methodNotAllowed(const char* allowed) {
     HttpReply reply = HttpReply::empty(405);
     reply.headers.emplace_back("Allow", allowed);
@@ -46,7 +41,7 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
       log_(log),
       paths_(settings.scriptSuffix),
       accessCode_(settings.accessCode),
-      fairUse_(fairUseOf(settings)),
+      fairUse_(settings),
       http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return answerAndCount(request); },
                                          httpOptions(settings),
                                          [this](std::string_view limit) { metrics_.limitHit(limit); })) {

@@ -2,7 +2,7 @@
 
 namespace zorvik::scores {
 
-FairUse::FairUse(const FairUseLimits& limits, RateLimiter::Clock clock)
+FairUse::FairUse(const ServerSettings& limits, RateLimiter::Clock clock)
     : registerPerAddress_(limits.registerPerAddress, clock),
       registerPerDevice_(limits.registerPerDevice, clock),
       updatePerAddress_(limits.updatePerAddress, clock),

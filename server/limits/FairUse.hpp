@@ -7,22 +7,15 @@
 
 #include "server/limits/RateLimiter.hpp"
 #include "common/scores/Scripts.hpp"
+#include "server/config/ServerSettings.hpp"
 
 namespace zorvik::scores {
 
-struct FairUseLimits {
-    int registerPerAddress = 0;
-    int registerPerDevice = 0;
-    int updatePerAddress = 0;
-    int updatePerDevice = 0;
-    int checkNamePerAddress = 0;
-    // Every other script and the page.
-    int readsPerAddress = 0;
-};
-
 class FairUse {
 public:
-    explicit FairUse(const FairUseLimits& limits, RateLimiter::Clock clock = [] { return std::chrono::steady_clock::now(); });
+    // The limits of the settings' [server] section (reads_per_address: every other script and the page).
+    explicit FairUse(const ServerSettings& limits,
+                     RateLimiter::Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     // The setting whose limit the request goes over ("register_per_address", ...), or nothing.
     // `script` nothing: the page.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "server/metrics/ThreadShard.hpp"
+
 namespace zorvik::scores {
 namespace {
 
@@ -20,15 +22,7 @@ std::string number(double value) {
 
 }  // namespace
 
-Metrics::Shard& Metrics::mine() {
-    thread_local const Metrics* owner = nullptr;
-    thread_local std::size_t index = 0;
-    if (owner != this) {
-        owner = this;
-        index = nextShard_.fetch_add(1) % kShards;
-    }
-    return shards_[index];
-}
+Metrics::Shard& Metrics::mine() { return shards_[threadShard(this, nextShard_, kShards)]; }
 
 std::uint64_t Metrics::sum(const std::function<const Counter&(const Shard&)>& counter) const {
     std::uint64_t total = 0;

@@ -12,7 +12,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench", "scores"))
-from http_attacks import raise_file_limit, run_attacks, run_conformance  # noqa: E402
+from http_attacks import raise_file_limit, run_attacks, run_conformance, run_deadlines  # noqa: E402
 from wrk_bench import ScoreServer  # noqa: E402
 
 MOST_RESIDENT_KIB = 128 * 1024
@@ -27,7 +27,7 @@ def main():
         # The built-in limits: the attacks are what they are for.
         server = ScoreServer(binary, data_dir, config_text="")
         try:
-            wrong = run_conformance(server.port)
+            wrong = run_conformance(server.port) + run_deadlines(server.port)
             rows = run_attacks(server.port, server.process.pid, trickling)
         finally:
             server.stop()
@@ -43,7 +43,7 @@ def main():
             failed.append("%s: an ordinary request took %.3f s" % (row["name"], row["slowest_during"]))
     for line in failed:
         print("FAILED " + line)
-    print("%d passed, %d failed" % (len(rows) + 14 - len(failed), len(failed)))
+    print("%d passed, %d failed" % (len(rows) + 17 - len(failed), len(failed)))
     return 1 if failed else 0
 
 

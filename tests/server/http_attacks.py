@@ -364,6 +364,45 @@ def conformance_cases():
     ]
 
 
+def seconds_until_closed(port, first=b"", trickle=None, limit=30):
+    """Opens a connection, sends `first`, then a byte of `trickle` each second; the seconds until
+    the server closed it (None when it had not after `limit`)."""
+    s = connect_from("127.0.0.3", port, timeout=1)
+    began = time.time()
+    try:
+        s.sendall(first)
+        sent = 0
+        while time.time() - began < limit:
+            try:
+                if not s.recv(65536):
+                    return time.time() - began
+            except socket.timeout:
+                pass
+            if trickle and sent < len(trickle):
+                try:
+                    s.send(trickle[sent:sent + 1])
+                except OSError:
+                    return time.time() - began
+                sent += 1
+    finally:
+        s.close()
+    return None
+
+
+def run_deadlines(port, report=print):
+    """The idle and request deadlines: (name, seconds until closed, most seconds allowed)."""
+    cases = [("a connection that sends nothing", b"", None, 15),
+             ("a kept-alive connection after its reply", PROBE, None, 15),
+             ("a head sent a byte a second", b"", b"GET /Czas.php HTTP/1.1\r\nX: " + b"a" * 100, 25)]
+    wrong = []
+    for name, first, trickle, most in cases:
+        took = seconds_until_closed(port, first, trickle)
+        report("%-40s closed after %s" % (name, "%.1f s" % took if took is not None else "more than 30 s"))
+        if took is None or took > most:
+            wrong.append(name)
+    return wrong
+
+
 def run_conformance(port, report=print):
     """Returns the names of the cases whose replies were wrong."""
     wrong = []

@@ -60,6 +60,8 @@ int serve(const CommandLine& line, const ServerSettingsLoad& load, PlayerStore& 
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // Past a file-size limit a write fails (and the store says so) instead of killing the server.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     RequestLog log;
     raiseFileLimit(settings, log);

@@ -65,7 +65,6 @@ int serve(const CommandLine& line, const ServerSettingsLoad& load, PlayerStore& 
 
     RequestLog log;
     raiseFileLimit(settings, log);
-    for (const std::string& warning : startupWarnings(settings, load.source)) log.note("zorvik-scores: warning: " + warning);
     ScoreService service(store, settings.accessCode);
     ScoreServer server(service, settings, log);
     const int port = server.bind(line.host, line.port);
@@ -75,6 +74,8 @@ int serve(const CommandLine& line, const ServerSettingsLoad& load, PlayerStore& 
     }
     log.note(std::string("zorvik-scores: listening on ") + (server.isTls() ? "https" : "http") + "://" + line.host +
              ":" + std::to_string(port) + "/");
+    // After the line that says where it listens, which scripts starting the server wait for.
+    for (const std::string& warning : startupWarnings(settings, load.source)) log.note("zorvik-scores: warning: " + warning);
     std::thread stopper = stopOnSignal(server, signals, log);
     server.run();
     // run() also ends when listening fails; make the stopper thread end either way.

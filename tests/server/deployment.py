@@ -112,7 +112,7 @@ class Nginx:
         config = os.path.join(self.folder, "nginx.conf")
         with open(config, "w") as f:
             f.write("""
-worker_processes 2;
+worker_processes auto;
 pid %(d)s/nginx.pid;
 error_log %(d)s/error.log;
 %(user)s
@@ -180,8 +180,9 @@ def functional(binary, work, postgres):
         check_name = "SprawdzCzyIstniejeUzytkownik%s.php" % a.suffix
         taken = [post(proxy.port, check_name, {"NazwaUzytkownika": "ALA"}, "127.0.0.5") for _ in range(4)]
         results.append(check(all(t == (200, "ZAJETA") for t in taken), "its name taken on both processes"))
-        for _ in range(4):
-            get(proxy.port, "Czas.php", "127.0.0.5")
+        # On one kept-alive connection, so one nginx worker takes turns between the upstreams.
+        exchange(proxy.port, b"GET /Czas.php HTTP/1.1\r\nHost: zorvik\r\n\r\n" * 5
+                 + b"GET /Czas.php HTTP/1.1\r\nHost: zorvik\r\nConnection: close\r\n\r\n", "127.0.0.5")
         time.sleep(0.5)
         logs = [s.log_text() for s in servers]
         results.append(check(all(" 127.0.0.5 GET Czas 200 " in log for log in logs),

@@ -4,7 +4,9 @@ on loopback. Each attack must leave the ordinary client answered, during it and 
 server's resident memory bounded; the bounds are generous (the figures themselves are for
 `make bench-server`), so a slow machine fails only when a limit is really missing.
 
-usage: attack_table.py ZORVIK_SCORES_BINARY [TRICKLING_CONNECTIONS]
+usage: attack_table.py ZORVIK_SCORES_BINARY [TRICKLING_CONNECTIONS] [--sanitized]
+(--sanitized: a server built with ASan, whose shadow memory and quarantine dwarf its own, so the
+memory bound is not judged; everything else is.)
 """
 import os
 import sys
@@ -20,8 +22,10 @@ SLOWEST_ORDINARY_SECONDS = 2.0
 
 
 def main():
-    binary = sys.argv[1]
-    trickling = int(sys.argv[2]) if len(sys.argv) > 2 else 2000
+    args = [a for a in sys.argv[1:] if a != "--sanitized"]
+    sanitized = len(args) < len(sys.argv) - 1
+    binary = args[0]
+    trickling = int(args[1]) if len(args) > 1 else 2000
     raise_file_limit()
     with tempfile.TemporaryDirectory() as data_dir:
         # The built-in limits: the attacks are what they are for.
@@ -35,7 +39,7 @@ def main():
     for row in rows:
         if not row["seen"]["ok"]:
             failed.append("%s: the attacker saw %s" % (row["name"], row["seen"]))
-        if row["peak_kib"] > MOST_RESIDENT_KIB:
+        if row["peak_kib"] > MOST_RESIDENT_KIB and not sanitized:
             failed.append("%s: resident memory reached %d KiB" % (row["name"], row["peak_kib"]))
         if row["failed_during"] or row["failed_after"] or not row["asked_during"]:
             failed.append("%s: ordinary requests failed" % row["name"])

@@ -27,7 +27,7 @@ import urllib.parse
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEPLOY = os.path.join(HERE, "..", "..", "deploy")
 sys.path.insert(0, os.path.join(HERE, "..", "..", "bench", "scores"))
-from wrk_bench import UNLIMITED, free_port, wait_for_port, wrk  # noqa: E402
+from wrk_bench import UNLIMITED, free_port, nginx_config, wait_for_port, wrk  # noqa: E402
 
 ROOT = os.geteuid() == 0
 
@@ -111,22 +111,7 @@ class Nginx:
             site = re.sub(r"\n *limit_(req|conn) zone=.*;|\n *limit_conn zorvik_scores_connections .*;", "", site)
         config = os.path.join(self.folder, "nginx.conf")
         with open(config, "w") as f:
-            f.write("""
-worker_processes auto;
-pid %(d)s/nginx.pid;
-error_log %(d)s/error.log;
-%(user)s
-events { worker_connections 4096; }
-http {
-    access_log off;
-    client_body_temp_path %(d)s/body;
-    proxy_temp_path %(d)s/proxy;
-    fastcgi_temp_path %(d)s/fastcgi;
-    uwsgi_temp_path %(d)s/uwsgi;
-    scgi_temp_path %(d)s/scgi;
-%(site)s
-}
-""" % {"d": self.folder, "site": site, "user": "user nobody nogroup;" if ROOT else ""})
+            f.write(nginx_config(self.folder, "    access_log off;\n" + site))
         self.process = subprocess.Popen(["nginx", "-c", config, "-p", self.folder, "-g", "daemon off;"])
         wait_for_port(self.port)
 

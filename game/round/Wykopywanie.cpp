@@ -1,5 +1,6 @@
 #include "game/round/Wykopywanie.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -151,8 +152,21 @@ void Wykopywanie::update() {
     if (mode::shovelInHand(m) && input().touchCount() > 0) {
         followFinger();
     } else if (m == mode::kPassing) {
-        for (const engine::Touch& t : input().touches())
-            if (t.phase == engine::TouchPhase::Ended) zniknijPrzedmiot = true;
+        watchDismissingTouches();
+    }
+}
+
+// A touch ends the show only if it began after the picture appeared.
+void Wykopywanie::watchDismissingTouches() {
+    if (!findOnShow) return;
+    for (const engine::Touch& t : input().touches()) {
+        auto seen = std::find(touchesSinceShow.begin(), touchesSinceShow.end(), t.fingerId);
+        if (t.phase == engine::TouchPhase::Began && seen == touchesSinceShow.end()) {
+            touchesSinceShow.push_back(t.fingerId);
+        } else if (t.phase == engine::TouchPhase::Ended && seen != touchesSinceShow.end()) {
+            zniknijPrzedmiot = true;
+            touchesSinceShow.erase(seen);
+        }
     }
 }
 

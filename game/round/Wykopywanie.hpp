@@ -53,6 +53,10 @@ public:
     std::vector<engine::ObjectRef> ObjektyUkrywaneWEkwipunku;
     bool mm = false;                // the minimap is on for this round
     bool zniknijPrzedmiot = false;  // the player tapped to dismiss the find on show
+    // Touches that began while a find's picture was on show: only their end dismisses it, so the
+    // finger that dug does not.
+    bool findOnShow = false;
+    std::vector<int> touchesSinceShow;
     std::optional<bool> ostUstBlokRuch;  // the tutorial's movement lock when a screen opened
 
     // Class-wide: kept across scenes.
@@ -103,6 +107,7 @@ private:
     float mode() const;
     void setMode(float m);
     void followFinger();
+    void watchDismissingTouches();
     void readScreenSize();
     int storedDetector() const;
     void applyDetectorChoice(int n);

@@ -235,9 +235,13 @@ void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
 
 // The minimap hangs in the view's top-left corner, whatever the zoom and the screen's shape; the
 // field shrinks 1.75 x 1.85 times onto its marks' parent, which is scaled down again to fit.
+// The marks lie in front of the map (the player's at local depth -3, the holes' at -2), so the
+// map sits far enough from the camera that they stay beyond its near plane, yet in front of the
+// detector.
+constexpr float kMinimapDepth = 6;
 void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& map = scene.createObject("Minimapka", b.camera);
-    map.transform().setLocalPosition({-kCameraSize, kCameraSize - 2.4f, 2});
+    map.transform().setLocalPosition({-kCameraSize, kCameraSize - 2.4f, kMinimapDepth});
     auto& corner = map.addComponent<engine::ViewAnchor>();
     corner.anchor = {0, 1};
     corner.offset = {2.4f, -2.4f};

@@ -16,6 +16,7 @@
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/movement/TLO.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/storage/StoredFlags.hpp"
@@ -26,10 +27,6 @@ namespace {
 
 using engine::GameObject;
 
-// The field the detector walks in: the buried finds lie inside it.
-constexpr int kTop = 425, kBottom = -325, kLeft = -255, kRight = 455;
-constexpr float kWalkSpeed = 3.5f;        // world units per second
-constexpr float kTurnSpeed = 75;          // degrees per second
 constexpr float kSwingSpeed = 70;         // degrees per second before upgrades
 constexpr int kLookForRow = 7;            // "Look for"
 constexpr float kKnobTravel = 0.9f;       // world units of knob travel for full deflection
@@ -117,9 +114,10 @@ void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts
     GameObject& stick = addGamepadStick(scene, p);
 
     auto& walk = p.detector->addComponent<SterowanieAndroid>();
-    walk.Speed = kWalkSpeed;
-    walk.RotateSpeedKAMERA = kTurnSpeed;
-    walk.GranicaGorna = kTop, walk.GranicaDolna = kBottom, walk.GranicaLewa = kLeft, walk.GranicaPrawa = kRight;
+    walk.Speed = poziom1::kWalkSpeed;
+    walk.RotateSpeedKAMERA = poziom1::kTurnSpeed;
+    walk.GranicaGorna = poziom1::kWalkTop, walk.GranicaDolna = poziom1::kWalkBottom;
+    walk.GranicaLewa = poziom1::kWalkLeft, walk.GranicaPrawa = poziom1::kWalkRight;
     walk.Lopata = p.shovel;
     walk.SkryptAnimacji = swing;
     walk.ObjektJoystick = stick;

@@ -28,6 +28,7 @@
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/support/CzyJestPauza.hpp"
@@ -47,6 +48,7 @@ constexpr float kCameraSize = 7.0f;
 constexpr float kHandY = -2.6f;
 constexpr float kGroundDepth = 8.0f;
 constexpr float kBuriedScale = 0.35f;
+constexpr float kHeadScale = 0.5f;
 // Ground tiles: 512-pixel pictures shown twice as large, over the field and a margin.
 constexpr float kTileScale = 2.0f;
 constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
@@ -82,10 +84,11 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     place(body, {0, -1.3f - kHandY, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
     GameObject& head = scene.createObject(std::string(movement::kDetectorHead), &arm);
-    place(head, {0, 1.25f - kHandY, 0}, 0.5f);
+    place(head, {0, 1.25f - kHandY, 0}, kHeadScale);
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
-    coil.radius = 1.0f;
+    coil.radius = poziom1::kHeadReach / kHeadScale;
+    coil.takesPresses = false;  // it reaches over the holes, which take presses
     coil.setMovingBody(true);
     GameObject& vid = scene.createObject("VID", &detector);
     vid.transform().setLocalPosition({1.6f, detectorKinds()[0].vidTextY, -0.5f});
@@ -134,20 +137,24 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     b.shovel = &shovel;
 }
 
+void buildBuriedFind(Scene& scene, engine::Resources& r, const FindKind& kind, int copy) {
+    GameObject& find = scene.createObject(kind.sceneObjectName(copy));
+    find.setTag(kind.tag());
+    find.transform().setPosition({0, 0, 9});
+    find.transform().setLocalScale({kBuriedScale, kBuriedScale, 1});
+    addSprite(find, r, kind.tag());
+    find.addComponent<engine::CircleCollider>().radius = 1.28f;
+    find.addComponent<engine::AudioSource>();
+    auto& buried = find.addComponent<ObslugaPrzedmiotow>();
+    buried.WartoscPrzedmiotu = kind.value;
+    buried.VID = kind.vid;
+    for (const DetectorKind& d : detectorKinds()) buried.Audio.push_back(beepClip(d.number, kind.metal));
+}
+
+// Every kind once as "(1)", the copy the detection upgrade clones, then the further copies.
 void buildBuriedFinds(Scene& scene, engine::Resources& r) {
-    for (const FindKind& kind : findKinds()) {
-        GameObject& find = scene.createObject(kind.sceneObjectName());
-        find.setTag(kind.tag());
-        find.transform().setPosition({0, 0, 9});
-        find.transform().setLocalScale({kBuriedScale, kBuriedScale, 1});
-        addSprite(find, r, kind.tag());
-        find.addComponent<engine::CircleCollider>().radius = 1.28f;
-        find.addComponent<engine::AudioSource>();
-        auto& buried = find.addComponent<ObslugaPrzedmiotow>();
-        buried.WartoscPrzedmiotu = kind.value;
-        buried.VID = kind.vid;
-        for (const DetectorKind& d : detectorKinds()) buried.Audio.push_back(beepClip(d.number, kind.metal));
-    }
+    for (int copy = 1; copy <= poziom1::kSceneCopiesPerKind; ++copy)
+        for (const FindKind& kind : findKinds()) buildBuriedFind(scene, r, kind, copy);
 }
 
 // A control on a world canvas: a picture with a caption that calls `action` when clicked. The

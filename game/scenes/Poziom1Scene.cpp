@@ -8,6 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TiledSpriteRenderer.hpp"
@@ -115,6 +116,31 @@ void buildGround(Scene& scene, engine::Resources& r, Built& b) {
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
     tiles.sprite = r.sprite("Tlo1");
     tiles.area = {(kGroundRight - kGroundLeft) / kTileScale, (kGroundTop - kGroundBottom) / kTileScale};
+}
+
+// Beyond the bounds where the walk stops the ground lies under a veil, so the field's edge is seen
+// before the detector reaches it. The veil lies on the ground, under the holes.
+constexpr float kEdgeVeilDepth = 7.5f;
+void buildFieldEdge(Scene& scene, engine::Resources& r) {
+    struct Band {
+        float left, bottom, right, top;
+    };
+    const float top = poziom1::kWalkTop, bottom = poziom1::kWalkBottom;
+    const float left = poziom1::kWalkLeft, right = poziom1::kWalkRight;
+    const Band bands[] = {
+        {kGroundLeft, top, kGroundRight, kGroundTop},
+        {kGroundLeft, kGroundBottom, kGroundRight, bottom},
+        {kGroundLeft, bottom, left, top},
+        {right, bottom, kGroundRight, top},
+    };
+    const engine::Sprite* veil = r.sprite("Ekran");
+    if (!veil || veil->size.x <= 0 || veil->size.y <= 0) return;
+    for (const Band& band : bands) {
+        GameObject& o = scene.createObject("Granica Pola");
+        o.transform().setPosition({(band.left + band.right) / 2, (band.bottom + band.top) / 2, kEdgeVeilDepth});
+        o.transform().setLocalScale({(band.right - band.left) / veil->size.x, (band.top - band.bottom) / veil->size.y, 1});
+        addSprite(o, r, "Ekran", {1, 1, 1, 0.9f});
+    }
 }
 
 // In hand the shovel turns with the view less a quarter turn, so its picture and blade are
@@ -253,14 +279,14 @@ void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     corner.anchor = {0, 1};
     corner.offset = {2.4f, -2.4f};
     corner.referenceSize = kCameraSize;
-    corner.baseScale = {0.0105f, 0.0105f, 1};
+    corner.baseScale = {poziom1::kMinimapScale, poziom1::kMinimapScale, 1};
     map.transform().setLocalScale(corner.baseScale);
     GameObject& frame = scene.createObject("Minimapka Ramka", &map);
     place(frame, {0, 0, 0.1f}, 160);
     addSprite(frame, r, "Minimapka");
     GameObject& marks = scene.createObject("ZnaczkiWykopanychPrzedmiotow", &map);
     GameObject& me = scene.createObject("JaNaMinimapce", &map);
-    place(me, {0, 0, -3}, 14);
+    place(me, {0, 0, -3}, poziom1::kPlayerMarkScale);
     addSprite(me, r, "JaNaMinimapce");
     auto& pasting = map.addComponent<WklejanieZnaczkuPrzedmiotu>();
     pasting.ZnaczekWykopanegoPrzedmiotu = r.templateObject("ZnaczekWykopanegoPrzedmiotu");
@@ -368,6 +394,7 @@ void buildPoziom1(Scene& scene) {
     buildDetector(scene, r, b);
     buildCamera(scene, b);
     buildGround(scene, r, b);
+    buildFieldEdge(scene, r);
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);
     buildExitPanel(scene, r, b);

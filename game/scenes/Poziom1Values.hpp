@@ -20,4 +20,11 @@ inline constexpr float kTurnSpeed = 90;    // degrees per second
 // over 710 x 750). The field's fence stands on it.
 inline constexpr int kWalkTop = 425, kWalkBottom = -325, kWalkLeft = -255, kWalkRight = 455;
 
+// The minimap's scale at the view's reference size. Its marks, in the map's own units (the field
+// shrunk 1.75 x 1.85 times): the player's, and a hole's, whose template is made at the map's
+// scale since a mark keeps its world size when it joins the map.
+inline constexpr float kMinimapScale = 0.0105f;
+inline constexpr float kPlayerMarkScale = 50;
+inline constexpr float kHoleMarkScale = 36 * kMinimapScale;
+
 }  // namespace zorvik::poziom1

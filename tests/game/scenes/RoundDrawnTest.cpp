@@ -1,0 +1,86 @@
+// The round as a player sees it, from drawn frames: the minimap's marks, the field's edge.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.hpp"
+#include "game/scenes/Poziom1Values.hpp"
+#include "game/scenes/SceneNames.hpp"
+#include "tests/engine/platform/PlatformTestSupport.hpp"
+#include "tests/game/scenes/HeadlessGame.hpp"
+
+namespace scenetest {
+namespace {
+
+using platform_testing::Picture;
+using platform_testing::Rgba;
+
+const engine::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {1080, 2400}, {400, 300}};
+
+std::string shapeName(engine::ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// Pixels of the rectangle (screen pixels from the bottom-left) that differ between two frames.
+int changedPixels(const Picture& a, const Picture& b, const ScreenRect& r) {
+    int changed = 0;
+    const int h = a.height();
+    for (int y = std::max(0, int(r.bottom)); y < std::min(h, int(r.top)); ++y)
+        for (int x = std::max(0, int(r.left)); x < std::min(a.width(), int(r.right)); ++x)
+            changed += a.at(x, h - 1 - y) == b.at(x, h - 1 - y) ? 0 : 1;
+    return changed;
+}
+
+std::vector<ScreenRect> drawnNamed(HeadlessGame& game, const std::string& name) {
+    std::vector<ScreenRect> found;
+    for (const ScreenRect& r : game.drawnRects())
+        if (r.object == name) found.push_back(r);
+    return found;
+}
+
+// A saved round with two holes far apart on the field, the minimap switched on.
+void startRoundWithHoles(HeadlessGame& game) {
+    game.settings.setString("POWITANIE", "T");
+    game.settings.setString("Minimapka", "ON");
+    game.settings.setString("wczytaj", "T");
+    game.settings.setInt("OstatnioUstawionyCzasTrwaniaRundy", 5);
+    game.settings.setString("WykopaneZiemieXT", "300*-200*");
+    game.settings.setString("WykopaneZiemieYT", "300*-250*");
+    game.settings.setString("PozycjeWykopaneXT", "300*-200*");
+    game.settings.setString("PozycjeWykopaneYT", "300*-250*");
+    game.settings.setString("DaneFloatT", "200*0*");
+    game.start(zorvik::kRoundScene);
+    game.frames(3);
+}
+
+TEST(RoundDrawn, TheMinimapShowsThePlayersMarkAndEveryHolesMarkOnEveryShape) {
+    for (engine::ScreenSize shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        HeadlessGame game(shape);
+        startRoundWithHoles(game);
+        std::vector<ScreenRect> frame = drawnNamed(game, "Minimapka Ramka");
+        ASSERT_EQ(frame.size(), 1u) << "the minimap is drawn";
+        EXPECT_TRUE(frame[0].inside(shape));
+        std::vector<ScreenRect> marks = drawnNamed(game, "JaNaMinimapce");
+        std::vector<ScreenRect> holes = drawnNamed(game, "ZnaczekWykopanegoPrzedmiotu(Clone)");
+        ASSERT_EQ(marks.size(), 1u) << "the player's mark is drawn";
+        ASSERT_EQ(holes.size(), 2u) << "every hole's mark is drawn";
+        marks.insert(marks.end(), holes.begin(), holes.end());
+        const Picture with(game.capture("round-minimap-" + shapeName(shape) + ".png"));
+        ASSERT_TRUE(with.loaded());
+        // The marks hidden, each leaves the map changed where it lay: it was seen, inside the map.
+        engine::GameObject* me = game.engine().scene().find("JaNaMinimapce");
+        engine::GameObject* holeMarks = game.engine().scene().find("ZnaczkiWykopanychPrzedmiotow");
+        me->setActive(false);
+        holeMarks->setActive(false);
+        const Picture without(game.capture("round-minimap-" + shapeName(shape) + "-unmarked.png"));
+        for (const ScreenRect& mark : marks) {
+            SCOPED_TRACE(describe(mark));
+            EXPECT_TRUE(mark.within(frame[0]));
+            EXPECT_GT(mark.right - mark.left, 4.0f) << "big enough to see";
+            EXPECT_GT(changedPixels(with, without, mark), int((mark.right - mark.left) * (mark.top - mark.bottom) / 8));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace scenetest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneNames.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
@@ -80,6 +81,47 @@ TEST(RoundDrawn, TheMinimapShowsThePlayersMarkAndEveryHolesMarkOnEveryShape) {
             EXPECT_GT(changedPixels(with, without, mark), int((mark.right - mark.left) * (mark.top - mark.bottom) / 8));
         }
     }
+}
+
+double meanBrightness(const Picture& p, int x0, int x1, int yFromBottom0, int yFromBottom1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = yFromBottom0; y < yFromBottom1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Rgba c = p.at(x, p.height() - 1 - y);
+            sum += c.r + c.g + c.b;
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+TEST(RoundDrawn, WhereTheWalkStopsTheFieldsEdgeIsSeen) {
+    HeadlessGame game({1280, 720});
+    game.settings.setString("POWITANIE", "T");
+    game.settings.setInt("CzasTrwania", 5);
+    game.start(zorvik::kRoundScene);
+    game.frames(2);
+    engine::GameObject& detector = game.object("Zorvik STEROWANIE");
+    // The top third walks forward, up the field, until the walk stops.
+    game.platform.pointerDown(1, 640, 650);
+    float last = -1000;
+    for (int i = 0; i < 6000 && detector.transform().position().y != last; i += 30) {
+        last = detector.transform().position().y;
+        game.frames(30);
+    }
+    ASSERT_EQ(detector.transform().position().y, float(zorvik::poziom1::kWalkTop));
+    game.platform.pointerUp(1, 640, 650);
+    game.frames(2);
+    const Picture shot(game.capture("round-field-edge.png"));
+    ASSERT_TRUE(shot.loaded());
+    engine::Camera* camera = engine::Camera::main(game.engine().scene());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = detector.transform().position();
+    const int edge = int(camera->worldToScreen({at.x, at.y, 0}, {1280, 720}).y);
+    // Left of the detector, clear of the controls: beyond the edge the ground is far darker.
+    const double inside = meanBrightness(shot, 300, 560, edge - 60, edge - 4);
+    const double beyond = meanBrightness(shot, 300, 560, edge + 4, edge + 60);
+    EXPECT_LT(beyond, inside * 0.6) << "inside " << inside << ", beyond " << beyond;
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ const std::vector<Pattern>& patterns() {
         {"hold-object NAME SECONDS", {K::Text, K::Seconds},
          [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
         {"key back", {}, [](V) { return cmd::KeyBack{}; }},
+        {"key hold KEY", {K::Text}, [](V v) { return cmd::KeyHold{v.text(0)}; }},
+        {"key release KEY", {K::Text}, [](V v) { return cmd::KeyRelease{v.text(0)}; }},
         {"key up", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
         {"key down", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
         {"key left", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},

@@ -1,11 +1,12 @@
 #include "game/ads/ZdarzeniaReklam.hpp"
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdNames.hpp"
 #include "game/ads/ObslugaReklam.hpp"
+#include "game/menu/MenuNames.hpp"
 
 namespace zorvik {
 
@@ -63,12 +64,12 @@ void ZdarzeniaReklam::forward(const engine::AdEvent& event) {
 }
 
 void ZdarzeniaReklam::tellMenuConsentFailed() {
-    engine::GameObject* menu = find(ads::kMenuObject);
+    engine::GameObject* menu = find(menu::kControllerObject);
     if (!menu) {
         engine::Log::warning("The consent dialog could not load; no menu is up to tell");
         return;
     }
-    sendMessage(*menu, ads::kConsentDialogFailed);
+    sendMessage(*menu, menu::msg::kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody);
 }
 
 }  // namespace zorvik

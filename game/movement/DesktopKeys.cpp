@@ -5,7 +5,7 @@
 
 #include "engine/runtime/Engine.hpp"
 #include "game/movement/MovementNames.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/shared/RoundMode.hpp"
 
 namespace zorvik {
 namespace {

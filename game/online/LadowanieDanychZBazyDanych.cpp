@@ -2,22 +2,23 @@
 
 #include <optional>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
 #include "game/online/ScoreRequest.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
 using Kind = ScoreOutcome::Kind;
 
-int boundedBestScore(int stored) { return stored > kBestScoreBound || stored <= 0 ? 0 : stored; }
+int boundedBestScore(int stored) { return stored > scores::kHighestScore || stored <= 0 ? 0 : stored; }
 
 const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
     using L = LadowanieDanychZBazyDanych;
@@ -50,21 +51,21 @@ void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
 
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kRozneInfo, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kAdvertChanceScript, {}, outcome);
     std::optional<int> chance;
     // A short reply that is no number falls back like a failed request: no house advert.
-    if (outcome.kind == Kind::Reply && replyLength(outcome.text) < online::kChanceLimit)
+    if (outcome.kind == Kind::Reply && replyLength(outcome.text) < scores::kChanceLimit)
         chance = wholeNumber(outcome.text);
     if (outcome.kind == Kind::Reply && !chance)
         engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
-    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
+    sendMessage(gameObject(), controller::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
 }
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kCzasScript, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kTimeScript, {}, outcome);
     if (outcome.kind == Kind::TimedOut) {
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, true);
         co_return;
     }
     std::optional<int> seconds;
@@ -73,9 +74,9 @@ engine::Routine LadowanieDanychZBazyDanych::Czas() {
         engine::Log::warning("Czas: the reply is no time in seconds (" + replySummary(outcome.text) + ")");
     // A reply that is no number fails like the transport, so the menu never waits for a time.
     if (seconds)
-        sendMessage(gameObject(), online::kWczytajCzas, *seconds);
+        sendMessage(gameObject(), controller::kWczytajCzas, *seconds);
     else
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, false);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, false);
 }
 
 engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {
@@ -83,17 +84,14 @@ engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {
     const BuildSettings& config = buildSettings();
     const std::string device = engine().services().deviceId();
     const int score = boundedBestScore(settings().getInt(kNajlepszyWynik));
-    std::vector<engine::FormField> updateFields;
-    updateFields.push_back({std::string(online::kIdUrzadzenia), device});
-    updateFields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(score)});
-    updateFields.push_back({std::string(online::kTajnyKod), config.accessCode});
+    const std::vector<engine::FormField> updateForm =
+        formOf(scores::kUpdateScoreScript, {device, std::to_string(score), config.accessCode});
     ScoreOutcome update;
-    co_await exchange(http, config, kZaktualizujWynik, std::move(updateFields), update);
+    co_await exchange(http, config, scores::kUpdateScoreScript, updateForm, update);
     // Whatever became of the update, the name is read.
-    std::vector<engine::FormField> nameFields;
-    nameFields.push_back({std::string(online::kIdUrzadzenia), device});
+    const std::vector<engine::FormField> nameForm = formOf(scores::kRegisteredNameScript, {device});
     ScoreOutcome name;
-    co_await exchange(http, config, kOdczytajDaneDoRejestracji, std::move(nameFields), name);
+    co_await exchange(http, config, scores::kRegisteredNameScript, nameForm, name);
     if (name.kind == Kind::Reply) showRegisteredName(name.text);
 }
 
@@ -102,9 +100,9 @@ void LadowanieDanychZBazyDanych::showRegisteredName(const std::string& reply) {
     if (reply.empty()) {
         tn.clear();
         if (label) setElementText(*label, "");
-    } else if (reply == online::kBladInnyBlad) {
+    } else if (reply == scores::kServerFailed) {
         if (label) sendMessage(*label, "UstawTextNaElement", online::kRowDownloadError);
-    } else if (replyLength(reply) < online::kNameLimit) {
+    } else if (replyLength(reply) < scores::kNameLimit) {
         tn = reply;
         if (label) sendMessage(*label, "ZmienJezykMessage", " " + reply);
     } else {

@@ -1,18 +1,13 @@
 #pragma once
-// Names and texts of the score server's client that the scene, the menu and the server rely on.
+// Names and texts of the score server's client that the scene and the menu rely on (the wire
+// itself is common/scores/).
 #include <cstddef>
 #include <string_view>
 
 namespace zorvik::online {
 
-// The menu object that carries the client and receives its replies.
-inline constexpr std::string_view kMenuObject = "Funkcje+AktualnaWersja";
-
-// Messages: the one the client handles, and those it sends to its own object.
+// The message that asks the client for the server's time (its replies: ControllerMessages.hpp).
 inline constexpr std::string_view kCzas = "Czas";
-inline constexpr std::string_view kUstawSzanseNaMojaReklame = "UstawSzanseNaMojaReklame";
-inline constexpr std::string_view kWczytajCzas = "WczytajCzas";
-inline constexpr std::string_view kBladWczytywaniaCzasu = "BladWczytywaniaCzasu";
 
 // The leaderboard panels' operations, messages by name on the menu object.
 inline constexpr std::string_view kZaladujTOP = "ZaladujTOP";
@@ -24,19 +19,6 @@ inline constexpr std::string_view kZaladujWszystkieWyniki = "ZaladujWszystkieWyn
 inline constexpr std::string_view kWczytajStroneRankingu = "WczytajStroneRankingu";
 inline constexpr std::string_view kWyczyscWszystkieWyniki = "WyczyscWszystkieWyniki";
 
-// Form fields.
-inline constexpr std::string_view kIdUrzadzenia = "IdUrzadzenia";
-inline constexpr std::string_view kNajlepszyWynikField = "NajlepszyWynik";
-inline constexpr std::string_view kTajnyKod = "TajnyKod";
-inline constexpr std::string_view kNazwaUzytkownika = "NazwaUzytkownika";
-inline constexpr std::string_view kNazwa = "Nazwa";
-inline constexpr std::string_view kHaslo = "Haslo";
-
-// The server's own failure reply.
-inline constexpr std::string_view kBladInnyBlad = "BLAD-InnyBlad";
-// Registration replies.
-inline constexpr std::string_view kOK = "OK";
-inline constexpr std::string_view kBladNazwaZajeta = "BLAD-NazwaZajeta";
 // Shown after the name label when the name read brings an overlong reply.
 inline constexpr std::string_view kNameError = "ERROR!";
 // The advert chance when none could be read: no house advert.
@@ -45,25 +27,12 @@ inline constexpr int kNoAdvertChance = 2;
 inline constexpr int kRowLoading = 71, kRowNoInternetList = 72, kRowTopTen = 73, kRowChecking = 75, kRowNameTaken = 76,
                      kRowNoInternet = 77, kRowNameTooShort = 78, kRowAlreadyRegistered = 81, kRowRegistered = 82,
                      kRowDownloadError = 85, kRowTimedOut = 89, kRowForbiddenCharacters = 91, kRowRanking = 92;
-// The registration panel's status icons.
-inline constexpr std::string_view kIconWaiting = "CZEKAM";
-inline constexpr std::string_view kIconGood = "ON";
-inline constexpr std::string_view kIconFailed = "X";
 // A list too long to show, and a cleared all-players list.
 inline constexpr std::string_view kListPlaceholder = "... ... ...  ... ... ...";
 inline constexpr std::string_view kClearedList = "...";
-// Bounds of the replies, in characters.
-inline constexpr std::size_t kBestTenLimit = 600;
-inline constexpr std::size_t kAllPlayersLimit = 10000000;
-inline constexpr std::size_t kRegistrationReplyLimit = 200;
 // Records on one page of the all-players list.
 inline constexpr std::size_t kPageRecords = 500;
-// Names are at least this long, and never hold these characters (the score list's separators).
-inline constexpr std::size_t kShortestName = 2;
+// Names never hold these characters (the score list's separators); the server's rules decide.
 inline constexpr std::string_view kForbiddenNameCharacters = ";|";
-// A registered name is shorter than this many characters.
-inline constexpr std::size_t kNameLimit = 100;
-// An advert chance is shorter than this many characters.
-inline constexpr std::size_t kChanceLimit = 4;
 
 }  // namespace zorvik::online

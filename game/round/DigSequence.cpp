@@ -3,14 +3,15 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
-#include "game/round/Labels.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
+#include "game/shared/Labels.hpp"
+#include "game/shared/RoundMode.hpp"
 
 namespace zorvik {
 
@@ -75,7 +76,7 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     if (GameObject* d = round.Wykrywacz.get()) d->transform().setRotation(kept);
     round.setHeadShape(true);
     round.setMode(mode::kSearching);
-    if (GameObject* backdrop = round.find(names::kTloPrzedmiotuClone)) round.destroy(*backdrop);
+    if (GameObject* backdrop = round.find(effects::kTloPrzedmiotuClone)) round.destroy(*backdrop);
     round.ZapiszStanGry();
     round.PokazywanieZajete = false;
     round.AktualizujWidocznoscWykrywacza();

@@ -19,13 +19,14 @@
 #include "game/effects/TekstGUI.hpp"
 #include "game/round/DigSequence.hpp"
 #include "game/round/InventoryScreen.hpp"
-#include "game/round/Labels.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/RoundStore.hpp"
-#include "game/storage/StoredKeys.hpp"
+#include "game/shared/Labels.hpp"
+#include "game/shared/RoundMode.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 
@@ -84,7 +85,7 @@ engine::Routine Wykopywanie::PoczatekRundy() {
     if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
-    for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
+    for (GameObject* o : findAllWithTag(tags::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
     if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
@@ -314,7 +315,7 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
 void Wykopywanie::WyjdzDoMenu() {
     ZapiszStanGry();
     settings().save();
-    engine().loadScene(names::kMenuStartowe);
+    engine().loadScene(kMenuScene);
 }
 
 void Wykopywanie::AkcjaDlaHomeButtonPauza() {
@@ -340,7 +341,7 @@ void Wykopywanie::KoniecGry() {
     settings().save();
 }
 
-void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(names::kKoniecGry); }
+void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(kGameOverScene); }
 
 // ---- digging ----
 

@@ -2,13 +2,15 @@
 
 #include <chrono>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/support/InstallationLabel.hpp"
@@ -96,7 +98,7 @@ engine::Routine WyslijPlik::slij() {
         engine::Log::error("The menu could not be captured for the support upload");
     moveCamera(support::kWaitingPanelY);
     if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
-    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     co_await engine::Wait{0.01f};
 
     cleanUp();
@@ -186,7 +188,7 @@ void WyslijPlik::showStatus(engine::ObjectRef& status, Outcome outcome) {
     int row = outcome == Outcome::NoInternet ? support::rows::kNoInternet : support::rows::kUnknownError;
     if (auto* text = o->getComponent<ObslugaJezykow>()) text->Element = row;
     o->setActive(true);
-    sendMessage(*o, support::msg::kUstawTextNaElement, row);
+    sendMessage(*o, languages::kUstawTextNaElement, row);
 }
 
 void WyslijPlik::hideStatus(engine::ObjectRef& status) {

@@ -8,6 +8,8 @@
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/shared/ControllerMessages.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"
 #include "game/support/SupportNames.hpp"
@@ -78,7 +80,7 @@ engine::Routine WyslijPlik::checkCode() {
     }
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
-    showIcon(outcome == Outcome::Done ? support::kIconAccepted : support::kIconWrong);
+    showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
     if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
     busy_ = false;
     startRoutine(KONCZ());
@@ -90,7 +92,7 @@ WyslijPlik::Outcome WyslijPlik::payCode(std::int64_t amount) {
         return Outcome::UnknownError;
     }
     settings().save();
-    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     return Outcome::Done;
 }
 
@@ -98,7 +100,7 @@ engine::Routine WyslijPlik::KONCZ() {
     checkLocked_ = true;
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     co_await engine::Wait{kCheckLockSeconds};
-    showIcon(support::kIconIdle);
+    showIcon(icons::kWaiting);
     hideStatus(StatusKodu);
     setInteractable(PRZYCISKSPRAWDZKOD, true);
     checkLocked_ = false;

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "app/GameHost.hpp"
-#include "app/ScreenPoint.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Scene.hpp"
@@ -19,7 +19,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "tests/engine/TempFolder.hpp"
@@ -48,7 +48,7 @@ float turnBetween(float from, float to) {
 class Game {
 public:
     explicit Game(const RoundPlan& plan)
-        : platform_(files_, {kScreen, kFrame, {"English", "walk-table", std::nullopt}}), host_(platform_, settings_, game_) {
+        : platform_(files_, {kScreen, kFrame, {"English", "walk-table", std::nullopt}}), host_(platform_, settings_, game_, ZORVIK_ASSET_DIR) {
         settings_.setInt("CzasTrwania", plan.minutes);
         settings_.setString("wczytaj", "N");
         settings_.setString("DzwiekWykrywacza", "ON");

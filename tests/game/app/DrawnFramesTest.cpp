@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
-#include "app/ScriptParser.hpp"
-#include "app/ScriptRunner.hpp"
+#include "app/script/ScriptParser.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "tests/engine/TempFolder.hpp"
@@ -24,8 +24,8 @@ namespace {
 // at the end, where the round has been saved.
 constexpr const char* kRound = R"(set str POWITANIE T
 set int CzasTrwania 5
-set int Wykrywanie 10
-frames 110
+set int Wykrywanie 0
+frames 10
 touch 0 down 500 180
 frames 30
 touch 0 up
@@ -38,7 +38,7 @@ touch 2 up
 frames 1
 tap-object LopataP
 frames 1
-touch 0 down 260 143
+touch 0 down 454 228
 frames 2
 touch 0 up
 wait 3
@@ -68,12 +68,12 @@ RunResult playRound(bool drawEveryFrame) {
     auto parsed = parseScript(withFolder(kRound, folder.path()));
     const Script& script = std::get<Script>(parsed);
     engine::Log::Capture log;
-    engine::Random::seed(5);
+    engine::Random::seed(38);
     engine::PosixFileSystem files(folder.path());
     engine::StoredSettings settings(files, "settings-store.json");
     engine::HeadlessPlatform platform(files, {.screen = {640, 360}, .frameDelta = 0.05, .device = {}});
     GameDefinition game{registerScenes, std::string(kFirstScene), {}, {}};
-    GameHost host(platform, settings, game);
+    GameHost host(platform, settings, game, ZORVIK_ASSET_DIR);
     ScriptRunner runner(host.engine(), platform, log, "POZIOM1", 0.05, FramePacer(0.05, {}));
     runner.setDrawEveryFrame(drawEveryFrame);
     RunOutcome outcome = runner.run(script);
@@ -108,7 +108,7 @@ TEST(DrawnFrames, ACaptureAfterAnUndrawnFrameIsRefused) {
     engine::StoredSettings settings(files, "settings-store.json");
     engine::HeadlessPlatform platform(files, {.screen = {64, 36}, .frameDelta = 0.05, .device = {}});
     GameDefinition game{registerScenes, std::string(kFirstScene), {}, {}};
-    GameHost host(platform, settings, game);
+    GameHost host(platform, settings, game, ZORVIK_ASSET_DIR);
     engine::Engine& engine = host.engine();
     engine.startWith("Koniec gry");
     engine.step();

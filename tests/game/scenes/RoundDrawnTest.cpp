@@ -7,7 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/scenes/Poziom1Values.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
 

@@ -295,7 +295,9 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
             detector->transform().setPosition(kExitPanelPosition);
         }
         setHiddenObjects(false);
+        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(true);
     } else {
+        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(false);
         TekstGUI::blokadaRuchu = ostUstBlokRuch.value_or(false);
         if (detector) {
             detector->transform().setPosition(PierwotnaPozycjaWykrywaczaEXIT);

@@ -39,7 +39,9 @@ SterowanieAndroidANIMACJA& addSwing(const MovementParts& p) {
 }
 
 void addCamera(const MovementParts& p) {
-    p.camera->addComponent<ObslugaKamery>().wykrywacz = p.detector;
+    auto& follow = p.camera->addComponent<ObslugaKamery>();
+    follow.wykrywacz = p.detector;
+    follow.lopata = p.shovel;
     p.camera->addComponent<DopasujKamereDoEkranu>();
 }
 

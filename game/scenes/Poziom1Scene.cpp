@@ -73,6 +73,7 @@ struct Built {
     GameObject* timeLabel = nullptr;
     GameObject* pointsLabel = nullptr;
     GameObject* addedLabel = nullptr;
+    GameObject* exitPanel = nullptr;
 };
 
 void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
@@ -206,12 +207,16 @@ std::function<void()> onRound(GameObject* shovel, void (Wykopywanie::*operation)
     };
 }
 
-// The exit question waits far above the field; the detector (and the camera) go there, and the
-// panel covers the detector.
+// The exit question rides on the view, shown only while it is up: the detector goes far above the
+// field, but the view stays, so the question is asked over the round, dimmed behind a veil.
 void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& panel = scene.createObject("PanelWyjscia");
-    panel.transform().setPosition({0, 500, -1});
+    GameObject& panel = scene.createObject("PanelWyjscia", b.camera);
+    panel.transform().setLocalPosition({0, 0, 9});
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
+    GameObject& veil = scene.createObject("PanelWyjscia Zaslona", &panel);
+    place(veil, {0, 0, 0.5f}, 400);
+    addSprite(veil, r, "Ekran");
+    b.exitPanel = &panel;
     GameObject& back = scene.createObject("PanelWyjscia Tlo", &panel);
     place(back, {0, 0, 0.1f}, 1.6f);
     addSprite(back, r, "Panel");
@@ -381,6 +386,8 @@ void wireRound(engine::Resources& r, const Built& b) {
     round.CanvasS = b.canvasS;
     round.iloscDobrychRzeczy = std::uint8_t(kFindKinds + 1);
     round.Minimapka = b.minimap;
+    round.PanelWyjscia = b.exitPanel;
+    b.exitPanel->setActive(false);
     round.JaNaMinimapce = b.myMark;
     round.NapisIloscPrzedmiotu = r.templateObject(effects::kNapisIloscPrzedmiotu);
     round.TloPrzedmiotu = r.templateObject(effects::kTloPrzedmiotu);

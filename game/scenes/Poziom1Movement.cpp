@@ -9,10 +9,12 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/movement/JoyStickKontroler.hpp"
 #include "game/movement/MovementNames.hpp"
 #include "game/movement/ObslugaKamery.hpp"
+#include "game/movement/SearchPadFit.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/movement/TLO.hpp"
@@ -38,11 +40,14 @@ SterowanieAndroidANIMACJA& addSwing(const MovementParts& p) {
     return swing;
 }
 
-void addCamera(const MovementParts& p) {
+void addCamera(const MovementParts& p, float cameraSize) {
     auto& follow = p.camera->addComponent<ObslugaKamery>();
     follow.wykrywacz = p.detector;
     follow.lopata = p.shovel;
-    p.camera->addComponent<DopasujKamereDoEkranu>();
+    // Whatever the round lays out within the reference view's height stays below a phone's banner.
+    auto& fit = p.camera->addComponent<DopasujKamereDoEkranu>();
+    fit.keepInView = {0, cameraSize};
+    fit.coveredTop = &ObslugaReklam::coveredTop;
 }
 
 void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->addComponent<TLO>().TLO2 = r.sprite("Tlo2"); }
@@ -54,6 +59,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     GameObject& pad = scene.createObject("Szukaj", &corner);
     pad.setTag(std::string(tags::kUkrywaneWEkwipunku));
     pad.transform().setLocalPosition({-6.5f, 8.8f, 0});  // clear of the shovel button below
+    pad.addComponent<SearchPadFit>();
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
     image.width = image.height = 7;
@@ -109,7 +115,7 @@ GameObject& addGamepadStick(engine::Scene& scene, const MovementParts& p) {
 
 void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float cameraSize) {
     SterowanieAndroidANIMACJA& swing = addSwing(p);
-    addCamera(p);
+    addCamera(p, cameraSize);
     addGroundChoice(r, p);
     addSearchPad(scene, r, p);
     JoyStickKontroler& knob = addKnob(scene, r, p, cameraSize);

@@ -17,6 +17,7 @@
 #include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/effects/Muzyka.hpp"
@@ -284,6 +285,7 @@ void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     corner.anchor = {0, 1};
     corner.offset = {2.4f, -2.4f};
     corner.referenceSize = kCameraSize;
+    corner.coveredTop = &ObslugaReklam::coveredTop;
     corner.baseScale = {poziom1::kMinimapScale, poziom1::kMinimapScale, 1};
     map.transform().setLocalScale(corner.baseScale);
     GameObject& frame = scene.createObject("Minimapka Ramka", &map);
@@ -339,6 +341,7 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
     GameObject& topRight = screenAnchor(canvas, "Kotwica Gora Prawo", {1, 1});
+    topRight.getComponent<engine::ScreenAnchor>()->coveredTop = &ObslugaReklam::coveredTop;
     float size = 1.4f, right = -1 - size * kLabelWidth / 2;
     b.timeLabel = &hudText(scene, topRight, "Czas", {right, -1.5f}, size, engine::TextAlign::Right);
     b.pointsLabel = &hudText(scene, topRight, "Punkty", {right, -3.5f}, size, engine::TextAlign::Right);

@@ -124,5 +124,93 @@ TEST(RoundDrawn, WhereTheWalkStopsTheFieldsEdgeIsSeen) {
     EXPECT_LT(beyond, inside * 0.6) << "inside " << inside << ", beyond " << beyond;
 }
 
+std::vector<ScreenRect> textsNamed(HeadlessGame& game, const std::string& name) {
+    std::vector<ScreenRect> found;
+    for (const ScreenRect& r : game.drawnTextRects())
+        if (r.object == name) found.push_back(r);
+    return found;
+}
+
+// A saved round of `kinds` kinds found, with `seconds` left.
+void startRoundWithFinds(HeadlessGame& game, int kinds, int seconds) {
+    std::string names, counts;
+    for (int k = 1; k <= kinds; ++k) {
+        names += "Przedmiot" + std::to_string(k) + "*";
+        counts += "1*";
+    }
+    game.settings.setString("POWITANIE", "T");
+    game.settings.setString("wczytaj", "T");
+    game.settings.setInt("OstatnioUstawionyCzasTrwaniaRundy", 5);
+    game.settings.setString("EkwipunekT", names);
+    game.settings.setString("IlosciPrzedmiotowWEkwipunkuT", counts);
+    game.settings.setString("DaneFloatT", std::to_string(seconds) + "*0*");
+    game.start(zorvik::kRoundScene);
+    game.frames(3);
+}
+
+std::vector<ScreenRect> findPictures(HeadlessGame& game) {
+    std::vector<ScreenRect> pictures;
+    for (const ScreenRect& r : game.drawnRects())
+        if (r.owner && r.owner->tag() == "EKWIPUNEK") pictures.push_back(r);
+    return pictures;
+}
+
+void expectPicturesSeen(HeadlessGame& game, const std::string& shot, const std::vector<ScreenRect>& pictures) {
+    const engine::ScreenSize screen = game.platform.screenSize();
+    for (const ScreenRect& p : pictures) EXPECT_TRUE(p.inside(screen)) << describe(p);
+    // Each picture is seen: hidden, it leaves the frame changed where it was.
+    const Picture with(game.capture(shot + ".png"));
+    std::vector<engine::GameObject*> shown = game.engine().scene().findAllWithTag("EKWIPUNEK");
+    for (engine::GameObject* o : shown) o->setActive(false);
+    const Picture without(game.capture(shot + "-hidden.png"));
+    for (engine::GameObject* o : shown) o->setActive(true);
+    for (const ScreenRect& p : pictures)
+        EXPECT_GT(changedPixels(with, without, p), int((p.right - p.left) * (p.top - p.bottom) / 6)) << describe(p);
+}
+
+// 16:9 keeps the grid where it always was; a phone held upright gets it laid out to its view.
+TEST(RoundDrawn, ThePauseAndEndScreensShowEveryFindOnEveryShape) {
+    const engine::ScreenSize shapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {1080, 2400}};
+    for (engine::ScreenSize shape : shapes) {
+        SCOPED_TRACE(shapeName(shape));
+        HeadlessGame game(shape);
+        startRoundWithFinds(game, 24, 3);
+        // The pause screen through its control, as a finger opens it.
+        const std::vector<ScreenRect> control = drawnNamed(game, "Ekwipunek / Pauza");
+        ASSERT_FALSE(control.empty());
+        const engine::Vector2 at{(control[0].left + control[0].right) / 2, (control[0].bottom + control[0].top) / 2};
+        game.platform.pointerDown(0, at.x, at.y);
+        game.frames(1);
+        game.platform.pointerUp(0, at.x, at.y);
+        game.frames(60);
+        ASSERT_EQ(game.object("Lopata").transform().position().z, 10.0f) << "the pause screen is up";
+        std::vector<ScreenRect> pictures = findPictures(game);
+        EXPECT_EQ(pictures.size(), 24u);
+        EXPECT_EQ(textsNamed(game, "Pauza(Text)(Clone)").size(), 1u);
+        expectPicturesSeen(game, "round-pause-" + shapeName(shape), pictures);
+        if (shape.width * 9 == shape.height * 16) {
+            const engine::Vector3 first = game.engine().scene().findAllWithTag("EKWIPUNEK").front()->transform().position();
+            const engine::Vector3 camera = game.object("Main Camera").transform().position();
+            EXPECT_NEAR(first.x - camera.x, -9.45f, 1e-3f);
+            EXPECT_NEAR(first.y - camera.y, 3.3f, 1e-3f);
+        }
+        // Closed again, the round's three seconds run out: the end screen with its control.
+        game.platform.pointerDown(0, at.x, at.y);
+        game.frames(1);
+        game.platform.pointerUp(0, at.x, at.y);
+        game.frames(60 + 4 * 60);
+        ASSERT_EQ(game.object("Lopata").transform().position().z, 13.0f) << "the end screen is up";
+        std::vector<ScreenRect> caption = textsNamed(game, "KoniecGry(Text)(Clone)");
+        std::vector<ScreenRect> finish = drawnNamed(game, "PrzyciskKoniecGry(Clone)");
+        ASSERT_EQ(caption.size(), 1u);
+        ASSERT_FALSE(finish.empty());
+        for (const ScreenRect& f : finish) {
+            EXPECT_TRUE(f.inside(shape)) << describe(f);
+            EXPECT_FALSE(f.overlaps(caption[0])) << describe(f) << " over " << describe(caption[0]);
+        }
+        expectPicturesSeen(game, "round-end-" + shapeName(shape), findPictures(game));
+    }
+}
+
 }  // namespace
 }  // namespace scenetest

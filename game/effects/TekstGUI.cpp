@@ -62,11 +62,13 @@ ObjectRef TekstGUI::pasteAtCamera(const GameObject& original) {
     return pasted;
 }
 
-// The exit question is asked over the round: the tutorial's texts wait hidden until it closes.
+// The exit question is asked over the round, and the pause and end screens cover it: the
+// tutorial's texts wait hidden until the field is back.
 void TekstGUI::hideTextsWhilePaused() {
     std::erase_if(pasted_, [](const ObjectRef& r) { return !r; });
+    const bool hidden = graZatrzymana || modeIs(mode::kInventory, mode::kRoundOver) || modeIs(mode::kExitQuestion, mode::kExitQuestion);
     for (const ObjectRef& r : pasted_)
-        if (r->activeSelf() == graZatrzymana) r->setActive(!graZatrzymana);
+        if (r->activeSelf() == hidden) r->setActive(!hidden);
 }
 
 engine::Routine TekstGUI::AnimacjaPokazaniaTekstu(ObjectRef object, float SzybkoscAnimacji) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/scenes/Poziom1Values.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
@@ -209,6 +210,44 @@ TEST(RoundDrawn, ThePauseAndEndScreensShowEveryFindOnEveryShape) {
             EXPECT_FALSE(f.overlaps(caption[0])) << describe(f) << " over " << describe(caption[0]);
         }
         expectPicturesSeen(game, "round-end-" + shapeName(shape), findPictures(game));
+    }
+}
+
+// What the frame draws over the banner's band at the top centre: backdrops that fill the view (the
+// ground, the veils) lie under a phone's banner as under any view, and are left out.
+std::vector<std::string> underTheBanner(HeadlessGame& game, engine::ScreenSize shape, float bannerHeight) {
+    const float w = float(shape.width), h = float(shape.height);
+    const float bw = std::min(320.0f, w), bh = bannerHeight;
+    const ScreenRect band{"banner", (w - bw) / 2, h - bh, (w + bw) / 2, h};
+    std::vector<std::string> under;
+    std::vector<ScreenRect> drawn = game.drawnRects();
+    for (const ScreenRect& r : game.drawnTextRects()) drawn.push_back(r);
+    for (const ScreenRect& r : drawn)
+        if ((r.right - r.left) * (r.top - r.bottom) < 0.4f * w * h && r.overlaps(band)) under.push_back(describe(r));
+    return under;
+}
+
+TEST(RoundDrawn, NothingOfTheRoundOrTheTutorialLiesUnderTheBanner) {
+    for (engine::ScreenSize shape : {engine::ScreenSize{1280, 720}, engine::ScreenSize{720, 1280}, engine::ScreenSize{400, 300}}) {
+        SCOPED_TRACE(shapeName(shape));
+        HeadlessGame game(shape);
+        game.start(zorvik::kFirstScene);
+        game.frames(4 * 60);
+        const float banner = zorvik::ObslugaReklam::coveredTop();
+        ASSERT_GT(banner, 0) << "the banner shows in the menu";
+        game.settings.setInt("CzasTrwania", 1);
+        game.settings.setString("wczytaj", "N");
+        game.settings.setString("Minimapka", "ON");
+        game.engine().loadScene(zorvik::kRoundScene);
+        // The welcome, the move hint with its marks over the regions, the round's end.
+        for (int seconds : {1, 3, 60}) {
+            game.frames(seconds * 60);
+            SCOPED_TRACE("at " + std::to_string(seconds) + " s more");
+            ASSERT_EQ(zorvik::ObslugaReklam::coveredTop(), banner);
+            for (const std::string& r : underTheBanner(game, shape, banner)) ADD_FAILURE() << r << " lies under the banner";
+        }
+        EXPECT_EQ(game.object("Lopata").transform().position().z, 13.0f) << "the end screen is up";
+        game.capture("round-banner-" + shapeName(shape) + ".png");
     }
 }
 

@@ -8,10 +8,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
-#include "engine/render/TiledSpriteRenderer.hpp"
 #include "engine/render/ViewAnchor.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/ScreenAnchor.hpp"
@@ -24,10 +22,10 @@
 #include "game/effects/TutorialNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/movement/MovementNames.hpp"
-#include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
+#include "game/scenes/Poziom1Field.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
 #include "game/scenes/Poziom1Values.hpp"
@@ -48,12 +46,7 @@ constexpr Vector3 kFieldCentre{100, 50, 0};
 constexpr float kCameraSize = 7.0f;
 // Where the hand holds the detector, local to it: the swing's pivot.
 constexpr float kHandY = -2.6f;
-constexpr float kGroundDepth = 8.0f;
-constexpr float kBuriedScale = 0.35f;
 constexpr float kHeadScale = 0.5f;
-// Ground tiles: 512-pixel pictures shown twice as large, over the field and a margin.
-constexpr float kTileScale = 2.0f;
-constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
 // Screen labels are this many times as wide as they are high.
 constexpr float kLabelWidth = 10;
 constexpr float kMusicVolume = 0.45f;
@@ -109,42 +102,6 @@ void buildCamera(Scene& scene, Built& b) {
     b.camera = &camera;
 }
 
-// One ground over the field and a margin; only the tiles in view are drawn.
-void buildGround(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& ground = scene.createObject("Tlo");
-    b.ground = &ground;
-    ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
-    ground.transform().setLocalScale({kTileScale, kTileScale, 1});
-    auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
-    tiles.sprite = r.sprite("Tlo1");
-    tiles.area = {(kGroundRight - kGroundLeft) / kTileScale, (kGroundTop - kGroundBottom) / kTileScale};
-}
-
-// Beyond the bounds where the walk stops the ground lies under a veil, so the field's edge is seen
-// before the detector reaches it. The veil lies on the ground, under the holes.
-constexpr float kEdgeVeilDepth = 7.5f;
-void buildFieldEdge(Scene& scene, engine::Resources& r) {
-    struct Band {
-        float left, bottom, right, top;
-    };
-    const float top = poziom1::kWalkTop, bottom = poziom1::kWalkBottom;
-    const float left = poziom1::kWalkLeft, right = poziom1::kWalkRight;
-    const Band bands[] = {
-        {kGroundLeft, top, kGroundRight, kGroundTop},
-        {kGroundLeft, kGroundBottom, kGroundRight, bottom},
-        {kGroundLeft, bottom, left, top},
-        {right, bottom, kGroundRight, top},
-    };
-    const engine::Sprite* veil = r.sprite("Ekran");
-    if (!veil || veil->size.x <= 0 || veil->size.y <= 0) return;
-    for (const Band& band : bands) {
-        GameObject& o = scene.createObject("Granica Pola");
-        o.transform().setPosition({(band.left + band.right) / 2, (band.bottom + band.top) / 2, kEdgeVeilDepth});
-        o.transform().setLocalScale({(band.right - band.left) / veil->size.x, (band.top - band.bottom) / veil->size.y, 1});
-        addSprite(o, r, "Ekran", {1, 1, 1, 0.9f});
-    }
-}
-
 // In hand the shovel turns with the view less a quarter turn, so its picture and blade are
 // drawn a quarter turn the other way: upright under the finger.
 void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
@@ -163,26 +120,6 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     if (auto clip = r.clip("Kopanie")) sound.clip = *clip;
     sound.clipName = "Kopanie";
     b.shovel = &shovel;
-}
-
-void buildBuriedFind(Scene& scene, engine::Resources& r, const FindKind& kind, int copy) {
-    GameObject& find = scene.createObject(kind.sceneObjectName(copy));
-    find.setTag(kind.tag());
-    find.transform().setPosition({0, 0, 9});
-    find.transform().setLocalScale({kBuriedScale, kBuriedScale, 1});
-    addSprite(find, r, kind.tag());
-    find.addComponent<engine::CircleCollider>().radius = 1.28f;
-    find.addComponent<engine::AudioSource>();
-    auto& buried = find.addComponent<ObslugaPrzedmiotow>();
-    buried.WartoscPrzedmiotu = kind.value;
-    buried.VID = kind.vid;
-    for (const DetectorKind& d : detectorKinds()) buried.Audio.push_back(beepClip(d.number, kind.metal));
-}
-
-// Every kind once as "(1)", the copy the detection upgrade clones, then the further copies.
-void buildBuriedFinds(Scene& scene, engine::Resources& r) {
-    for (int copy = 1; copy <= poziom1::kSceneCopiesPerKind; ++copy)
-        for (const FindKind& kind : findKinds()) buildBuriedFind(scene, r, kind, copy);
 }
 
 // A control on a world canvas: a picture with a caption that calls `action` when clicked. The
@@ -403,7 +340,7 @@ void buildPoziom1(Scene& scene) {
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);
-    buildGround(scene, r, b);
+    b.ground = &buildGround(scene, r);
     buildFieldEdge(scene, r);
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);

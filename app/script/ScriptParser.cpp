@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "app/TextNumbers.hpp"
 #include "app/script/MessageArgText.hpp"
+#include "common/text/Numbers.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -151,11 +151,11 @@ bool countFits(const std::vector<Word>& ws, std::size_t count) {
 std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
     const std::string& t = token.text;
     auto whole = [&](std::int64_t lo, std::int64_t hi) -> std::optional<int> {
-        std::optional<std::int64_t> v = token.quoted ? std::nullopt : parseInteger(t);
+        std::optional<std::int64_t> v = token.quoted ? std::nullopt : text::parseWhole<std::int64_t>(t);
         if (!v || *v < lo || *v > hi) return std::nullopt;
         return int(*v);
     };
-    auto decimal = [&]() { return token.quoted ? std::nullopt : parseDecimal(t); };
+    auto decimal = [&]() { return token.quoted ? std::nullopt : text::parseDecimalDouble(t); };
     constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
     switch (kind) {
         case Kind::Text: return Value(t);

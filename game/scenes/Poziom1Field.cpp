@@ -76,7 +76,7 @@ void buildFieldEdge(Scene& scene, engine::Resources& r) {
     const engine::Sprite* veil = r.sprite("Ekran");
     if (!veil || veil->size.x <= 0 || veil->size.y <= 0) return;
     for (const Band& band : bands) {
-        GameObject& o = scene.createObject("Granica Pola");
+        GameObject& o = scene.createObject("Field Edge");
         o.transform().setPosition({(band.left + band.right) / 2, (band.bottom + band.top) / 2, kEdgeVeilDepth});
         o.transform().setLocalScale({(band.right - band.left) / veil->size.x, (band.top - band.bottom) / veil->size.y, 1});
         addSprite(o, r, "Ekran", {1, 1, 1, 0.9f});

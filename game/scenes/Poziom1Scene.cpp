@@ -151,7 +151,7 @@ void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& panel = scene.createObject("PanelWyjscia", b.camera);
     panel.transform().setLocalPosition({0, 0, 9});
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    GameObject& veil = scene.createObject("PanelWyjscia Zaslona", &panel);
+    GameObject& veil = scene.createObject("PanelWyjscia Veil", &panel);
     place(veil, {0, 0, 0.5f}, 400);
     addSprite(veil, r, "Ekran");
     b.exitPanel = &panel;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/ads/ObslugaReklam.hpp"
+#include "game/movement/ScreenRegions.hpp"
 #include "game/scenes/Poziom1Values.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
@@ -248,6 +249,34 @@ TEST(RoundDrawn, NothingOfTheRoundOrTheTutorialLiesUnderTheBanner) {
         }
         EXPECT_EQ(game.object("Lopata").transform().position().z, 13.0f) << "the end screen is up";
         game.capture("round-banner-" + shapeName(shape) + ".png");
+    }
+}
+
+// Every part of the search pad a finger can press lies in the search area, so a finger on its edge
+// swings the detector as one on its middle does.
+TEST(RoundDrawn, TheWholeSearchPadSwingsOnEveryShape) {
+    for (engine::ScreenSize shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        HeadlessGame game(shape);
+        game.settings.setString("POWITANIE", "T");
+        game.settings.setInt("CzasTrwania", 5);
+        game.start(zorvik::kRoundScene);
+        game.frames(3);
+        std::vector<ScreenRect> pad = drawnNamed(game, "Szukaj");
+        ASSERT_EQ(pad.size(), 1u);
+        const zorvik::ScreenRegions regions{shape.width, shape.height};
+        for (engine::Vector2 corner : {engine::Vector2{pad[0].left + 1, pad[0].bottom + 1}, engine::Vector2{pad[0].left + 1, pad[0].top - 1},
+                                       engine::Vector2{pad[0].right - 1, pad[0].bottom + 1}, engine::Vector2{pad[0].right - 1, pad[0].top - 1}})
+            EXPECT_TRUE(regions.searchArea(corner)) << describe(pad[0]);
+        // A finger held just inside the pad's left edge, halfway up.
+        const engine::Transform& arm = game.object("Ramie").transform();
+        const engine::Quaternion still = arm.localRotation();
+        const engine::Vector2 edge{pad[0].left + 2, (pad[0].bottom + pad[0].top) / 2};
+        game.platform.pointerDown(0, edge.x, edge.y);
+        game.frames(10);
+        EXPECT_NE(arm.localRotation(), still) << "the detector swings";
+        game.platform.pointerUp(0, edge.x, edge.y);
+        game.frames(1);
     }
 }
 

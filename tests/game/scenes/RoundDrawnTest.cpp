@@ -1,6 +1,7 @@
 // The round as a player sees it, from drawn frames: the minimap's marks, the field's edge.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,32 @@ TEST(RoundDrawn, NothingOfTheRoundOrTheTutorialLiesUnderTheBanner) {
         EXPECT_EQ(game.object("Lopata").transform().position().z, 13.0f) << "the end screen is up";
         game.capture("round-banner-" + shapeName(shape) + ".png");
     }
+}
+
+// The exit question is asked over the round: around its panel the field is seen, dimmed.
+TEST(RoundDrawn, TheExitQuestionHasTheRoundBehindIt) {
+    HeadlessGame game({1280, 720});
+    game.settings.setString("POWITANIE", "T");
+    game.settings.setInt("CzasTrwania", 5);
+    game.start(zorvik::kRoundScene);
+    game.frames(3);
+    const Picture field(game.capture("round-before-exit-question.png"));
+    game.platform.backKey();
+    game.frames(2);
+    ASSERT_EQ(game.object("Lopata").transform().position().z, 12.0f);
+    const Picture asked(game.capture("round-exit-question.png"));
+    ASSERT_TRUE(field.loaded() && asked.loaded());
+    // Left of the panel: the same ground, darker, and as varied as before.
+    std::set<int> colours;
+    for (int y = 200; y < 520; y += 4)
+        for (int x = 240; x < 400; x += 4) {
+            const Rgba p = asked.at(x, y);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 300u) << "the field's ground, not a flat void";
+    const double before = meanBrightness(field, 240, 400, 200, 520), after = meanBrightness(asked, 240, 400, 200, 520);
+    EXPECT_LT(after, before * 0.8);
+    EXPECT_GT(after, before * 0.2);
 }
 
 // Every part of the search pad a finger can press lies in the search area, so a finger on its edge

@@ -66,7 +66,7 @@ ObjectRef TekstGUI::pasteAtCamera(const GameObject& original) {
 // tutorial's texts wait hidden until the field is back.
 void TekstGUI::hideTextsWhilePaused() {
     std::erase_if(pasted_, [](const ObjectRef& r) { return !r; });
-    const bool hidden = graZatrzymana || modeIs(mode::kInventory, mode::kRoundOver) || modeIs(mode::kExitQuestion, mode::kExitQuestion);
+    const bool hidden = graZatrzymana || modeIs(mode::kInventory, mode::kRoundOver);
     for (const ObjectRef& r : pasted_)
         if (r->activeSelf() == hidden) r->setActive(!hidden);
 }

@@ -37,7 +37,7 @@ using engine::Vector3;
 
 namespace {
 
-// The exit panel waits far above the field; the camera follows the detector there.
+// While the exit question is up the detector waits far above the field; the view stays.
 constexpr Vector3 kExitPanelPosition{0, 500, 0};
 constexpr float kDetectorShown = 0.0f, kDetectorHidden = 10.0f;
 

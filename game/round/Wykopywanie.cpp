@@ -38,7 +38,7 @@ using engine::Vector3;
 namespace {
 
 // While the exit question is up the detector waits far above the field; the view stays.
-constexpr Vector3 kExitPanelPosition{0, 500, 0};
+constexpr Vector3 kDetectorAwayPlace{0, 500, 0};
 constexpr float kDetectorShown = 0.0f, kDetectorHidden = 10.0f;
 
 void setDepth(GameObject& o, float z) {
@@ -295,7 +295,7 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
         setMode(mode::kExitQuestion);
         if (detector) {
             detector->transform().setRotation(Quaternion::identity());
-            detector->transform().setPosition(kExitPanelPosition);
+            detector->transform().setPosition(kDetectorAwayPlace);
         }
         setHiddenObjects(false);
         if (GameObject* panel = PanelWyjscia.get()) panel->setActive(true);

@@ -86,6 +86,13 @@ TEST(RoundDrawn, TheMinimapShowsThePlayersMarkAndEveryHolesMarkOnEveryShape) {
     }
 }
 
+// A fresh five-minute round, its tutorial seen before.
+void startFreshRound(HeadlessGame& game) {
+    game.settings.setString("POWITANIE", "T");
+    game.settings.setInt("CzasTrwania", 5);
+    game.start(zorvik::kRoundScene);
+}
+
 double meanBrightness(const Picture& p, int x0, int x1, int yFromBottom0, int yFromBottom1) {
     double sum = 0;
     int n = 0;
@@ -100,9 +107,7 @@ double meanBrightness(const Picture& p, int x0, int x1, int yFromBottom0, int yF
 
 TEST(RoundDrawn, WhereTheWalkStopsTheFieldsEdgeIsSeen) {
     HeadlessGame game({1280, 720});
-    game.settings.setString("POWITANIE", "T");
-    game.settings.setInt("CzasTrwania", 5);
-    game.start(zorvik::kRoundScene);
+    startFreshRound(game);
     game.frames(2);
     engine::GameObject& detector = game.object("Zorvik STEROWANIE");
     // The top third walks forward, up the field, until the walk stops.
@@ -256,9 +261,7 @@ TEST(RoundDrawn, NothingOfTheRoundOrTheTutorialLiesUnderTheBanner) {
 // The exit question is asked over the round: around its panel the field is seen, dimmed.
 TEST(RoundDrawn, TheExitQuestionHasTheRoundBehindIt) {
     HeadlessGame game({1280, 720});
-    game.settings.setString("POWITANIE", "T");
-    game.settings.setInt("CzasTrwania", 5);
-    game.start(zorvik::kRoundScene);
+    startFreshRound(game);
     game.frames(3);
     const Picture field(game.capture("round-before-exit-question.png"));
     game.platform.backKey();
@@ -285,9 +288,7 @@ TEST(RoundDrawn, TheWholeSearchPadSwingsOnEveryShape) {
     for (engine::ScreenSize shape : kShapes) {
         SCOPED_TRACE(shapeName(shape));
         HeadlessGame game(shape);
-        game.settings.setString("POWITANIE", "T");
-        game.settings.setInt("CzasTrwania", 5);
-        game.start(zorvik::kRoundScene);
+        startFreshRound(game);
         game.frames(3);
         std::vector<ScreenRect> pad = drawnNamed(game, "Szukaj");
         ASSERT_EQ(pad.size(), 1u);

@@ -8,7 +8,7 @@
 #include "app/script/Expectations.hpp"
 #include "app/script/JsonOutput.hpp"
 #include "app/script/SceneDump.hpp"
-#include "app/script/ShortNumber.hpp"
+#include "common/text/Numbers.hpp"
 #include "app/script/ScreenPoint.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
@@ -110,6 +110,14 @@ struct ScriptRunner::Executor {
         r.platform_.backKey();
         return {};
     }
+    Failure operator()(const cmd::KeyHold& c) const {
+        r.platform_.holdKey(c.key);
+        return {};
+    }
+    Failure operator()(const cmd::KeyRelease& c) const {
+        r.platform_.releaseKey(c.key);
+        return {};
+    }
     Failure operator()(const cmd::KeyBackspace&) const {
         r.platform_.backspaceKey();
         r.queuedTyping_.push_back(std::nullopt);
@@ -172,7 +180,7 @@ struct ScriptRunner::Executor {
 namespace {
 
 std::string pixelText(engine::Vector2 at) {
-    return "(" + shortNumber(at.x) + ", " + shortNumber(at.y) + ")";
+    return "(" + text::shortestText(at.x) + ", " + text::shortestText(at.y) + ")";
 }
 
 }  // namespace
@@ -208,7 +216,7 @@ std::optional<std::string> ScriptRunner::tooManyFrames(const Script& script) con
     for (const ScriptLine& line : script.lines)
         if (framesOf(line.command) > kMostFramesPerLine)
             return "line " + std::to_string(line.line) + " (" + line.source + "): runs more than " +
-                   std::to_string(kMostFramesPerLine) + " frames of " + shortNumber(frameSeconds_) + " s";
+                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(frameSeconds_) + " s";
     return std::nullopt;
 }
 

@@ -54,6 +54,13 @@ std::string readDt(std::string_view value, CommandLine& out) {
     return {};
 }
 
+std::string readScreenshotEvery(std::string_view value, CommandLine& out) {
+    std::optional<std::int64_t> n = parseInteger(value);
+    if (!n || *n < 1 || *n > 1000000) return "must be a whole number of frames from 1 to 1000000";
+    out.screenshotEvery = int(*n);
+    return {};
+}
+
 std::string readDate(std::string_view value, CommandLine& out) {
     if (value.size() != 10 || value[4] != '-' || value[7] != '-') return "must look like 2024-04-01";
     std::optional<std::int64_t> y = parseInteger(value.substr(0, 4));
@@ -88,6 +95,16 @@ const std::vector<OptionSpec>& optionTable() {
          "the language the device reports, as an English name (\"Polish\", \"Japanese\")"},
         {"--date", "YYYY-MM-DD", readDate, "the day the device reports as today"},
         {"--device-id", "ID", text(&CommandLine::deviceId), "the device identifier the game sees"},
+        {"--record", "FILE", text(&CommandLine::record),
+         "write the session as a script into FILE while it plays (a window writes session.zs in the data folder anyway)"},
+        {"--replay", "DIR",
+         [](std::string_view value, CommandLine& out) {
+             out.headless = true;
+             return text(&CommandLine::replay)(value, out);
+         },
+         "play a saved bug report back headless, in a new data folder inside DIR"},
+        {"--screenshot-every", "N", readScreenshotEvery,
+         "with --headless: a picture of every Nth frame (into DIR/replay-pictures with --replay, else the data folder)"},
     };
     return table;
 }
@@ -103,6 +120,7 @@ const OptionSpec* findOption(std::string_view name) {
 std::string checkCombination(const CommandLine& line) {
     if (line.script && !line.headless) return "--script runs only with --headless";
     if (line.dt && !line.headless) return "--dt applies only with --headless; a window measures its frames";
+    if (line.screenshotEvery && !line.headless) return "--screenshot-every applies only with --headless";
     return {};
 }
 

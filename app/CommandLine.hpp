@@ -31,6 +31,12 @@ struct CommandLine {
     std::optional<std::string> systemLanguage;
     std::optional<DateOption> date;
     std::optional<std::string> deviceId;
+    // Writes the session as a script while it plays.
+    std::optional<std::string> record;
+    // Plays a bug report's folder back headless (implies --headless).
+    std::optional<std::string> replay;
+    // With a script: a picture of every Nth frame, to look at a replay.
+    std::optional<int> screenshotEvery;
 };
 
 struct CommandLineError {

@@ -48,6 +48,7 @@ std::variant<Startup, StartupError> startUp(const CommandLine& line) {
     BuildSettingsLoad config = loadBuildSettings(configFile(line), *s.files);
     if (!config.settings) return StartupError{config.error};
     useBuildSettings(*config.settings);
+    s.configFile = config.source;
 
     s.settings = std::make_unique<engine::StoredSettings>(*s.files, kStoreFileName);
     s.seed = line.seed ? *line.seed : drawSeed();

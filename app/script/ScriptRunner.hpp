@@ -15,6 +15,8 @@
 //
 // Only the frames a `screenshot` captures are drawn (the last frame before it); drawing is most of
 // a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
+#include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +32,9 @@ class HeadlessPlatform;
 }  // namespace engine
 
 namespace zorvik::app {
+
+class ReplayHttp;
+class ReplayFtp;
 
 struct RunOutcome {
     int status = 0;       // 0 every line held, 1 a line failed
@@ -47,6 +52,19 @@ public:
     void runFrames(int count);
     // Draws every frame, as a window does, instead of only the captured ones.
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    // Writes a picture of every `frames`th frame into `folder` (frame-0000120.png), to look at a replay.
+    void setPictureEvery(int frames, std::string folder) {
+        pictureEvery_ = frames;
+        pictureFolder_ = std::move(folder);
+    }
+    // Told every line that changes the run without going through the platform (`set`, `send`),
+    // before it runs, so that a recording of the run holds it too.
+    void onDirectLine(std::function<void(const std::string& source)> note) { onDirectLine_ = std::move(note); }
+    // Where `reply` lines hand their replies; without it they are refused.
+    void setReplayNetwork(ReplayHttp& http, ReplayFtp& ftp) {
+        replayHttp_ = &http;
+        replayFtp_ = &ftp;
+    }
 
     // The whole number of frames that covers `seconds` of game time.
     int framesFor(double seconds) const;
@@ -58,6 +76,9 @@ private:
     // `endsLine`: these are the line's last frames, so the last of them is the one a following
     // screenshot captures.
     void runFrames(int count, bool endsLine);
+    // One step of every `moves` path, queued for the frame about to run.
+    void stepPaths();
+    void writePicture();
 
     engine::Engine& engine_;
     engine::HeadlessPlatform& platform_;
@@ -70,6 +91,13 @@ private:
     bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
     std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
     std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
+    std::map<int, std::deque<engine::Vector2>> paths_;  // points of `moves` lines still to come
+    long framesRun_ = 0;
+    int pictureEvery_ = 0;
+    std::string pictureFolder_;
+    std::function<void(const std::string&)> onDirectLine_;
+    ReplayHttp* replayHttp_ = nullptr;
+    ReplayFtp* replayFtp_ = nullptr;
 };
 
 }  // namespace zorvik::app

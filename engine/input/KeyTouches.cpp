@@ -11,9 +11,9 @@ std::vector<PointerEvent> KeyTouches::update(const std::set<std::string>& held, 
         bool pressed = std::any_of(b.keys.begin(), b.keys.end(), [&](const std::string& k) { return held.count(k) > 0; });
         std::optional<Vector2> at = pressed && b.point ? b.point(screen) : std::nullopt;
         std::optional<Vector2>& was = down_[i];
-        if (was && !at) events.push_back({PointerEvent::Kind::Up, b.fingerId, *was});
-        else if (!was && at) events.push_back({PointerEvent::Kind::Down, b.fingerId, *at});
-        else if (was && at && !(*was == *at)) events.push_back({PointerEvent::Kind::Move, b.fingerId, *at});
+        if (was && !at) events.push_back({PointerEvent::Kind::Up, b.fingerId, *was, true});
+        else if (!was && at) events.push_back({PointerEvent::Kind::Down, b.fingerId, *at, true});
+        else if (was && at && !(*was == *at)) events.push_back({PointerEvent::Kind::Move, b.fingerId, *at, true});
         was = at;
     }
     return events;

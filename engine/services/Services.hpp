@@ -45,6 +45,9 @@ public:
     virtual void share(const std::string& path, const std::string& mimeType, const std::string& text) = 0;
     // Today in the device's local time.
     virtual CalendarDay today() const = 0;
+    // Keeps what a developer needs to see a fault again (the session so far, the store, the log)
+    // where the driver collects bug reports; nothing where it collects none.
+    virtual void saveProblemReport() {}
 };
 
 }  // namespace engine

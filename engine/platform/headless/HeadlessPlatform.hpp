@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Platform.hpp"
+#include "engine/input/KeyTouches.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -32,17 +33,27 @@ public:
     PlatformEvents poll() override;
     ScreenSize screenSize() const override { return options_.screen; }
     double frameDelta() override { return options_.frameDelta; }
+    // The length of the frames from the next one on, as a window measures them.
+    void setFrameDelta(double seconds) { options_.frameDelta = seconds; }
     RenderDevice& renderDevice() override;
     AudioDevice& audioDevice() override;
     FileSystem& files() override { return files_; }
     Services& services() override;
     // Finishes the frame in the off-screen picture, where capture finds it.
+    void observeInput(std::function<void(const PlatformEvents&)> observer) override { observer_ = std::move(observer); }
     void present() override;
 
     // Scripted input for the next frame; positions are pixels from the bottom-left corner.
     void pointerDown(int id, float x, float y);
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
+    void pointerCancel(int id, float x, float y);
+    // A key held from the next frame on, and let go; bound keys hold touches as in a window.
+    void holdKey(const std::string& name) { heldKeys_.insert(name); }
+    void releaseKey(const std::string& name) { heldKeys_.erase(name); }
+    void setKeyTouches(KeyTouches keys) { keys_ = std::move(keys); }
+    // A gamepad's left stick from the next frame on; nothing: no gamepad.
+    void setStick(std::optional<Vector2> stick) { stick_ = stick; }
     void backKey() { queued_.backKey = true; }
     void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     // Typing for the focused input field.
@@ -65,6 +76,10 @@ private:
     FileSystem& files_;
     HeadlessOptions options_;
     PlatformEvents queued_;
+    std::set<std::string> heldKeys_;
+    KeyTouches keys_{{}};
+    std::optional<Vector2> stick_;
+    std::function<void(const PlatformEvents&)> observer_;
     std::unique_ptr<Parts> parts_;
 };
 

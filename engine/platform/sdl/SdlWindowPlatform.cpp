@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/FrameTime.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/sdl/FrameCap.hpp"
@@ -148,11 +149,13 @@ PlatformEvents SdlWindowPlatform::poll() {
         parts_->events.setSizes(points, screenSize());
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
-    for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
+    out.heldKeys = parts_->events.heldKeys();
+    for (const PointerEvent& e : parts_->keys.update(out.heldKeys, screenSize())) out.pointers.push_back(e);
     GamepadState pad = parts_->gamepad.state();
     addGamepadNavigation(parts_->lastPad, pad, out);
     parts_->lastPad = pad;
     if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
+    if (observer_) observer_(out);
     parts_->overlay.intercept(out, screenSize());
     parts_->services.simulatedAds().tick(parts_->lastDelta, out);
     return out;
@@ -183,7 +186,7 @@ double SdlWindowPlatform::frameDelta() {
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60
                                                    : double(now - parts_->lastFrame) / double(SDL_GetPerformanceFrequency());
     parts_->lastFrame = now;
-    parts_->lastDelta = std::min(measured, options_.maxFrameDelta);
+    parts_->lastDelta = quantisedFrameSeconds(std::min(measured, options_.maxFrameDelta));
     return parts_->lastDelta;
 }
 

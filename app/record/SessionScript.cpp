@@ -164,7 +164,8 @@ std::string SessionScript::unfinished() const {
     std::string lines;
     SessionScript copy = *this;
     copy.sink_ = [&lines](std::string_view more) { lines += more; };
-    copy.finish();
+    copy.current_.reset();
+    copy.flushRun();
     return lines;
 }
 

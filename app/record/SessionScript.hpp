@@ -42,7 +42,8 @@ public:
     void ftpReply(int serial, const engine::FtpResult& result);
     // Writes what is still held back: the current frame and the run it belongs to.
     void finish();
-    // What finish() would write now, leaving the recording open.
+    // The frames before the current one that are not written yet, leaving the recording open:
+    // with the file, the session up to the frame now running.
     std::string unfinished() const;
 
 private:

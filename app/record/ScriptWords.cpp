@@ -70,7 +70,6 @@ std::string quotedWord(std::string_view text) {
     return out + "\"";
 }
 
-std::string floatWord(float value) { return shortest<float>(value, 60, std::strtof); }
 std::string doubleWord(double value) { return shortest<double>(value, 340, std::strtod); }
 
 }  // namespace zorvik::app

@@ -12,8 +12,7 @@ namespace zorvik::app {
 // "text" with \" \\ \n \r \t and \xHH for other control bytes; every other byte as it is.
 std::string quotedWord(std::string_view text);
 
-// The shortest plain decimal that reads back as exactly `value` ("640", "12.5", "0.0166666675").
-std::string floatWord(float value);
+// The shortest plain decimal that reads back as exactly `value` ("0.016666666666666666").
 std::string doubleWord(double value);
 
 // An FTP request's outcome as a word ("done", "timed-out", ...), and back.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/record/ScriptWords.hpp"
+#include "common/text/Numbers.hpp"
 #include "engine/core/FrameTime.hpp"
 
 namespace zorvik::app {
@@ -12,7 +13,7 @@ namespace {
 // Longest run of frames in one line, when it has a length or a position per frame.
 constexpr std::size_t kLongestListedRun = 64;
 
-std::string point(engine::Vector2 p) { return floatWord(p.x) + " " + floatWord(p.y); }
+std::string point(engine::Vector2 p) { return text::shortestText(p.x) + " " + text::shortestText(p.y); }
 
 std::string pointerLine(const engine::PointerEvent& e) {
     const std::string finger = "touch " + std::to_string(e.id);
@@ -143,7 +144,7 @@ std::string SessionScript::runLines() const {
     std::string lines;
     for (const auto& [finger, points] : paths_) {
         lines += "moves " + std::to_string(finger);
-        for (engine::Vector2 p : points) lines += " " + floatWord(p.x) + "," + floatWord(p.y);
+        for (engine::Vector2 p : points) lines += " " + text::shortestText(p.x) + "," + text::shortestText(p.y);
         lines += "\n";
     }
     if (std::all_of(run_.begin(), run_.end(), [&](double s) { return s == frameSeconds_; }))

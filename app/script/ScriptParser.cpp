@@ -8,9 +8,9 @@
 #include <map>
 #include <optional>
 
-#include "app/TextNumbers.hpp"
 #include "app/record/ScriptWords.hpp"
 #include "app/script/MessageArgText.hpp"
+#include "common/text/Numbers.hpp"
 #include "engine/core/FrameTime.hpp"
 
 namespace zorvik::app {
@@ -187,7 +187,8 @@ const Word& wordFor(const std::vector<Word>& ws, std::size_t i) { return ws[std:
 std::optional<engine::ScreenSize> screenSizeOf(const std::string& t) {
     const std::size_t x = t.find('x');
     if (x == std::string::npos) return std::nullopt;
-    std::optional<std::int64_t> w = parseInteger(t.substr(0, x)), h = parseInteger(t.substr(x + 1));
+    std::optional<std::int64_t> w = text::parseWhole<std::int64_t>(t.substr(0, x)),
+                                h = text::parseWhole<std::int64_t>(t.substr(x + 1));
     if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
     return engine::ScreenSize{int(*w), int(*h)};
 }
@@ -195,7 +196,8 @@ std::optional<engine::ScreenSize> screenSizeOf(const std::string& t) {
 std::optional<engine::Vector2> pointOf(const std::string& t) {
     const std::size_t comma = t.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    std::optional<double> x = parseDecimal(t.substr(0, comma)), y = parseDecimal(t.substr(comma + 1));
+    std::optional<double> x = text::parseDecimalDouble(t.substr(0, comma)),
+                          y = text::parseDecimalDouble(t.substr(comma + 1));
     if (!x || !y || !std::isfinite(float(*x)) || !std::isfinite(float(*y))) return std::nullopt;
     return engine::Vector2{float(*x), float(*y)};
 }
@@ -224,11 +226,11 @@ std::variant<Value, std::string> readRecordedValue(Kind kind, const Token& token
 std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
     const std::string& t = token.text;
     auto whole = [&](std::int64_t lo, std::int64_t hi) -> std::optional<int> {
-        std::optional<std::int64_t> v = token.quoted ? std::nullopt : parseInteger(t);
+        std::optional<std::int64_t> v = token.quoted ? std::nullopt : text::parseWhole<std::int64_t>(t);
         if (!v || *v < lo || *v > hi) return std::nullopt;
         return int(*v);
     };
-    auto decimal = [&]() { return token.quoted ? std::nullopt : parseDecimal(t); };
+    auto decimal = [&]() { return token.quoted ? std::nullopt : text::parseDecimalDouble(t); };
     constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
     switch (kind) {
         case Kind::Text: return Value(t);

@@ -86,7 +86,7 @@ public:
     bool daSiePokazacReklame = false;
 
     // Not of the design: the tutorial-again control, kept in step with the start buttons.
-    engine::ObjectRef PrzyciskStartuSamouczkaPonownie;
+    engine::ObjectRef tutorialAgainButton;
 
     void awake() override;
     void start() override;
@@ -111,7 +111,7 @@ public:
     void ZapytanieReset();
     void ZapytanieWyjdz();
     // The panel in view closes (the back key); on the main menu the exit operation runs.
-    void Wstecz();
+    void closePanelInView();
 
     // Settings.
     void ZmienUstawienieDzwiekuWykrywacza();
@@ -131,7 +131,7 @@ public:
     void TAJNE();
     engine::Routine UstawMozliweWykonaniePauzy(bool JAK);
     // The message starts the routine.
-    void UstawMozliweWykonaniePauzyPozniej(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
+    void allowPauseLater(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
 
     // Shop (shop/).
     void Kup1();
@@ -147,7 +147,7 @@ public:
     void UstawStanBaterii();
     void WczytajCzas(int c);
     void BladWczytywaniaCzasu(bool rodzaj);
-    engine::Routine PokazBladCzasu(bool rodzaj);
+    engine::Routine showTimeFailure(bool rodzaj);
     void ZapiszStanBaterii();
     void update() override;
     void onAppPause(bool paused) override;

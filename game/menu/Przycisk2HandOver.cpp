@@ -57,7 +57,7 @@ engine::Routine Przycisk2::AnimacjaLadowania2() {
 // battery would refuse.
 void Przycisk2::lateUpdate() {
     engine::GameObject* start = PrzyciskStartu.get();
-    engine::GameObject* tutorial = PrzyciskStartuSamouczkaPonownie.get();
+    engine::GameObject* tutorial = tutorialAgainButton.get();
     if (!start || !tutorial) return;
     auto* from = start->getComponent<engine::UiButton>();
     auto* to = tutorial->getComponent<engine::UiButton>();

@@ -83,7 +83,7 @@ void Przycisk2::placeDetectorMarker() {
 // Detector 0 is always owned; its buttons are left as the scene made them.
 void Przycisk2::showDetectorButtons() {
     for (int n = 1; n < kDetectorCount; ++n) {
-        bool owned = flagSet(settings(), odblokowanyWykrywaczKey(n));
+        bool owned = flagSet(settings(), unlockedDetectorKey(n));
         if (std::size_t(n) < PrzyciskiOdblokW.size())
             if (engine::GameObject* unlock = PrzyciskiOdblokW[std::size_t(n)].get()) unlock->setActive(!owned);
         if (std::size_t(n) < PrzyciskiWyboruW.size()) setInteractable(PrzyciskiWyboruW[std::size_t(n)], owned);

@@ -76,9 +76,9 @@ void Wykopywanie::awake() {
     WibracjeWlaczone = flagSet(settings(), kWibracjeWykrywacza);
 }
 
-void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
+void Wykopywanie::start() { startRoutine(beginRound()); }
 
-engine::Routine Wykopywanie::PoczatekRundy() {
+engine::Routine Wykopywanie::beginRound() {
     engine::StoredSettings& s = settings();
     if (flagSet(s, kMinimapka)) mm = true;
     if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
@@ -331,9 +331,9 @@ void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(kGameOverScene); }
 
 // ---- digging ----
 
-void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(Kopanie(other.gameObject())); }
+void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(digUp(other.gameObject())); }
 
-engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) { return DigSequence::run(*this, std::move(o)); }
+engine::Routine Wykopywanie::digUp(engine::ObjectRef o) { return DigSequence::run(*this, std::move(o)); }
 
 // ---- holes ----
 

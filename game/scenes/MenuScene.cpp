@@ -143,7 +143,7 @@ void registerMenuTemplates(engine::Engine& engine) {
     r.registerTemplate("InfoOBledzieOkienkaBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kConsentFailed); });
 }
 
-void buildMenuStartowe(Scene& scene) {
+void buildMenuScene(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
     GameObject& camera = buildCamera(scene);
     buildSurround(scene, r, camera);

@@ -12,8 +12,8 @@ inline constexpr std::string_view kCodeField = "kod";
 inline constexpr std::string_view kCodeIcon = "spriteRendererSTAN";
 inline constexpr std::string_view kCheckButton = "PRZYCISKSPRAWDZKOD";
 // Our own: where a failed upload and a failed check say why.
-inline constexpr std::string_view kUploadStatus = "StatusWysylania";
-inline constexpr std::string_view kCodeStatus = "StatusKodu";
+inline constexpr std::string_view kUploadStatus = "UploadStatus";
+inline constexpr std::string_view kCodeStatus = "CodeStatus";
 inline constexpr std::string_view kSendButton = "Slij";
 inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
 

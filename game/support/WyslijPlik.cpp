@@ -47,8 +47,8 @@ void WyslijPlik::start() {
         settings().save();
     }
     USER = settings().getString(kUser);
-    hideStatus(StatusWysylania);
-    hideStatus(StatusKodu);
+    hideStatus(uploadStatus);
+    hideStatus(codeStatus);
 }
 
 void WyslijPlik::onDisable() {
@@ -81,7 +81,7 @@ void WyslijPlik::Slij() {
 }
 
 engine::Routine WyslijPlik::slij() {
-    hideStatus(StatusWysylania);
+    hideStatus(uploadStatus);
     moveCamera(support::kMenuY);
     engine::ScreenCapture& capture = engine().services().capture();
     engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
@@ -108,7 +108,7 @@ engine::Routine WyslijPlik::slij() {
     } else {
         // Back to the support panel, which says why; the player may send again.
         moveCamera(support::kSupportPanelY);
-        showStatus(StatusWysylania, outcome);
+        showStatus(uploadStatus, outcome);
     }
     busy_ = false;
 }

@@ -50,7 +50,7 @@ void WyslijPlik::SprawdzKod() {
 engine::Routine WyslijPlik::checkCode() {
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     setInteractable(ZamknijKody, false);
-    hideStatus(StatusKodu);
+    hideStatus(codeStatus);
     auto* field = widget<engine::UiInputField>(kod);
     const std::string code = field ? field->text : std::string();
     Outcome outcome = Outcome::Wrong;
@@ -81,7 +81,7 @@ engine::Routine WyslijPlik::checkCode() {
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
     showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
-    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
+    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(codeStatus, outcome);
     busy_ = false;
     startRoutine(KONCZ());
 }
@@ -101,7 +101,7 @@ engine::Routine WyslijPlik::KONCZ() {
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     co_await engine::Wait{kCheckLockSeconds};
     showIcon(icons::kWaiting);
-    hideStatus(StatusKodu);
+    hideStatus(codeStatus);
     setInteractable(PRZYCISKSPRAWDZKOD, true);
     checkLocked_ = false;
 }

@@ -35,7 +35,7 @@ const menu::MenuPanel& Przycisk2::panelInView(engine::Vector3 at) const {
     return *inView;
 }
 
-void Przycisk2::Wstecz() {
+void Przycisk2::closePanelInView() {
     engine::GameObject* camera = kamera.get();
     if (!camera || handingOver_ || exiting_) return;
     // A support upload or a code check is running: the panels wait for it.

@@ -100,7 +100,7 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
     b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
     // Why a check failed (no internet, another error); shown by the support behaviour.
-    b.text(codes, "StatusKodu", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
+    b.text(codes, "CodeStatus", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
 
     GameObject& support = b.panel("PanelWsparcia", panelOf(Panel::Support).camera);
     b.text(support, "Wsparcie Tytul", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
@@ -115,7 +115,7 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton,
              b.send(b.support, support::msg::kZapytanieSlij));
     // Why an upload failed; shown by the support behaviour, which brings the player back here.
-    b.text(support, "StatusWysylania", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
+    b.text(support, "UploadStatus", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
     GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", panelOf(Panel::SupportWaiting).camera);
     GameObject& wait = b.text(waiting, "Wsparcie Czekaj", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
     wait.getComponent<engine::UiText>()->height = 4;

@@ -119,9 +119,6 @@ TEST(ScriptWords, TextsAndNumbersReadBackAsTheSameValues) {
         ASSERT_EQ(tokens.size(), 2u);
         EXPECT_EQ(tokens[1].text, text);
     }
-    for (float value : {0.0f, 640.0f, -3.25f, 0.1f, 1279.99951f, 1e-7f})
-        EXPECT_EQ(std::strtof(floatWord(value).c_str(), nullptr), value) << floatWord(value);
-    EXPECT_EQ(floatWord(640), "640");
     EXPECT_EQ(std::strtod(doubleWord(1.0 / 60).c_str(), nullptr), 1.0 / 60);
     for (engine::FtpStatus status : {engine::FtpStatus::Done, engine::FtpStatus::TimedOut, engine::FtpStatus::Failed})
         EXPECT_EQ(ftpStatusFromWord(ftpStatusWord(status)), status);

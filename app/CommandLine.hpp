@@ -15,6 +15,7 @@ struct ScreenOption {
 // A calendar day given with --date, for runs that must see a particular day (the April-fool one).
 struct DateOption {
     int year = 0, month = 0, day = 0;
+    int secondOfDay = 0;  // with a time given ("2024-04-01T14:05:00"), the run's starting moment
 };
 
 struct CommandLine {

@@ -30,6 +30,7 @@ public:
         inner_.share(path, mimeType, text);
     }
     engine::CalendarDay today() const override { return inner_.today(); }
+    std::tm localTime() const override { return inner_.localTime(); }
     void saveProblemReport() override {
         if (onProblemReport_) onProblemReport_();
     }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/script/Script.hpp"
+#include "common/config/ConfigTable.hpp"
 
 namespace zorvik::app {
 
 // The file names inside a bug report's folder.
 inline constexpr const char* kReportScript = "session.zs";
-inline constexpr const char* kReportConfig = "zorvik.toml";
+inline constexpr std::string_view kReportConfig = config::kConfigFileName;
 inline constexpr const char* kReportPictures = "replay-pictures";
 
 // `args` with --script, --config and --data-dir for `--replay DIR` added where not given: the

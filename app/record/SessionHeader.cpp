@@ -17,6 +17,14 @@ std::string dayText(engine::CalendarDay day) {
     return text;
 }
 
+// The device's clock at the start, as --date takes it.
+std::string momentText(const std::tm& t) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return text;
+}
+
 std::string storeLines(const engine::StoredSettings& store) {
     std::string lines;
     const nlohmann::json all = store.toJson();
@@ -47,7 +55,7 @@ SessionStart sessionStart(const CommandLine& line, engine::Platform& platform, c
     const engine::ScreenSize screen = platform.screenSize();
     SessionStart start;
     start.options = {"--seed", std::to_string(seed),
-                     "--date", dayText(services.today()),
+                     "--date", momentText(services.localTime()),
                      "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
                      "--dt", doubleWord(frameSeconds),
                      "--device-id", services.deviceId(),

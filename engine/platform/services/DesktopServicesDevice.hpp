@@ -16,7 +16,11 @@ struct DeviceOverrides {
     std::string systemLanguage;  // --system-language, an English language name
     std::string deviceId;        // --device-id
     std::optional<CalendarDay> today;  // --date
+    int secondOfDay = 0;               // with `today`: the moment the run starts, after midnight
 };
+
+// Today and the time of day now, by the machine's clock, as overrides that hold them.
+DeviceOverrides startingMoment();
 
 // The English name of a locale's language: "pl_PL.UTF-8" and "pl" give "Polish"; "C", "POSIX"
 // and unknown codes give "Unknown".
@@ -34,6 +38,9 @@ std::string chosenLanguage(const DeviceOverrides& overrides);
 
 // The overridden day, else the local clock's.
 CalendarDay chosenDay(const DeviceOverrides& overrides);
+
+// The overridden day's midnight plus the game's clock, else the local clock's time.
+std::tm chosenTime(const DeviceOverrides& overrides);
 
 // The overridden id, else the stable one.
 std::string chosenDeviceId(const DeviceOverrides& overrides, FileSystem& files);

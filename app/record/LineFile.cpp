@@ -3,8 +3,8 @@
 namespace zorvik::app {
 namespace {
 
-// Enough for a second of a busy session; a larger batch goes out at once.
-constexpr std::size_t kBatchBytes = 16 * 1024;
+// Some seconds of a busy session; a larger batch goes out at once.
+constexpr std::size_t kBatchBytes = 64 * 1024;
 
 }  // namespace
 

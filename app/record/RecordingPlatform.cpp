@@ -3,8 +3,8 @@
 namespace zorvik::app {
 namespace {
 
-// Frames between two writes of the file: a second at 60 frames/s.
-constexpr long kFramesPerFlush = 60;
+// Frames between two writes of the file: ten seconds at 60 frames/s, what a kill may lose.
+constexpr long kFramesPerFlush = 600;
 // The key that saves a bug report in a window.
 constexpr const char* kReportKey = "F12";
 

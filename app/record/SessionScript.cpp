@@ -1,6 +1,8 @@
 #include "app/record/SessionScript.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "app/record/ScriptWords.hpp"
@@ -13,17 +15,30 @@ namespace {
 // Longest run of frames in one line, when it has a length or a position per frame.
 constexpr std::size_t kLongestListedRun = 64;
 
-std::string point(engine::Vector2 p) { return text::shortestText(p.x) + " " + text::shortestText(p.y); }
+void appendWhole(std::string& out, long long value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
-std::string pointerLine(const engine::PointerEvent& e) {
-    const std::string finger = "touch " + std::to_string(e.id);
-    switch (e.kind) {
-        case engine::PointerEvent::Kind::Down: return finger + " down " + point(e.position);
-        case engine::PointerEvent::Kind::Move: return finger + " move " + point(e.position);
-        case engine::PointerEvent::Kind::Up: return finger + " up " + point(e.position);
-        case engine::PointerEvent::Kind::Cancel: return finger + " cancel " + point(e.position);
-    }
-    return finger;
+// Whole pixels, as a mouse gives them, the quick way; any other value in its shortest form.
+void appendNumber(std::string& out, float value) {
+    if (std::abs(value) < 1e9f && value == std::trunc(value)) appendWhole(out, (long long)value);
+    else out += text::shortestText(value);
+}
+
+void appendPoint(std::string& out, engine::Vector2 p, char between) {
+    appendNumber(out, p.x);
+    out += between;
+    appendNumber(out, p.y);
+}
+
+void appendPointer(std::string& out, const engine::PointerEvent& e) {
+    static constexpr const char* kinds[] = {" down ", " move ", " up ", " cancel "};
+    out += "touch ";
+    appendWhole(out, e.id);
+    out += kinds[int(e.kind)];
+    appendPoint(out, e.position, ' ');
+    out += '\n';
 }
 
 const char* navigationWord(engine::NavigationKey key) {
@@ -60,30 +75,40 @@ SessionScript::SessionScript(Sink sink, const SessionStart& start)
 }
 
 void SessionScript::frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
-    if (current_) close(std::move(*current_));
-    current_ = Frame{};
-    current_->seconds = seconds;
-    current_->otherLines = std::exchange(scriptLines_, {});
-    input(events, screen, *current_);
+    if (current_.open) close();
+    current_.open = true;
+    current_.seconds = seconds;
+    current_.onlyMoves = true;
+    current_.pointers.clear();
+    current_.otherLines.clear();
+    current_.otherLines.swap(scriptLines_);
+    input(events, screen);
 }
 
-void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen, Frame& out) {
-    if (!(screen == screen_)) out.otherLines.push_back("screen " + std::to_string(screen.width) + "x" +
-                                                       std::to_string(screen.height));
+void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen) {
+    Frame& out = current_;
+    if (!(screen == screen_))
+        out.otherLines.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
     screen_ = screen;
     for (const engine::PointerEvent& e : events.pointers) {
         if (e.fromKey) continue;  // the held key is written instead
-        out.pointerLines.push_back(pointerLine(e));
-        if (e.kind == engine::PointerEvent::Kind::Move) out.moves.push_back({e.id, e.position});
-        else out.onlyMoves = false;
+        out.pointers.push_back(e);
+        out.onlyMoves = out.onlyMoves && e.kind == engine::PointerEvent::Kind::Move;
     }
-    for (const std::string& key : heldKeys_)
-        if (!events.heldKeys.count(key)) out.otherLines.push_back("key release " + quotedWord(key));
-    for (const std::string& key : events.heldKeys)
-        if (!heldKeys_.count(key)) out.otherLines.push_back("key hold " + quotedWord(key));
-    heldKeys_ = events.heldKeys;
-    if (events.stick != stick_) out.otherLines.push_back(events.stick ? "stick " + point(*events.stick) : "stick none");
-    stick_ = events.stick;
+    if (events.heldKeys != heldKeys_) {
+        for (const std::string& key : heldKeys_)
+            if (!events.heldKeys.count(key)) out.otherLines.push_back("key release " + quotedWord(key));
+        for (const std::string& key : events.heldKeys)
+            if (!heldKeys_.count(key)) out.otherLines.push_back("key hold " + quotedWord(key));
+        heldKeys_ = events.heldKeys;
+    }
+    if (events.stick != stick_) {
+        std::string line = "stick ";
+        if (events.stick) appendPoint(line, *events.stick, ' ');
+        else line += "none";
+        out.otherLines.push_back(line);
+        stick_ = events.stick;
+    }
     if (events.backKey) out.otherLines.push_back("key back");
     for (engine::NavigationKey key : events.navigation) out.otherLines.push_back(std::string("key ") + navigationWord(key));
     for (const engine::TextEvent& e : events.text) out.otherLines.push_back(textLine(e));
@@ -93,85 +118,100 @@ void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSi
 }
 
 void SessionScript::httpReply(int serial, const std::string& error, const std::string& body) {
-    if (!current_) current_ = Frame{};
     const std::string head = "reply http " + std::to_string(serial);
-    current_->otherLines.push_back(error.empty() ? head + " ok " + quotedWord(body) : head + " fail " + quotedWord(error));
+    current_.otherLines.push_back(error.empty() ? head + " ok " + quotedWord(body) : head + " fail " + quotedWord(error));
 }
 
 void SessionScript::ftpReply(int serial, const engine::FtpResult& result) {
-    if (!current_) current_ = Frame{};
     std::string line = "reply ftp " + std::to_string(serial) + " " + ftpStatusWord(result.status) + " " +
                        quotedWord(result.detail) + " " + quotedWord(result.bytes);
     for (const std::string& name : result.names) line += " " + quotedWord(name);
-    current_->otherLines.push_back(line);
+    current_.otherLines.push_back(line);
 }
 
-bool SessionScript::extendsPaths(const Frame& frame) const {
-    if (paths_.empty() || frame.moves.size() != paths_.size()) return false;
-    return std::all_of(frame.moves.begin(), frame.moves.end(), [&](const auto& move) {
-        return paths_.count(move.first) &&
-               std::count_if(frame.moves.begin(), frame.moves.end(), [&](const auto& m) { return m.first == move.first; }) == 1;
-    });
+// Every open path's finger moves once in this frame, and no other.
+bool SessionScript::extendsPaths() const {
+    if (paths_.empty() || current_.pointers.size() != paths_.size()) return false;
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        if (current_.pointers[i].id != paths_[i].finger) return false;
+    return true;
 }
 
-void SessionScript::close(Frame frame) {
-    const bool quiet = frame.otherLines.empty() && frame.onlyMoves;
-    if (quiet && frame.moves.empty()) {
-        run_.push_back(frame.seconds);
-    } else if (quiet && extendsPaths(frame)) {
-        for (const auto& [finger, at] : frame.moves) paths_[finger].push_back(at);
-        run_.push_back(frame.seconds);
-    } else {
-        flushRun();
-        std::map<int, std::vector<engine::Vector2>> started;
-        for (const auto& [finger, at] : frame.moves) started[finger].push_back(at);
-        const bool startsPaths = quiet && std::all_of(started.begin(), started.end(), [](const auto& p) { return p.second.size() == 1; });
-        if (startsPaths) {
-            paths_ = std::move(started);
-        } else {
-            std::string lines;
-            for (const std::string& line : frame.pointerLines) lines += line + "\n";
-            for (const std::string& line : frame.otherLines) lines += line + "\n";
-            sink_(lines);
+void SessionScript::startPaths() {
+    for (const engine::PointerEvent& e : current_.pointers) {
+        if (std::any_of(paths_.begin(), paths_.end(), [&](const Path& p) { return p.finger == e.id; })) {
+            paths_.clear();  // a finger moved twice in one frame: written as lines instead
+            return;
         }
-        run_.push_back(frame.seconds);
+        paths_.push_back({e.id, {e.position}});
     }
-    const bool uniform = std::all_of(run_.begin(), run_.end(), [&](double s) { return s == frameSeconds_; });
-    if (run_.size() >= kLongestListedRun && (!paths_.empty() || !uniform)) flushRun();
 }
 
-std::string SessionScript::runLines() const {
-    std::string lines;
-    for (const auto& [finger, points] : paths_) {
-        lines += "moves " + std::to_string(finger);
-        for (engine::Vector2 p : points) lines += " " + text::shortestText(p.x) + "," + text::shortestText(p.y);
-        lines += "\n";
+void SessionScript::close() {
+    current_.open = false;
+    const bool quiet = current_.otherLines.empty() && current_.onlyMoves;
+    if (quiet && extendsPaths()) {
+        for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
+    } else if (!(quiet && current_.pointers.empty())) {
+        flushRun();
+        if (quiet) startPaths();
+        if (paths_.empty()) {
+            out_.clear();
+            for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
+            for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
+            sink_(out_);
+        }
     }
-    if (std::all_of(run_.begin(), run_.end(), [&](double s) { return s == frameSeconds_; }))
-        return lines + "frames " + std::to_string(run_.size()) + "\n";
-    lines += "timed-frames";
-    for (double s : run_) lines += " " + engine::frameMillisecondsText(s);
-    return lines + "\n";
+    extendRun(current_.seconds);
+}
+
+void SessionScript::extendRun(double seconds) {
+    run_.push_back(seconds);
+    runUniform_ = runUniform_ && seconds == frameSeconds_;
+    if (run_.size() >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
+}
+
+void SessionScript::appendRunLines(std::string& out) const {
+    for (const Path& path : paths_) {
+        out += "moves ";
+        appendWhole(out, path.finger);
+        for (engine::Vector2 p : path.points) {
+            out += ' ';
+            appendPoint(out, p, ',');
+        }
+        out += '\n';
+    }
+    if (runUniform_) {
+        out += "frames ";
+        appendWhole(out, (long long)run_.size());
+    } else {
+        out += "timed-frames";
+        for (double s : run_) {
+            out += ' ';
+            engine::appendFrameMilliseconds(out, s);
+        }
+    }
+    out += '\n';
 }
 
 void SessionScript::flushRun() {
     if (run_.empty()) return;
-    sink_(runLines());
+    out_.clear();
+    appendRunLines(out_);
+    sink_(out_);
     run_.clear();
+    runUniform_ = true;
     paths_.clear();
 }
 
 std::string SessionScript::unfinished() const {
     std::string lines;
-    SessionScript copy = *this;
-    copy.sink_ = [&lines](std::string_view more) { lines += more; };
-    copy.current_.reset();
-    copy.flushRun();
+    if (!run_.empty()) appendRunLines(lines);
     return lines;
 }
 
 void SessionScript::finish() {
-    if (current_) close(std::move(*std::exchange(current_, std::nullopt)));
+    if (current_.open) close();
     flushRun();
     std::string lines;
     for (const std::string& line : std::exchange(scriptLines_, {})) lines += line + "\n";

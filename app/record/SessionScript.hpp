@@ -47,28 +47,38 @@ public:
     std::string unfinished() const;
 
 private:
+    // The frame now running: what came in so far. Kept between frames so nothing is allocated
+    // for a frame like the one before.
     struct Frame {
+        bool open = false;
         double seconds = 0;
-        std::vector<std::string> pointerLines;  // the pointer events, in their order
-        std::vector<std::string> otherLines;    // every other input, and the replies
-        std::vector<std::pair<int, engine::Vector2>> moves;
-        bool onlyMoves = true;                  // every pointer event was a move
+        std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
+        std::vector<std::string> otherLines;         // every other input, and the replies
+        bool onlyMoves = true;                       // every pointer event was a move
     };
-    void close(Frame frame);
-    bool extendsPaths(const Frame& frame) const;
+    struct Path {
+        int finger;
+        std::vector<engine::Vector2> points;
+    };
+    void close();
+    bool extendsPaths() const;
+    void startPaths();
+    void extendRun(double seconds);
     void flushRun();
-    std::string runLines() const;
-    void input(const engine::PlatformEvents& events, engine::ScreenSize screen, Frame& out);
+    void appendRunLines(std::string& out) const;
+    void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
 
     Sink sink_;
     double frameSeconds_;
-    std::optional<Frame> current_;
-    std::vector<double> run_;                           // lengths of the frames of the open run
-    std::map<int, std::vector<engine::Vector2>> paths_;  // fingers moving on every frame of it
+    Frame current_;
+    std::vector<double> run_;   // lengths of the frames of the open run
+    bool runUniform_ = true;    // every one of them is the header's
+    std::vector<Path> paths_;   // fingers moving on every frame of the run
     engine::ScreenSize screen_;
     std::set<std::string> heldKeys_;
     std::optional<engine::Vector2> stick_;
     std::vector<std::string> scriptLines_;
+    std::string out_;           // lines on their way to the sink
 };
 
 }  // namespace zorvik::app

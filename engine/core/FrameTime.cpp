@@ -1,5 +1,6 @@
 #include "engine/core/FrameTime.hpp"
 
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -11,15 +12,21 @@ double ofUnits(long long units) { return double(units) / kFrameTimeUnitsPerSecon
 
 double quantisedFrameSeconds(double seconds) { return ofUnits(std::llround(seconds * kFrameTimeUnitsPerSecond)); }
 
-std::string frameMillisecondsText(double seconds) {
+void appendFrameMilliseconds(std::string& out, double seconds) {
     const long long units = std::llround(seconds * kFrameTimeUnitsPerSecond);
-    std::string text = std::to_string(units / 100);
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, units / 100).ptr);
     const long long hundredths = units % 100;
     if (hundredths != 0) {
-        text += '.';
-        text += char('0' + hundredths / 10);
-        if (hundredths % 10 != 0) text += char('0' + hundredths % 10);
+        out += '.';
+        out += char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) out += char('0' + hundredths % 10);
     }
+}
+
+std::string frameMillisecondsText(double seconds) {
+    std::string text;
+    appendFrameMilliseconds(text, seconds);
     return text;
 }
 

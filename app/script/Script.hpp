@@ -30,7 +30,8 @@ struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
-// A key held down from the next frame until its release, as in a window ("W", "Space", "E").
+// A key of the keyboard or gamepad held down until released, by the name the window gives it
+// ("Up", "Space", "E"; the gamepad's "StickUp", "PadA"): the game's key touches read it.
 struct KeyHold { std::string key; };
 struct KeyRelease { std::string key; };
 // A gamepad's left stick from the next frame on; nothing: the gamepad is gone.

@@ -9,6 +9,7 @@
 #include "app/script/Expectations.hpp"
 #include "app/script/JsonOutput.hpp"
 #include "app/script/SceneDump.hpp"
+#include "common/text/Numbers.hpp"
 #include "app/script/ScreenPoint.hpp"
 #include "common/text/Numbers.hpp"
 #include "app/record/ReplayNetwork.hpp"
@@ -113,14 +114,6 @@ struct ScriptRunner::Executor {
         path.insert(path.end(), c.points.begin(), c.points.end());
         return {};
     }
-    Failure operator()(const cmd::KeyHold& c) const {
-        r.platform_.holdKey(c.key);
-        return {};
-    }
-    Failure operator()(const cmd::KeyRelease& c) const {
-        r.platform_.releaseKey(c.key);
-        return {};
-    }
     Failure operator()(const cmd::Stick& c) const {
         r.platform_.setStick(c.at);
         return {};
@@ -161,6 +154,14 @@ struct ScriptRunner::Executor {
     }
     Failure operator()(const cmd::KeyBack&) const {
         r.platform_.backKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyHold& c) const {
+        r.platform_.holdKey(c.key);
+        return {};
+    }
+    Failure operator()(const cmd::KeyRelease& c) const {
+        r.platform_.releaseKey(c.key);
         return {};
     }
     Failure operator()(const cmd::KeyBackspace&) const {
@@ -267,7 +268,7 @@ std::optional<std::string> ScriptRunner::tooManyFrames(const Script& script) con
     for (const ScriptLine& line : script.lines)
         if (framesOf(line.command) > kMostFramesPerLine)
             return "line " + std::to_string(line.line) + " (" + line.source + "): runs more than " +
-                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(float(frameSeconds_)) + " s";
+                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(frameSeconds_) + " s";
     return std::nullopt;
 }
 

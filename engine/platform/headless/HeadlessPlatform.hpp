@@ -2,6 +2,7 @@
 // The platform of tests and scripted runs: no window, a fixed frame time, input queued by the
 // driver, and frames drawn in software by the same drawing code as the window, for screenshots.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Platform.hpp"
@@ -49,13 +50,14 @@ public:
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
     void pointerCancel(int id, float x, float y);
-    // A key held from the next frame on, and let go; bound keys hold touches as in a window.
-    void holdKey(const std::string& name) { heldKeys_.insert(name); }
-    void releaseKey(const std::string& name) { heldKeys_.erase(name); }
-    void setKeyTouches(KeyTouches keys) { keys_ = std::move(keys); }
     // A gamepad's left stick from the next frame on; nothing: no gamepad.
     void setStick(std::optional<Vector2> stick) { stick_ = stick; }
     void backKey() { queued_.backKey = true; }
+    // Keys standing in for fingers, as a window's keyboard and gamepad give them (KeyTouches):
+    // held from this call until released.
+    void setKeyTouches(KeyTouches keys) { keys_ = std::move(keys); }
+    void holdKey(std::string name) { heldKeys_.insert(std::move(name)); }
+    void releaseKey(const std::string& name) { heldKeys_.erase(name); }
     void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     // Typing for the focused input field.
     void typeText(std::string utf8) { queued_.text.push_back({TextEvent::Kind::Typed, std::move(utf8)}); }

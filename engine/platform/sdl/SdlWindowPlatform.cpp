@@ -149,9 +149,11 @@ PlatformEvents SdlWindowPlatform::poll() {
         parts_->events.setSizes(points, screenSize());
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
-    out.heldKeys = parts_->events.heldKeys();
-    for (const PointerEvent& e : parts_->keys.update(out.heldKeys, screenSize())) out.pointers.push_back(e);
     GamepadState pad = parts_->gamepad.state();
+    std::set<std::string> held = parts_->events.heldKeys();
+    if (pad.connected) addGamepadKeys(held, pad.leftStick, pad.held(GamepadButton::South));
+    for (const PointerEvent& e : parts_->keys.update(held, screenSize())) out.pointers.push_back(e);
+    out.heldKeys = std::move(held);
     addGamepadNavigation(parts_->lastPad, pad, out);
     parts_->lastPad = pad;
     if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;

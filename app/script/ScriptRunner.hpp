@@ -16,6 +16,11 @@
 // `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
 // Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
 //
+// A recording's lines: `timed-frames` runs one frame per length given; `moves` queues a point a
+// frame for a held finger; `key hold`/`key release`, `stick` and `screen` change what the platform
+// reports from the next frame on; `reply` hands a recorded network reply to the replayed network
+// (only with `network replay`, which, like `option`, the driver reads before the run starts).
+//
 // Only the frames a `screenshot` captures are drawn (the last frame run before it, whatever lines
 // that run no frames, like `frames 0`, come between); drawing is most of
 // a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.

@@ -223,6 +223,22 @@ class RecordReplay(unittest.TestCase):
                          json.loads((report / "settings.json").read_text(encoding="utf-8")))
         self.assertGreaterEqual(len(list((report / "replay-pictures").glob("frame-*.png"))), 3)
 
+    def test_the_bug_report_button_shows_and_saves_on_a_developer_device_only(self):
+        developer = "0123456789abcdef0123456789abcdef"
+        config = self.work / "developer.toml"
+        config.write_text(f'[developer]\ndevice_ids = ["{developer}"]\n', encoding="utf-8")
+        for device, shown in ((developer, True), ("fedcba9876543210fedcba9876543210", False)):
+            with self.subTest(shown=shown):
+                data = self.work / f"data-{shown}"
+                script = "frames 60\n" + ("tap-object SaveBugReport\nframes 5\n" if shown else "expect missing SaveBugReport\n")
+                (self.work / "button.zs").write_text(script, encoding="utf-8")
+                played = subprocess.run([ZORVIK, "--headless", "--data-dir", str(data), "--config", str(config),
+                                         "--device-id", device, "--scene", "Menu Startowe", "--record",
+                                         str(self.work / f"button-{shown}.zs"), "--script", str(self.work / "button.zs")],
+                                        capture_output=True, text=True, timeout=120)
+                self.assertEqual(played.returncode, 0, played.stderr[-2000:])
+                self.assertEqual((data / "bug-reports" / "report-1" / "session.zs").is_file(), shown)
+
 
 if __name__ == "__main__":
     ZORVIK, SCORES, SCENARIOS = sys.argv[1], sys.argv[2], Path(sys.argv[3])

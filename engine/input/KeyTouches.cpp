@@ -12,9 +12,9 @@ std::vector<PointerEvent> KeyTouches::update(const std::set<std::string>& held, 
         std::optional<Vector2> at;
         if (pressed) at = b.drag ? b.drag(screen, held) : b.point ? b.point(screen) : std::nullopt;
         std::optional<Vector2>& was = down_[i];
-        if (was && !at) events.push_back({PointerEvent::Kind::Up, b.fingerId, *was});
-        else if (!was && at) events.push_back({PointerEvent::Kind::Down, b.fingerId, *at});
-        else if (was && at && !(*was == *at)) events.push_back({PointerEvent::Kind::Move, b.fingerId, *at});
+        if (was && !at) events.push_back({PointerEvent::Kind::Up, b.fingerId, *was, true});
+        else if (!was && at) events.push_back({PointerEvent::Kind::Down, b.fingerId, *at, true});
+        else if (was && at && !(*was == *at)) events.push_back({PointerEvent::Kind::Move, b.fingerId, *at, true});
         was = at;
     }
     return events;

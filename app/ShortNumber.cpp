@@ -1,16 +1,10 @@
 #include "app/ShortNumber.hpp"
 
-#include <charconv>
-
 #include "engine/core/DecimalText.hpp"
 
 namespace zorvik::app {
 
-std::string shortNumber(float value) {
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
+std::string shortNumber(float value) { return engine::shortestDecimal(value); }
 
 double tidyNumber(float value) {
     std::string text = shortNumber(value);

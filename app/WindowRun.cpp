@@ -2,11 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/FrameLoop.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 
 namespace zorvik::app {
@@ -29,19 +32,38 @@ void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
     engine::Log::info(line);
 }
 
-int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
-          const GameDefinition& game) {
-    GameHost host(platform, *startup.settings, game);
-    std::optional<std::string> scene = host.startScene(line);
-    if (!scene) return 2;
-    engine::Engine& engine = host.engine();
-    if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
-    engine.startWith(*scene);
-    const auto began = std::chrono::steady_clock::now();
+// Everything the frames use; in a browser it outlives runWindow (see FrameLoop.hpp).
+struct WindowSession {
+    WindowSession(std::unique_ptr<engine::SdlWindowPlatform> p, Startup s, const GameDefinition& g)
+        : startup(std::move(s)), platform(std::move(p)), game(g), host(*platform, *startup.settings, game) {}
+    // Declared first so it goes last: the platform holds its files.
+    Startup startup;
+    std::unique_ptr<engine::SdlWindowPlatform> platform;
+    GameDefinition game;
+    GameHost host;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     long frames = 0;
-    for (; !engine.quitRequested(); ++frames) engine.step();
-    startup.settings->save();
-    logFrameRate(frames, std::chrono::steady_clock::now() - began);
+};
+
+int runOn(std::unique_ptr<engine::SdlWindowPlatform> platform, const CommandLine& line, Startup& startup,
+          const GameDefinition& game) {
+    auto session = std::make_shared<WindowSession>(std::move(platform), std::move(startup), game);
+    std::optional<std::string> scene = session->host.startScene(line);
+    if (!scene) return 2;
+    engine::Engine& engine = session->host.engine();
+    if (game.keyTouches) session->platform->setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
+    engine.startWith(*scene);
+    engine::runFrames(
+        [session] {
+            if (session->host.engine().quitRequested()) return false;
+            session->host.engine().step();
+            ++session->frames;
+            return true;
+        },
+        [session] {
+            session->startup.settings->save();
+            logFrameRate(session->frames, std::chrono::steady_clock::now() - session->began);
+        });
     return 0;
 }
 
@@ -57,7 +79,7 @@ int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& g
                            ". Run with --headless to play without a window.");
         return 1;
     }
-    return runOn(*platform, line, startup, game);
+    return runOn(std::move(platform), line, startup, game);
 }
 
 }  // namespace zorvik::app

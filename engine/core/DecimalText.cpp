@@ -1,6 +1,9 @@
 #include "engine/core/DecimalText.hpp"
 
 #include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <locale>
 #include <sstream>
@@ -62,5 +65,39 @@ std::optional<T> parse(std::string_view text) {
 std::optional<double> parseDecimalDouble(std::string_view text) { return parse<double>(text); }
 
 std::optional<float> parseDecimalFloat(std::string_view text) { return parse<float>(text); }
+
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+
+std::string generalDecimal(float value, int significant) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*g", significant, double(value));
+    return text;
+}
+
+std::string shortestDecimal(float value) {
+    if (!std::isfinite(value)) return generalDecimal(value, 1);
+    // Nine significant digits always read back as the same float.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::string text = generalDecimal(value, digits);
+        if (std::strtof(text.c_str(), nullptr) == value) return text;
+    }
+    return generalDecimal(value, 9);
+}
+
+#else
+
+std::string generalDecimal(float value, int significant) {
+    char text[48];
+    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant).ptr;
+    return std::string(text, end);
+}
+
+std::string shortestDecimal(float value) {
+    char text[48];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+#endif
 
 }  // namespace engine

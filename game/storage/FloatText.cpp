@@ -1,6 +1,5 @@
 #include "game/storage/FloatText.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,12 +7,7 @@
 
 namespace zorvik {
 
-std::string formatFloat(float value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-    (void)error;  // 32 characters hold any float in this form
-    return std::string(text, end);
-}
+std::string formatFloat(float value) { return engine::generalDecimal(value, 7); }
 
 std::optional<float> parseFloat(std::string_view text) {
     // The texts formatFloat writes for what is not a finite number.

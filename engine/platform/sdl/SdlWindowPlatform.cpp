@@ -177,7 +177,10 @@ void SdlWindowPlatform::paceFrame() {
 }
 
 double SdlWindowPlatform::frameDelta() {
+#ifndef __EMSCRIPTEN__
+    // A browser calls each frame at its display's pace; a wait here would only block the page.
     paceFrame();
+#endif
     const Uint64 now = SDL_GetPerformanceCounter();
     // The first frame has nothing to measure; it is given a typical display refresh.
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60

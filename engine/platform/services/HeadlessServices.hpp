@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/core/Services.hpp"
-#include "engine/platform/services/CurlHttp.hpp"
-#include "engine/platform/services/CurlFtp.hpp"
+#include "engine/platform/services/PlatformNetwork.hpp"
 #include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
@@ -51,12 +50,12 @@ private:
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
-    CurlFtp ftp_;
+    PlatformFtp ftp_;
     FrameCapture capture_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
-    CurlHttp http_;
+    PlatformHttp http_;
     std::vector<ShareRequest> shares_;
 };
 

@@ -12,6 +12,9 @@
 #include <utility>
 
 #include "engine/core/Log.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.hpp"
+#endif
 
 namespace engine {
 namespace {
@@ -109,7 +112,12 @@ bool PosixFileSystem::exists(const std::string& name) {
 bool PosixFileSystem::remove(const std::string& name) {
     if (!acceptName(name)) return false;
     const std::string path = pathOf(name);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+#ifdef __EMSCRIPTEN__
+        browser::syncStorage();
+#endif
+        return true;
+    }
     if (errno != ENOENT) logFailure("remove", path);
     return false;
 }
@@ -154,6 +162,11 @@ PosixFileSystem::Outcome PosixFileSystem::writeTemp(const std::string& tempPath,
 
 // The rename is durable only once the folder's entry is on the device.
 bool PosixFileSystem::syncFolder() {
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder lives in memory until the page writes it to IndexedDB.
+    browser::syncStorage();
+    return true;
+#endif
     FileDescriptor folder(::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid() && ::fsync(folder.get()) == 0) return true;
     logFailure("folder sync", dataDir_);

@@ -1,0 +1,24 @@
+#pragma once
+// What the page's browser offers the game beyond SDL: the vibration call, the kind of device,
+// the share dialog (or a download), and the sync of the data folder to the browser's storage.
+#include <string>
+
+namespace engine::browser {
+
+// False when the browser has no vibration (a desktop's never has).
+bool vibrate(int milliseconds);
+
+// "Handheld" on a touch-first screen (coarse pointer), else "Desktop".
+std::string deviceKind();
+
+// The user agent, for the support report.
+std::string userAgent();
+
+// The file through the browser's share dialog where there is one, else as a download.
+void share(const std::string& path, const std::string& mimeType, const std::string& text);
+
+// Writes the data folder's changes to IndexedDB in the background; calls made while a sync runs
+// are gathered into one more sync after it (the page's zorvikStorage, web/shell/storage.js).
+void syncStorage();
+
+}  // namespace engine::browser

@@ -1,0 +1,136 @@
+// The page around the game: what main() is started with, the data folder in IndexedDB, the
+// sound's start on the first touch, the full-screen control and the share dialog.
+"use strict";
+
+const kDataDir = "/zorvik";
+
+// Saves to IndexedDB. A write counts as kept once the sync after it has finished; while one runs,
+// further writes are gathered into a single sync after it.
+const zorvikStorage = {
+  running: false,
+  again: false,
+  problem: null, // why the browser's storage cannot be used (private mode, quota), or null
+  completed: 0,  // syncs finished
+  sync() {
+    if (this.running) {
+      this.again = true;
+      return;
+    }
+    this.running = true;
+    FS.syncfs(false, (error) => {
+      this.running = false;
+      if (error) this.fail(error);
+      else this.completed++;
+      if (this.again) {
+        this.again = false;
+        this.sync();
+      }
+    });
+  },
+  settled() { return !this.running && !this.again; },
+  fail(error) {
+    if (!this.problem) console.warn("zorvik: the browser's storage cannot be used: " + error);
+    this.problem = String(error);
+  },
+  // Reads what an earlier visit kept, before main() starts.
+  mount() {
+    FS.mkdir(kDataDir);
+    try {
+      FS.mount(IDBFS, {}, kDataDir);
+    } catch (error) {
+      this.fail(error);
+      return;
+    }
+    addRunDependency("zorvik-storage");
+    FS.syncfs(true, (error) => {
+      if (error) this.fail(error);
+      removeRunDependency("zorvik-storage");
+    });
+  },
+};
+
+function zorvikShare(path, type, text) {
+  const name = path.split("/").pop();
+  const file = new File([FS.readFile(path)], name, { type });
+  if (navigator.canShare && navigator.canShare({ files: [file] })) {
+    navigator.share({ files: [file], text }).catch(() => {});
+    return;
+  }
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(file);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// Options from the address: ?lang=English&device=ID&script=NAME (a script beside the page,
+// run headless as `zorvik --headless --script`).
+function zorvikArguments(params) {
+  const args = ["--data-dir", kDataDir, "--config", "/web.toml"];
+  if (params.has("lang")) args.push("--system-language", params.get("lang"));
+  if (params.has("device")) args.push("--device-id", params.get("device"));
+  if (params.has("seed")) args.push("--seed", params.get("seed"));
+  if (params.has("date")) args.push("--date", params.get("date"));
+  if (params.has("script")) args.push("--headless", "--script", "/script.zs");
+  return args;
+}
+
+// The score server is the page's own origin, unless the address names another.
+function zorvikConfig(params) {
+  const scores = params.get("scores") || new URL("./", location.href).origin + "/";
+  return "[scores]\nbase_address = " + JSON.stringify(scores) + "\n";
+}
+
+const zorvikParams = new URLSearchParams(location.search);
+const zorvikStarted = performance.now();
+var Module = {
+  canvas: document.getElementById("canvas"),
+  arguments: zorvikArguments(zorvikParams),
+  print: (text) => console.log(text),
+  // The game's log: its warnings are not the page's errors.
+  printErr: (text) => console.warn(text),
+  preRun: [
+    () => {
+      FS.writeFile("/web.toml", zorvikConfig(zorvikParams));
+      zorvikStorage.mount();
+      if (zorvikParams.has("script")) {
+        addRunDependency("zorvik-script");
+        fetch(zorvikParams.get("script"))
+          .then((reply) => (reply.ok ? reply.text() : Promise.reject(new Error("status " + reply.status))))
+          .then((text) => FS.writeFile("/script.zs", text))
+          .catch((error) => console.error("zorvik: cannot read the script: " + error))
+          .finally(() => removeRunDependency("zorvik-script"));
+      }
+    },
+  ],
+  // main() has returned: a headless script has run to its end; a window plays on in frames.
+  postRun: [() => { window.zorvikMainReturned = true; }],
+};
+
+// The store as the data folder holds it now, for tests and the curious.
+function zorvikStore() {
+  return FS.readFile(kDataDir + "/settings.json", { encoding: "utf8" });
+}
+
+// A phone starts sound only inside a touch's own handler; SDL's audio context waits for one.
+function resumeSound() {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === "suspended") context.resume();
+}
+for (const name of ["touchend", "pointerup", "click", "keydown"])
+  document.addEventListener(name, resumeSound, { capture: true, passive: true });
+
+// Leaving while a save is still being written asks first; hiding the page writes at once.
+addEventListener("beforeunload", (event) => {
+  if (!zorvikStorage.settled()) event.preventDefault();
+});
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "hidden" && typeof FS !== "undefined") zorvikStorage.sync();
+});
+
+const fullscreenButton = document.getElementById("fullscreen");
+fullscreenButton.hidden = !document.fullscreenEnabled;
+fullscreenButton.addEventListener("click", () => {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else document.documentElement.requestFullscreen().catch(() => {});
+});

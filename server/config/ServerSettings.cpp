@@ -30,6 +30,7 @@ constexpr std::array kSettings = {
     Setting{"server", "tls_key", &ServerSettings::tlsKey},
     Setting{"server", "worker_threads", &ServerSettings::workerThreads},
     Setting{"server", "database_connections", &ServerSettings::databaseConnections},
+    Setting{"server", "play_folder", &ServerSettings::playFolder},
 };
 
 using Problem = std::optional<std::string>;

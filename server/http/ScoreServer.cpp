@@ -52,6 +52,7 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
       log_(log),
       paths_(settings.scriptSuffix),
       tls_(!settings.tlsCertificate.empty()),
+      play_(settings.playFolder.empty() ? nullptr : std::make_unique<StaticFiles>(settings.playFolder)),
       http_(makeServer(settings)) {
     const auto threads = static_cast<std::size_t>(settings.workerThreads);
     http_->new_task_queue = [threads] { return new GrowingPool(threads, kMostRequestThreads, kIdleThreadLimit); };
@@ -97,6 +98,8 @@ void ScoreServer::answer(const httplib::Request& request, httplib::Response& res
         else answerPage(request, response);
         return;
     }
+    if (play_ && (request.path.starts_with(kPlayPath) || request.path + "/" == kPlayPath))
+        return answerPlay(request, response);
     const ScriptInfo* script = paths_.find(request.path);
     if (!script) {
         response.status = 404;
@@ -122,6 +125,25 @@ void ScoreServer::answerScript(const ScriptInfo& script, const httplib::Request&
         case Script::BestTen: return answerBestTen(response);
         case Script::AllPlayers: return answerAllPlayers(request, response);
     }
+}
+
+void ScoreServer::answerPlay(const httplib::Request& request, httplib::Response& response) {
+    if (request.path.size() < kPlayPath.size()) {
+        response.status = 301;
+        response.set_header("Location", std::string(kPlayPath));
+        return;
+    }
+    const StaticReply reply = play_->answer(request.method, std::string_view(request.path).substr(kPlayPath.size()),
+                                            request.get_header_value("Accept-Encoding"),
+                                            request.get_header_value("If-None-Match"));
+    response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", std::string(kPlayPath) + reply.location);
+    if (reply.etag.empty()) return;
+    response.set_header("ETag", reply.etag);
+    response.set_header("Vary", "Accept-Encoding");
+    response.set_header("Cache-Control", "no-cache");
+    if (reply.gzip) response.set_header("Content-Encoding", "gzip");
+    if (reply.body) sendShared(response, reply.body, reply.type.c_str());
 }
 
 void ScoreServer::answerBestTen(httplib::Response& response) {

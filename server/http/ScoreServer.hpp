@@ -7,6 +7,7 @@
 
 #include "server/config/ServerSettings.hpp"
 #include "server/http/RequestLog.hpp"
+#include "server/http/StaticFiles.hpp"
 #include "server/protocol/ScoreService.hpp"
 #include "server/protocol/Scripts.hpp"
 
@@ -17,6 +18,9 @@ struct Response;
 }  // namespace httplib
 
 namespace zorvik::scores {
+
+// Where the browser game is served: "/play/" and below.
+inline constexpr std::string_view kPlayPath = "/play/";
 
 // Form bodies are a few hundred bytes; anything larger is refused with 413.
 inline constexpr std::size_t kBodyCap = 4096;
@@ -41,12 +45,15 @@ private:
     void answerBestTen(httplib::Response& response);
     void answerAllPlayers(const httplib::Request& request, httplib::Response& response);
     void answerPage(const httplib::Request& request, httplib::Response& response);
+    void answerPlay(const httplib::Request& request, httplib::Response& response);
     void logRequest(const httplib::Request& request, const httplib::Response& response);
 
     ScoreService& service_;
     RequestLog& log_;
     ScriptPaths paths_;
     bool tls_ = false;
+    // The browser game at kPlayPath, when server.play_folder names its folder.
+    std::unique_ptr<StaticFiles> play_;
     std::unique_ptr<httplib::Server> http_;
     int listenSocket_ = -1;
 };

@@ -8,8 +8,10 @@
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
+#include "app/PageAnswers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/FrameLoop.hpp"
+#include "engine/platform/sdl/PageQueries.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 
 namespace zorvik::app {
@@ -53,6 +55,9 @@ int runOn(std::unique_ptr<engine::SdlWindowPlatform> platform, const CommandLine
     engine::Engine& engine = session->host.engine();
     if (game.keyTouches) session->platform->setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
     engine.startWith(*scene);
+    engine::answerPageQueries([session](const std::string& question) {
+        return pageAnswer(session->host.engine(), question);
+    });
     engine::runFrames(
         [session] {
             if (session->host.engine().quitRequested()) return false;

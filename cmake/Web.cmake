@@ -65,6 +65,7 @@ set_target_properties(zorvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZORVIK_WEB_SI
 target_link_options(zorvik PRIVATE
   # SDL and its libraries are ours, never emscripten's ports (they would download).
   -sUSE_SDL=0 -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=ccall
   # Without these SDL's audio cannot open (Mix_OpenAudio fails); a file keeps the "$" unquoted.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
   "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/sprites@/assets/sprites"

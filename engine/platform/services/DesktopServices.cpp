@@ -36,7 +36,7 @@ DeviceFacts DesktopServices::deviceFacts() const {
     f.graphics = std::string("SDL video, ") + (driver ? driver : "no driver");
     f.canVibrate = gamepad_.rumble(0);  // a rumble of no length tells whether it can
 #ifdef __EMSCRIPTEN__
-    f.canVibrate = f.canVibrate || browser::vibrate(0);
+    f.canVibrate = f.canVibrate || browser::canVibrate();
 #endif
     return f;
 }

@@ -9,8 +9,12 @@ namespace engine::browser {
 namespace {
 
 // clang-format off
+EM_JS(int, jsCanVibrate, (), { return typeof navigator.vibrate === "function" ? 1 : 0; });
+
+// Browsers refuse vibration until the page's first touch, with an error in the console.
 EM_JS(int, jsVibrate, (int ms), {
-    return typeof navigator.vibrate === "function" && navigator.vibrate(ms) ? 1 : 0;
+    const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    return typeof navigator.vibrate === "function" && touched && navigator.vibrate(ms) ? 1 : 0;
 });
 
 EM_JS(char*, jsDeviceKind, (), {
@@ -35,6 +39,8 @@ std::string taken(char* text) {
 }  // namespace
 
 bool vibrate(int milliseconds) { return jsVibrate(milliseconds) != 0; }
+
+bool canVibrate() { return jsCanVibrate() != 0; }
 
 std::string deviceKind() { return taken(jsDeviceKind()); }
 

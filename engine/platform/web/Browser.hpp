@@ -5,8 +5,11 @@
 
 namespace engine::browser {
 
-// False when the browser has no vibration (a desktop's never has).
+// False when the browser has no vibration (a desktop's never has) or refuses it (before the
+// first touch).
 bool vibrate(int milliseconds);
+// Whether the browser offers vibration at all; asks without vibrating.
+bool canVibrate();
 
 // "Handheld" on a touch-first screen (coarse pointer), else "Desktop".
 std::string deviceKind();

@@ -63,8 +63,9 @@ function zorvikShare(path, type, text) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// Options from the address: ?lang=English&device=ID&script=NAME (a script beside the page,
-// run headless as `zorvik --headless --script`).
+// Options from the address: ?lang=English&device=ID&seed=N&date=YYYY-MM-DD&script=NAME (a
+// script beside the page, run headless as `zorvik --headless --script`), and args=OPTIONS, more
+// options of the command line split at spaces (`--scene POZIOM1 --screen 640x360`).
 function zorvikArguments(params) {
   const args = ["--data-dir", kDataDir, "--config", "/web.toml"];
   if (params.has("lang")) args.push("--system-language", params.get("lang"));
@@ -72,6 +73,7 @@ function zorvikArguments(params) {
   if (params.has("seed")) args.push("--seed", params.get("seed"));
   if (params.has("date")) args.push("--date", params.get("date"));
   if (params.has("script")) args.push("--headless", "--script", "/script.zs");
+  if (params.has("args")) args.push(...params.get("args").split(" ").filter((word) => word));
   return args;
 }
 
@@ -110,6 +112,11 @@ var Module = {
 // The store as the data folder holds it now, for tests and the curious.
 function zorvikStore() {
   return FS.readFile(kDataDir + "/settings.json", { encoding: "utf8" });
+}
+
+// The running game's answer to a question (app/PageAnswers.hpp), for tests and the curious.
+function zorvikQuery(question) {
+  return Module.ccall("zorvik_query", "string", ["string"], [question]);
 }
 
 // A phone starts sound only inside a touch's own handler; SDL's audio context waits for one.

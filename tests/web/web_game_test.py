@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The browser game in Debian's headless Chromium, with a phone's screen and touch, served by a
+zorvik-scores of this build on a free loopback port.
+
+Usage: web_game_test.py ZORVIK-SCORES SITE-FOLDER ZORVIK WORK-FOLDER
+(ZORVIK, the desktop game, runs the same script as the page for the comparison of stores.)
+Screenshots are kept in WORK-FOLDER.
+"""
+import io
+import json
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from browser import PHONE, Browser, ScoreServer  # noqa: E402
+
+SERVER, SITE, GAME, WORK = (Path(a).resolve() for a in sys.argv[1:5])
+MENU_LOADED = 'Scene \\"Menu Startowe\\" loaded'
+ROUND_LOADED = 'Scene \\"POZIOM1\\" loaded'
+# The main menu's controls, each of which must show whole whichever way the phone is held.
+MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OtworzSklep",
+                      "OtworzUstawienia", "OtworzStatystyki", "OtworzWsparcie", "ZapytanieWyjdz"]
+SCRIPTS = Path(__file__).resolve().parent / "scripts"
+
+
+def is_button_orange(pixel):
+    r, g, b = pixel[:3]
+    return r > 150 and 80 < g < 230 and b < 140 and r > b + 60
+
+
+def orange_share(shot, x, y, ratio):
+    """The share of a button's orange in the box of 40 x 8 page pixels around a page point (the
+    caption in its middle is dark)."""
+    box = [shot.getpixel((int((x + dx) * ratio), int((y + dy) * ratio)))
+           for dx in range(-20, 21, 2) for dy in range(-4, 5, 2)
+           if 0 <= (x + dx) * ratio < shot.size[0] and 0 <= (y + dy) * ratio < shot.size[1]]
+    return sum(map(is_button_orange, box)) / len(box)
+
+
+class WebGameTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        WORK.mkdir(parents=True, exist_ok=True)
+        cls.server = ScoreServer(str(SERVER), SITE, WORK / "server")
+        cls.play = cls.server.origin + "/play/"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.profile = tempfile.TemporaryDirectory(prefix="zorvik-chromium-")
+        self.browser = Browser(self.profile.name)
+
+    def tearDown(self):
+        self.browser.quit()
+        self.profile.cleanup()
+
+    def open_menu(self, query="lang=English"):
+        self.browser.open(self.play + "?" + query)
+        self.assertTrue(self.browser.wait_for_log(MENU_LOADED), "the menu never loaded")
+        # Its first frames lay the panel out.
+        time.sleep(1)
+
+    def test_page_loads_the_menu_without_console_errors(self):
+        self.open_menu()
+        self.browser.screenshot(WORK / "menu-landscape.png")
+        self.assertEqual(self.browser.errors(), [])
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 0")
+
+    def test_a_touch_on_start_plays_a_round(self):
+        for width, height in ((PHONE["width"], PHONE["height"]), (PHONE["height"], PHONE["width"])):
+            with self.subTest(held=f"{width}x{height}"):
+                self.browser.hold(width, height)
+                self.open_menu(f"lang=English&device=round-{width}")
+                self.browser.touch_object("PrzyciskStartu")
+                self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+                self.assertTrue(self.browser.wait_until("return zorvikQuery('scene').includes('\"Lopata\"')"))
+                # The round goes on in frames: its clock runs.
+                first = self.round_clock()
+                time.sleep(2)
+                self.assertNotEqual(self.round_clock(), first)
+                self.browser.screenshot(WORK / f"round-{width}x{height}.png")
+                self.assertEqual(self.browser.errors(), [])
+
+    def round_clock(self):
+        return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")
+
+    def test_a_turned_phone_shows_every_main_menu_control(self):
+        self.open_menu("lang=English&device=turned")
+        for width, height in ((PHONE["height"], PHONE["width"]), (PHONE["width"], PHONE["height"])):
+            with self.subTest(held=f"{width}x{height}"):
+                self.browser.hold(width, height)
+                time.sleep(1)
+                shot = Image.open(io.BytesIO(self.browser.screenshot(WORK / f"menu-turned-{width}x{height}.png")))
+                scene = self.browser.scene()
+                self.assertEqual(shot.size, (round(width * PHONE["ratio"]), round(height * PHONE["ratio"])))
+                for name in MAIN_MENU_CONTROLS:
+                    record = next(o for o in scene["objects"] if o["name"] == name)
+                    x, y = self.browser.css_point(scene, record)
+                    self.assertTrue(0 <= x < width and 0 <= y < height, f"{name} at {x:.0f},{y:.0f}")
+                    share = orange_share(shot.convert("RGB"), x, y, PHONE["ratio"])
+                    self.assertGreater(share, 0.3, f"{name} at {x:.0f},{y:.0f} is not drawn there")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)

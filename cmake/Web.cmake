@@ -64,7 +64,8 @@ file(WRITE ${CMAKE_BINARY_DIR}/library-funcs.json "[\"$autoResumeAudioContext\",
 set_target_properties(zorvik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZORVIK_WEB_SITE} SUFFIX ".js")
 target_link_options(zorvik PRIVATE
   # SDL and its libraries are ours, never emscripten's ports (they would download).
-  -sUSE_SDL=0 -sFETCH=1 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+  # fetch without its cache in IndexedDB, which would hold every request until its database opens.
+  -sUSE_SDL=0 -sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0 -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Without these SDL's audio cannot open (Mix_OpenAudio fails); a file keeps the "$" unquoted.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json

@@ -8,6 +8,7 @@ Screenshots are kept in WORK-FOLDER.
 """
 import io
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,6 +28,9 @@ ROUND_LOADED = 'Scene \\"POZIOM1\\" loaded'
 MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OtworzSklep",
                       "OtworzUstawienia", "OtworzStatystyki", "OtworzWsparcie", "ZapytanieWyjdz"]
 SCRIPTS = Path(__file__).resolve().parent / "scripts"
+# How the scripts run, in the page's address and on the desktop's command line alike.
+SCRIPT_OPTIONS = {"lang": "English", "scene": "Menu%20Startowe", "seed": "3", "date": "2026-06-15",
+                  "device": "web-script", "args": "--screen%201280x720%20--dt%200.05"}
 
 
 def is_button_orange(pixel):
@@ -47,7 +51,13 @@ class WebGameTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         WORK.mkdir(parents=True, exist_ok=True)
-        cls.server = ScoreServer(str(SERVER), SITE, WORK / "server")
+        # The build's site with the test scripts beside the page, served as it is at start.
+        site = WORK / "site"
+        shutil.rmtree(site, ignore_errors=True)
+        shutil.copytree(SITE, site)
+        for script in SCRIPTS.glob("*.zs"):
+            shutil.copy(script, site)
+        cls.server = ScoreServer(str(SERVER), site, WORK / "server")
         cls.play = cls.server.origin + "/play/"
 
     @classmethod
@@ -88,6 +98,46 @@ class WebGameTest(unittest.TestCase):
                 self.assertNotEqual(self.round_clock(), first)
                 self.browser.screenshot(WORK / f"round-{width}x{height}.png")
                 self.assertEqual(self.browser.errors(), [])
+
+    def run_page_script(self, script, options):
+        """The script run by the page, headless; the store it leaves, once written to IndexedDB."""
+        query = "&".join(f"{k}={v}" for k, v in options.items())
+        self.browser.open(f"{self.play}?{query}&script={script}")
+        done = "return window.zorvikMainReturned && zorvikStorage.settled() && zorvikStorage.completed > 0"
+        self.assertTrue(self.browser.wait_until(done, 60), "the page's script did not end with a save")
+        self.assertFalse(any("failed" in e["message"] for e in self.browser.read_console()),
+                         [e["message"] for e in self.browser.read_console()])
+        return self.browser.store()
+
+    def test_money_earned_survives_a_reload(self):
+        store = self.run_page_script("sell-in-menu.zs", SCRIPT_OPTIONS)
+        self.assertEqual(store["Pieniadze"]["value"], "300")
+        # A fresh start of the page, without the script, reads it back from IndexedDB.
+        self.open_menu("lang=English&device=web-script")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 300")
+        self.assertEqual(self.browser.store()["Pieniadze"]["value"], "300")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_script_leaves_the_same_store_in_the_page_and_on_the_desktop(self):
+        page = self.run_page_script("sell-in-menu.zs", SCRIPT_OPTIONS)
+        data = WORK / "desktop-data"
+        shutil.rmtree(data, ignore_errors=True)
+        data.mkdir()
+        config = WORK / "no-server.toml"
+        config.write_text('[scores]\nbase_address = "http://127.0.0.1:9/"\n', encoding="utf-8")
+        run = subprocess.run([str(GAME), "--headless", "--data-dir", str(data), "--config", str(config),
+                              "--scene", SCRIPT_OPTIONS["scene"].replace("%20", " "), "--seed", SCRIPT_OPTIONS["seed"],
+                              "--date", SCRIPT_OPTIONS["date"], "--system-language", SCRIPT_OPTIONS["lang"],
+                              "--device-id", SCRIPT_OPTIONS["device"], *SCRIPT_OPTIONS["args"].split("%20"),
+                              "--script", str(SCRIPTS / "sell-in-menu.zs")],
+                             capture_output=True, text=True, timeout=120)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        desktop = json.loads((data / "settings.json").read_text(encoding="utf-8"))
+        # The installation's label carries the local time it was made at.
+        for store in (page, desktop):
+            self.assertIn("USER", store)
+            del store["USER"]
+        self.assertEqual(page, desktop)
 
     def round_clock(self):
         return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")

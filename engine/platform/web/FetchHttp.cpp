@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// emscripten_fetch_t's readyState once the request has ended, as XMLHttpRequest numbers it.
+constexpr unsigned short kDone = 4;
+
 class FetchTransfer final : public HttpTransfer {
 public:
     FetchTransfer(std::shared_ptr<int> running, std::size_t maxReply) : running_(std::move(running)), maxReply_(maxReply) {
@@ -21,8 +24,14 @@ public:
     const std::string& body() const override { return body_; }
     void abort() override {
         if (!fetch_) return;
-        // Closing a request in flight cancels it; the browser calls back no more.
-        emscripten_fetch_close(std::exchange(fetch_, nullptr));
+        // This emscripten's close frees a request in flight while its browser request goes on
+        // and later writes into the freed memory: the request is left to end by itself, orphaned,
+        // and closed then.
+        emscripten_fetch_t* fetch = std::exchange(fetch_, nullptr);
+        if (fetch->readyState == kDone)
+            emscripten_fetch_close(fetch);
+        else
+            fetch->userData = nullptr;
         --*running_;
     }
 
@@ -48,7 +57,13 @@ public:
 
 private:
     static void finished(emscripten_fetch_t* fetch) {
+        // A time-out calls back without marking the request ended; from here on it is.
+        fetch->readyState = kDone;
         auto* self = static_cast<FetchTransfer*>(fetch->userData);
+        if (!self) {
+            emscripten_fetch_close(fetch);
+            return;
+        }
         if (fetch->status >= 200 && fetch->status < 300) {
             if (std::size_t(fetch->numBytes) > self->maxReply_)
                 self->error_ = "the reply is larger than " + std::to_string(self->maxReply_) + " bytes";

@@ -63,7 +63,7 @@ function zorvikShare(path, type, text) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// Options from the address: ?lang=English&device=ID&seed=N&date=YYYY-MM-DD&script=NAME (a
+// Options from the address: ?lang=English&device=ID&seed=N&date=YYYY-MM-DD&scene=NAME&script=NAME (a
 // script beside the page, run headless as `zorvik --headless --script`), and args=OPTIONS, more
 // options of the command line split at spaces (`--scene POZIOM1 --screen 640x360`).
 function zorvikArguments(params) {
@@ -72,6 +72,7 @@ function zorvikArguments(params) {
   if (params.has("device")) args.push("--device-id", params.get("device"));
   if (params.has("seed")) args.push("--seed", params.get("seed"));
   if (params.has("date")) args.push("--date", params.get("date"));
+  if (params.has("scene")) args.push("--scene", params.get("scene"));
   if (params.has("script")) args.push("--headless", "--script", "/script.zs");
   if (params.has("args")) args.push(...params.get("args").split(" ").filter((word) => word));
   return args;

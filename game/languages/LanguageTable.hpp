@@ -26,7 +26,14 @@ using LanguageCells = std::array<LanguageColumn, kLanguageColumns>;
 // The one table; its strings are constants of the program, never read from files.
 const LanguageCells& languageTable();
 
-// The text in (column, row), or nullopt when either index lies outside the table.
+// The game's own texts beside the table (assets/languages/own/), in the same columns, rows
+// numbered from kOwnFirstRow.
+inline constexpr int kOwnFirstRow = 1000;
+int ownLanguageRows();
+// A row from kOwnFirstRow to kOwnFirstRow + ownLanguageRows() - 1, of a column of the table.
+std::string_view ownLanguageCell(int column, int row);
+
+// The text in (column, row) of either table, or nullopt when either index lies outside both.
 std::optional<std::string_view> languageCell(int column, int row);
 
 }  // namespace zorvik

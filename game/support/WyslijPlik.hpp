@@ -48,7 +48,8 @@ public:
     bool zajete() const { return busy_; }
 
 private:
-    enum class Outcome { Done, Wrong, NoInternet, UnknownError };
+    // Unavailable: the platform has no FTP at all (a browser); nothing was sent, nothing is paid.
+    enum class Outcome { Done, Wrong, NoInternet, UnknownError, Unavailable };
 
     engine::Routine slij();
     engine::Routine checkCode();

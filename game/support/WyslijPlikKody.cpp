@@ -52,7 +52,9 @@ engine::Routine WyslijPlik::checkCode() {
     auto* field = widget<engine::UiInputField>(kod);
     const std::string code = field ? field->text : std::string();
     Outcome outcome = Outcome::Wrong;
-    if (isValidGiftCode(code)) {
+    if (!ftp_->available()) {
+        outcome = Outcome::Unavailable;
+    } else if (isValidGiftCode(code)) {
         const std::string path = giftCodePath(buildSettings(), code);
         auto failed = [](const FtpResult& r) {
             if (r.status == FtpStatus::Refused) return Outcome::Wrong;  // no such code (any more)
@@ -79,7 +81,7 @@ engine::Routine WyslijPlik::checkCode() {
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
     showIcon(outcome == Outcome::Done ? support::kIconAccepted : support::kIconWrong);
-    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
+    if (outcome != Outcome::Done && outcome != Outcome::Wrong) showStatus(StatusKodu, outcome);
     busy_ = false;
     startRoutine(KONCZ());
 }

@@ -33,7 +33,9 @@ public:
     // The real network: scripted runs talk to a score server on loopback.
     Http& http() override { return http_; }
     DeviceFacts deviceFacts() const override;
-    Ftp& ftp() override { return ftp_; }
+    Ftp& ftp() override { return ftpInUse_ ? *ftpInUse_ : ftp_; }
+    // Tests put a client of their own in place of the platform's; nullptr restores it.
+    void useFtp(Ftp* ftp) { ftpInUse_ = ftp; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }
     void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
@@ -51,6 +53,7 @@ private:
     std::string deviceId_;
     SimulatedAds ads_;
     PlatformFtp ftp_;
+    Ftp* ftpInUse_ = nullptr;
     FrameCapture capture_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;

@@ -3,7 +3,7 @@
 // browser, the browser's own fetch and no FTP at all (a page cannot open such a connection).
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/FetchHttp.hpp"
-#include "engine/platform/web/NoFtp.hpp"
+#include "engine/platform/services/NoFtp.hpp"
 namespace engine {
 using PlatformHttp = FetchHttp;
 using PlatformFtp = NoFtp;

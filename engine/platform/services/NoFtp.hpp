@@ -1,6 +1,6 @@
 #pragma once
-// A browser page cannot open an FTP connection: every request ends at once, refused unsent, and
-// available() tells the game so before it asks.
+// The FTP client of a platform without FTP (a browser page cannot open such a connection): every
+// request ends at once, refused unsent, and available() tells the game so before it asks.
 #include <cstdint>
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/web/NoFtp.hpp"
+#include "engine/platform/services/NoFtp.hpp"
 
 namespace engine {
 

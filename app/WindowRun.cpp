@@ -37,7 +37,7 @@ void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
 // Everything the frames use; in a browser it outlives runWindow (see FrameLoop.hpp).
 struct WindowSession {
     WindowSession(std::unique_ptr<engine::SdlWindowPlatform> p, Startup s, const GameDefinition& g)
-        : startup(std::move(s)), platform(std::move(p)), game(g), host(*platform, *startup.settings, game) {}
+        : startup(std::move(s)), platform(std::move(p)), game(g), host(*platform, *startup.settings, game, startup.assetDir) {}
     // Declared first so it goes last: the platform holds its files.
     Startup startup;
     std::unique_ptr<engine::SdlWindowPlatform> platform;
@@ -78,7 +78,7 @@ int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& g
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     try {
         platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line),
-                                                               adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
+                                                               adSimulation(buildSettings(), startup.assetDir));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("No window could be opened: ") + e.what() +
                            ". Run with --headless to play without a window.");

@@ -8,8 +8,9 @@ endif()
 if(NOT ZORVIK_PREBUILT_ASSETS)
   message(FATAL_ERROR "the web build reads a desktop build's assets: set ZORVIK_PREBUILT_ASSETS")
 endif()
-# Inside the page the pictures and sounds sit in /assets of its file system.
-set(ZORVIK_ASSET_DIR /assets)
+# Inside the page the program is notionally at /games/zorvik and its pictures and sounds beside
+# it as an installed tree lays them out (app/CMakeLists.txt).
+set(ZORVIK_ASSET_DIR /${ZORVIK_INSTALL_DATADIR})
 list(APPEND CMAKE_FIND_ROOT_PATH ${ZORVIK_WEB_DEPS})
 list(APPEND CMAKE_PREFIX_PATH ${ZORVIK_WEB_DEPS})
 
@@ -49,10 +50,11 @@ add_library(zorvik_toml INTERFACE)
 target_compile_definitions(zorvik_toml INTERFACE TOML_HEADER_ONLY=1)
 target_include_directories(zorvik_toml SYSTEM INTERFACE ${WEB_HEADERS})
 
-include(cmake/Sources.cmake)
 enable_testing()
 add_custom_target(zorvik_assets)
+add_subdirectory(common)
 add_subdirectory(engine)
+target_compile_definitions(zorvik_platform PRIVATE ZORVIK_WEB_PROGRAM_DIR="/${ZORVIK_INSTALL_BINDIR}")
 add_subdirectory(game)
 add_subdirectory(app)
 
@@ -69,9 +71,9 @@ target_link_options(zorvik PRIVATE
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Without these SDL's audio cannot open (Mix_OpenAudio fails); a file keeps the "$" unquoted.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library-funcs.json
-  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/sprites@/assets/sprites"
-  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/sounds@/assets/sounds"
-  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/finds-art.json@/assets/finds-art.json"
+  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/sprites@${ZORVIK_ASSET_DIR}/sprites"
+  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/sounds@${ZORVIK_ASSET_DIR}/sounds"
+  "SHELL:--preload-file ${ZORVIK_PREBUILT_ASSETS}/finds-art.json@${ZORVIK_ASSET_DIR}/finds-art.json"
   "SHELL:--preload-file ${ZORVIK_WEB_FONTS}@/fonts")
 add_dependencies(zorvik zorvik_web_fonts)
 # emcc's JavaScript optimiser needs Debian's node modules, which a node from elsewhere misses.

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "common/scores/Scripts.hpp"
 #include "server/config/ServerSettings.hpp"
 #include "server/http/RequestLog.hpp"
 #include "server/http/StaticFiles.hpp"
 #include "server/protocol/ScoreService.hpp"
-#include "server/protocol/Scripts.hpp"
 
 namespace httplib {
 class Server;

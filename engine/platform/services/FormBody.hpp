@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Http.hpp"
+#include "engine/services/Http.hpp"
 
 namespace engine {
 

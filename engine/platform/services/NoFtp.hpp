@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

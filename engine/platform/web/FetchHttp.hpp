@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Http.hpp"
+#include "engine/services/Http.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SceneDump.hpp"
-#include "app/ScreenPoint.hpp"
+#include "app/script/SceneDump.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/runtime/Engine.hpp"
 
 namespace zorvik::app {

@@ -17,7 +17,8 @@ list(APPEND CMAKE_PREFIX_PATH ${ZORVIK_WEB_DEPS})
 # Without it the coroutines' symmetric transfer (an await_suspend that returns a handle) would
 # grow the stack; exceptions are off by default in emscripten.
 set(ZORVIK_WEB_FLAGS -fexceptions -mtail-call)
-add_compile_options(-Wall -Wextra ${ZORVIK_WEB_FLAGS})
+# libc++ 13 has the coroutines only as experimental, which clang 14 calls deprecated.
+add_compile_options(-Wall -Wextra -Wno-deprecated-experimental-coroutine ${ZORVIK_WEB_FLAGS})
 add_link_options(${ZORVIK_WEB_FLAGS})
 
 # By path: emscripten's own folder has a config of its SDL port, which would download it.

@@ -141,6 +141,17 @@ class Browser:
             raise AssertionError(f"{name} is not on the screen")
         self.touch(*self.css_point(scene, record))
 
+    def type_text(self, text):
+        """Keys typed on the page's keyboard, "\\n" as Enter."""
+        for ch in text:
+            if ch == "\n":
+                for kind in ("rawKeyDown", "keyUp"):
+                    self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                        "type": kind, "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+                continue
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "key": ch, "text": ch})
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": ch})
+
     def screenshot(self, path):
         png = self.driver.get_screenshot_as_png()
         Path(path).write_bytes(png)

@@ -139,6 +139,26 @@ class WebGameTest(unittest.TestCase):
             del store["USER"]
         self.assertEqual(page, desktop)
 
+    def test_a_typed_name_registers_and_shows_in_the_best_ten(self):
+        self.run_page_script("best-score-1200.zs", {"lang": "English", "device": "web-phone"})
+        self.open_menu("lang=English&device=web-phone")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        self.browser.type_text("Ala\n")
+        time.sleep(1)
+        self.browser.touch_object("RejestracjaPrzycisk")
+        registered = "return zorvikQuery('scene').includes('Registration was successful.')"
+        self.assertTrue(self.browser.wait_until(registered, 20), self.browser.object("RejestracjaInfoText"))
+        self.assertEqual(self.browser.object("twojaNazwaText")["text"], "Your name: Ala")
+        for name in ("ZamknijRejestracje", "ZamknijStatystyki", "OtworzStatystyki"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        listed = "return zorvikQuery('scene').includes('1. Ala: 1200')"
+        self.assertTrue(self.browser.wait_until(listed, 20), self.browser.object("NajlepszeWynikiText"))
+        self.browser.screenshot(WORK / "best-ten.png")
+        self.assertEqual(self.browser.errors(), [])
+
     def round_clock(self):
         return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")
 

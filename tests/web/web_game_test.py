@@ -159,6 +159,30 @@ class WebGameTest(unittest.TestCase):
         self.browser.screenshot(WORK / "best-ten.png")
         self.assertEqual(self.browser.errors(), [])
 
+    def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
+        self.open_menu("lang=English&device=web-marks")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        empty = self.dark_pixels_in("PoleNazwaU", WORK / "field-empty.png")
+        # A snowman has no glyph in the Latin font, the dragon none in the cut CJK one.
+        self.browser.type_text("\u2603\u2603\u9f8d\u9f8d")
+        time.sleep(0.5)
+        self.assertEqual(self.browser.object("PoleNazwaU")["text"], "\u2603\u2603\u9f8d\u9f8d")
+        marked = self.dark_pixels_in("PoleNazwaU", WORK / "field-marks.png")
+XX
+        self.assertGreater(marked - empty, 4 * 40, (empty, marked))
+        self.assertEqual(self.browser.errors(), [])
+
+    def dark_pixels_in(self, name, path):
+        """Pixels darker than the field's placeholder in a band through an object's middle."""
+        shot = Image.open(io.BytesIO(self.browser.screenshot(path))).convert("L")
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == name))
+        ratio = PHONE["ratio"]
+        box = shot.crop((int((x - 150) * ratio), int((y - 10) * ratio), int((x + 150) * ratio), int((y + 10) * ratio)))
+        return sum(1 for value in box.getdata() if value < 120)
+
     def round_clock(self):
         return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")
 

@@ -170,8 +170,8 @@ class WebGameTest(unittest.TestCase):
         time.sleep(0.5)
         self.assertEqual(self.browser.object("PoleNazwaU")["text"], "\u2603\u2603\u9f8d\u9f8d")
         marked = self.dark_pixels_in("PoleNazwaU", WORK / "field-marks.png")
-XX
-        self.assertGreater(marked - empty, 4 * 40, (empty, marked))
+        # Four boxes' thin outlines (some 350 pixels here); nothing drawn would add none.
+        self.assertGreater(marked - empty, 200, (empty, marked))
         self.assertEqual(self.browser.errors(), [])
 
     def dark_pixels_in(self, name, path):

@@ -7,7 +7,7 @@ ZORVIK_ARGS ?=
 ROUND_DATA ?= build/round-data
 
 .PHONY: run round test deps build build-game package package-check build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
-        screenshots clean fuzz-long reliability shared-assets bench-window web
+        screenshots clean fuzz-long reliability shared-assets bench-window web bench-web
 
 deps:
 	./scripts/install-deps
@@ -74,6 +74,10 @@ web: shared-assets
 	prefix=$$(ZORVIK_WEB_DEPS_JOBS=$(JOBS) ./scripts/web-deps | tail -n 1) && \
 	  cmake --preset web -DZORVIK_WEB_DEPS="$$prefix" -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
 	cmake --build --preset web -j $(JOBS)
+
+# The browser game's download, load time and frame rate in headless Chromium.
+bench-web: web build
+	/usr/bin/python3 bench/web/web_bench.py ./build/release/server/zorvik-scores build/web/site
 
 test: build-werror build-asan build-clang build-fuzz web
 	ctest --preset werror -j $(TEST_JOBS)

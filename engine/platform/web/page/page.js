@@ -84,14 +84,30 @@ function zorvikConfig(params) {
   return "[scores]\nbase_address = " + JSON.stringify(scores) + "\n";
 }
 
+// Frames the game ran and the main thread's time inside them, and when the menu first showed
+// (milliseconds from the page's start), for the benchmark.
+const zorvikFrameStats = { frames: 0, busyMs: 0, menuShownAt: null, startedAt: 0 };
+
+function noteLogLine(text) {
+  if (zorvikFrameStats.menuShownAt === null && text.includes('Scene "Menu Startowe" loaded'))
+    requestAnimationFrame(() => { zorvikFrameStats.menuShownAt = performance.now(); });
+}
+
 const zorvikParams = new URLSearchParams(location.search);
-const zorvikStarted = performance.now();
 var Module = {
   canvas: document.getElementById("canvas"),
   arguments: zorvikArguments(zorvikParams),
   print: (text) => console.log(text),
   // The game's log: its warnings are not the page's errors.
-  printErr: (text) => console.warn(text),
+  printErr: (text) => {
+    noteLogLine(text);
+    console.warn(text);
+  },
+  preMainLoop: () => { zorvikFrameStats.startedAt = performance.now(); },
+  postMainLoop: () => {
+    zorvikFrameStats.frames++;
+    zorvikFrameStats.busyMs += performance.now() - zorvikFrameStats.startedAt;
+  },
   preRun: [
     () => {
       FS.writeFile("/web.toml", zorvikConfig(zorvikParams));

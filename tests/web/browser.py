@@ -64,7 +64,7 @@ class Browser:
         options.binary_location = chromium_path()
         for flag in ("--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required",
+                     "--no-first-run", "--disable-quic",
                      f"--user-data-dir={profile}"):
             options.add_argument(flag)
         if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -151,6 +151,16 @@ class Browser:
                 continue
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "key": ch, "text": ch})
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": ch})
+
+    def press_escape(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": kind, "key": "Escape", "code": "Escape", "windowsVirtualKeyCode": 27})
+
+    def sound_state(self):
+        """The state of SDL's audio context: "suspended" until the page's first touch."""
+        return self.driver.execute_script(
+            "return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null")
 
     def screenshot(self, path):
         png = self.driver.get_screenshot_as_png()

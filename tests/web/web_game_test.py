@@ -89,6 +89,7 @@ class WebGameTest(unittest.TestCase):
             with self.subTest(held=f"{width}x{height}"):
                 self.browser.hold(width, height)
                 self.open_menu(f"lang=English&device=round-{width}")
+                self.assertEqual(self.browser.sound_state(), "suspended", "a page may not play before a touch")
                 self.browser.touch_object("PrzyciskStartu")
                 self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
                 self.assertTrue(self.browser.wait_until("return zorvikQuery('scene').includes('\"Lopata\"')"))
@@ -97,6 +98,17 @@ class WebGameTest(unittest.TestCase):
                 time.sleep(2)
                 self.assertNotEqual(self.round_clock(), first)
                 self.browser.screenshot(WORK / f"round-{width}x{height}.png")
+                self.assertEqual(self.browser.sound_state(), "running", "the first touch starts the sound")
+                # Escape is the back key: it opens the round's exit question, which parks the
+                # detector (its depth 12) and hides the shovel button, and closes it again.
+                self.browser.press_escape()
+                time.sleep(0.5)
+                self.assertEqual(self.browser.object("Lopata")["z"], 12)
+                self.assertFalse(self.browser.object("LopataP")["active"])
+                self.browser.press_escape()
+                time.sleep(0.5)
+                self.assertEqual(self.browser.object("Lopata")["z"], 9)
+                self.assertTrue(self.browser.object("LopataP")["active"])
                 self.assertEqual(self.browser.errors(), [])
 
     def run_page_script(self, script, options):

@@ -57,6 +57,8 @@ class WebGameTest(unittest.TestCase):
         shutil.copytree(SITE, site)
         for script in SCRIPTS.glob("*.zs"):
             shutil.copy(script, site)
+        # Players of an earlier run would hold the names and devices the tests register.
+        shutil.rmtree(WORK / "server", ignore_errors=True)
         cls.server = ScoreServer(str(SERVER), site, WORK / "server")
         cls.play = cls.server.origin + "/play/"
 

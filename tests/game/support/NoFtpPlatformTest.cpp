@@ -28,8 +28,8 @@ TEST_F(WithoutFtp, TheSupportUploadSaysItNeedsTheAppAndPaysNothing) {
     w.support().ZapytanieSlij();
     w.tap(std::string(zorvik::support::kSendButton));
     ASSERT_TRUE(w.untilIdle());
-    EXPECT_EQ(w.status("StatusWysylania"), row(zorvik::support::rows::kNoFtpForSupport));
-    EXPECT_EQ(w.status("StatusWysylania"), "Support works only in the app: a browser cannot reach the support server.");
+    EXPECT_EQ(w.status("UploadStatus"), row(zorvik::support::rows::kNoFtpForSupport));
+    EXPECT_EQ(w.status("UploadStatus"), "Support works only in the app: a browser cannot reach the support server.");
     EXPECT_EQ(w.storedOnDisk()->getString(zorvik::kPieniadze), "100");
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png")) << "the upload's files are cleaned up";
 }
@@ -40,7 +40,7 @@ TEST_F(WithoutFtp, AGiftCodeSaysItNeedsTheAppAndPaysNothing) {
     w.typeCode("LATO-2024");
     w.tap("PRZYCISKSPRAWDZKOD");
     ASSERT_TRUE(w.untilIdle());
-    EXPECT_EQ(w.status("StatusKodu"), "Codes work only in the app: a browser cannot reach the code server.");
+    EXPECT_EQ(w.status("CodeStatus"), "Codes work only in the app: a browser cannot reach the code server.");
     EXPECT_EQ(w.iconSprite(), "X");
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "100");
 }

@@ -1,15 +1,14 @@
-#include "engine/core/DecimalText.hpp"
+#include "common/text/Numbers.hpp"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
-#include <string>
 
-namespace engine {
+namespace zorvik::text {
 namespace {
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -66,38 +65,67 @@ std::optional<double> parseDecimalDouble(std::string_view text) { return parse<d
 
 std::optional<float> parseDecimalFloat(std::string_view text) { return parse<float>(text); }
 
+// libc++ 13, the browser build's standard library, lacks the floating-point std::to_chars; there
+// printf's forms stand in, which read back as the same float.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
 
-std::string generalDecimal(float value, int significant) {
+namespace {
+std::string generalText(float value, int significant) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*g", significant, double(value));
     return text;
 }
+}  // namespace
 
-std::string shortestDecimal(float value) {
-    if (!std::isfinite(value)) return generalDecimal(value, 1);
+std::string shortestText(float value) {
+    if (!std::isfinite(value)) return generalText(value, 1);
     // Nine significant digits always read back as the same float.
     for (int digits = 1; digits < 9; ++digits) {
-        std::string text = generalDecimal(value, digits);
+        std::string text = generalText(value, digits);
         if (std::strtof(text.c_str(), nullptr) == value) return text;
     }
-    return generalDecimal(value, 9);
+    return generalText(value, 9);
 }
 
 #else
 
-std::string generalDecimal(float value, int significant) {
+namespace {
+std::string generalText(float value, int significant) {
     char text[48];
     auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant).ptr;
     return std::string(text, end);
 }
+}  // namespace
 
-std::string shortestDecimal(float value) {
-    char text[48];
-    auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+std::string shortestText(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
 }
 
 #endif
 
-}  // namespace engine
+double tidyNumber(float value) {
+    // Finite floats only reach here; their shortest text always reads back.
+    return parseDecimalDouble(shortestText(value)).value_or(double(value));
+}
+
+std::string formatFloat(float value) { return generalText(value, 7); }
+
+std::optional<float> parseFloat(std::string_view text) {
+    // The texts formatFloat writes for what is not a finite number.
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    if (text == "nan" || text == "-nan") return std::numeric_limits<float>::quiet_NaN();
+    return parseDecimalFloat(text);
+}
+
+int wholeNumber(float value) {
+    if (std::isnan(value)) return 0;
+    // 2^31 is the first float past INT_MAX; -2^31 is INT_MIN itself.
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+}  // namespace zorvik::text

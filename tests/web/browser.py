@@ -59,8 +59,10 @@ def chromium_path():
 class Browser:
     """One headless Chromium with a phone's screen, touch and user agent; its console is kept."""
 
-    def __init__(self, profile):
+    def __init__(self, profile, language="en-US"):
         options = webdriver.ChromeOptions()
+        options.add_argument(f"--lang={language}")
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.binary_location = chromium_path()
         for flag in ("--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -72,6 +74,7 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        self.language = language
         self.console = []
         self.hold(PHONE["width"], PHONE["height"])
 
@@ -83,7 +86,8 @@ class Browser:
             "screenOrientation": {"type": "landscapePrimary" if width > height else "portraitPrimary",
                                   "angle": 90 if width > height else 0}})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", {"userAgent": PHONE_AGENT})
+        self.driver.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                                    {"userAgent": PHONE_AGENT, "acceptLanguage": self.language})
 
     def open(self, url):
         self.driver.get(url)

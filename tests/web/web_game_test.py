@@ -197,6 +197,20 @@ class WebGameTest(unittest.TestCase):
         box = shot.crop((int((x - 150) * ratio), int((y - 10) * ratio), int((x + 150) * ratio), int((y + 10) * ratio)))
         return sum(1 for value in box.getdata() if value < 120)
 
+    def test_the_language_the_device_kind_and_its_id_come_from_the_browser(self):
+        self.browser.quit()
+        self.browser = Browser(self.profile.name, language="de-DE")
+        self.open_menu("")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Geld: 0")
+        # A phone's coarse pointer makes the installation a mobile one.
+        self.assertTrue(self.browser.store()["USER"]["value"].startswith("(M) "), self.browser.store()["USER"])
+        read_id = "return FS.readFile('/zorvik/device-id', {encoding: 'utf8'})"
+        device = self.browser.wait_until(read_id)
+        self.assertRegex(device, r"\S{8,}")
+        self.open_menu("")
+        self.assertEqual(self.browser.driver.execute_script(read_id), device, "the id is kept in the page's storage")
+        self.assertEqual(self.browser.errors(), [])
+
     def round_clock(self):
         return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")
 

@@ -173,6 +173,23 @@ class WebGameTest(unittest.TestCase):
         self.browser.screenshot(WORK / "best-ten.png")
         self.assertEqual(self.browser.errors(), [])
 
+    def test_the_name_field_raises_a_phones_keyboard_and_takes_its_text(self):
+        self.open_menu("lang=English&device=web-keyboard")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        focused = "return document.activeElement && document.activeElement.id"
+        self.assertEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard",
+                         "a focused text field of the page is what raises a phone's keyboard")
+        # A phone's keyboard inserts text without key presses.
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": "Oľa"})
+        time.sleep(0.5)
+        self.assertEqual(self.browser.object("PoleNazwaU")["text"], "Oľa")
+        self.browser.touch_object("ZamknijRejestracje")
+        time.sleep(0.5)
+        self.assertNotEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard")
+        self.assertEqual(self.browser.errors(), [])
+
     def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
         self.open_menu("lang=English&device=web-marks")
         for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):

@@ -17,6 +17,9 @@
 #include "engine/platform/sdl/WindowRenderer.hpp"
 #include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.hpp"
+#endif
 
 namespace engine {
 
@@ -125,6 +128,9 @@ SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options, A
 
 void SdlWindowPlatform::textInput(const std::optional<TextArea>& field) {
     if (!field) {
+#ifdef __EMSCRIPTEN__
+        browser::hideKeyboard();
+#endif
         SDL_StopTextInput();
         return;
     }
@@ -133,6 +139,10 @@ void SdlWindowPlatform::textInput(const std::optional<TextArea>& field) {
     SDL_Rect place = textInputRect(*field, screenSize(), points);
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+    // The window's points are the page's pixels.
+    browser::showKeyboard(place.x, place.y, place.w, place.h);
+#endif
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() = default;

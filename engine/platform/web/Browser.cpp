@@ -1,9 +1,12 @@
 #include "engine/platform/web/Browser.hpp"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace engine::browser {
 namespace {
@@ -29,6 +32,12 @@ EM_JS(void, jsShare, (const char* path, const char* type, const char* text), {
 });
 
 EM_JS(void, jsSyncStorage, (), { zorvikStorage.sync(); });
+
+EM_JS(void, jsShowKeyboard, (int left, int top, int width, int height), {
+    zorvikKeyboard.show(left, top, width, height);
+});
+
+EM_JS(void, jsHideKeyboard, (), { zorvikKeyboard.hide(); });
 // clang-format on
 
 std::string taken(char* text) {
@@ -36,7 +45,28 @@ std::string taken(char* text) {
     return text ? text : "";
 }
 
+// The length of the longest start of `text` that fits an SDL text event and ends between characters.
+std::size_t pieceLength(std::string_view text) {
+    std::size_t length = std::min(text.size(), std::size_t(SDL_TEXTINPUTEVENT_TEXT_SIZE - 1));
+    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+    return length;
+}
+
 }  // namespace
+
+// What the page's invisible field received, as SDL's typing.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvik_typed(const char* utf8) {
+    for (std::string_view rest(utf8); !rest.empty();) {
+        const std::size_t length = pieceLength(rest);
+        if (length == 0) return;  // not UTF-8
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        event.text.timestamp = SDL_GetTicks();
+        std::memcpy(event.text.text, rest.data(), length);
+        SDL_PushEvent(&event);
+        rest.remove_prefix(length);
+    }
+}
 
 bool vibrate(int milliseconds) { return jsVibrate(milliseconds) != 0; }
 
@@ -51,5 +81,9 @@ void share(const std::string& path, const std::string& mimeType, const std::stri
 }
 
 void syncStorage() { jsSyncStorage(); }
+
+void showKeyboard(int left, int top, int width, int height) { jsShowKeyboard(left, top, width, height); }
+
+void hideKeyboard() { jsHideKeyboard(); }
 
 }  // namespace engine::browser

@@ -20,6 +20,13 @@ std::string userAgent();
 // The file through the browser's share dialog where there is one, else as a download.
 void share(const std::string& path, const std::string& mimeType, const std::string& text);
 
+// A phone shows its keyboard only for a focused text field of the page: while a field of the game
+// has the typing, an invisible one lies over it (in page pixels from the top-left corner) and
+// hands on as SDL's own typing what arrives without key presses (a phone's keyboard, an input
+// method); key presses reach SDL as they do without it.
+void showKeyboard(int left, int top, int width, int height);
+void hideKeyboard();
+
 // Writes the data folder's changes to IndexedDB in the background; calls made while a sync runs
 // are gathered into one more sync after it (the page's zorvikStorage, web/shell/storage.js).
 void syncStorage();

@@ -63,6 +63,41 @@ function zorvikShare(path, type, text) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
+// The invisible text field that raises a phone's keyboard over the game's own field (the game
+// calls show and hide, engine/platform/web/Browser.hpp). It takes no touches: the game does.
+const zorvikKeyboard = {
+  field: null,
+  show(left, top, width, height) {
+    if (!this.field) this.field = this.make();
+    Object.assign(this.field.style, {
+      display: "block", left: left + "px", top: top + "px", width: width + "px", height: height + "px" });
+    this.field.focus({ preventScroll: true });
+  },
+  hide() {
+    if (!this.field) return;
+    this.field.blur();
+    this.field.style.display = "none";
+  },
+  make() {
+    const field = document.createElement("input");
+    Object.assign(field, { id: "zorvik-keyboard", type: "text", autocomplete: "off", spellcheck: false });
+    field.setAttribute("autocapitalize", "off");
+    // 16 pixels: a smaller font makes a phone zoom the page in.
+    field.style.cssText = "position:fixed;opacity:0;border:0;padding:0;font-size:16px;pointer-events:none;";
+    // A key press reaches SDL itself; only what comes without one is handed on.
+    field.addEventListener("keypress", (event) => event.preventDefault());
+    const handOn = () => {
+      if (field.value) Module.ccall("zorvik_typed", null, ["string"], [field.value]);
+      field.value = "";
+    };
+    // A word being composed (an input method, a phone's suggestions) is handed on once it ends.
+    field.addEventListener("input", (event) => { if (!event.isComposing) handOn(); });
+    field.addEventListener("compositionend", handOn);
+    document.body.appendChild(field);
+    return field;
+  },
+};
+
 // Options from the address: ?lang=English&device=ID&seed=N&date=YYYY-MM-DD&scene=NAME&script=NAME (a
 // script beside the page, run headless as `zorvik --headless --script`), and args=OPTIONS, more
 // options of the command line split at spaces (`--scene POZIOM1 --screen 640x360`).

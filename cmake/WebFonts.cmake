@@ -5,8 +5,8 @@
 # the set shows as.
 set(ZORVIK_WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
 set(FONT_CHARACTERS ${CMAKE_BINARY_DIR}/font-characters.txt)
-file(GLOB LANGUAGE_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*.json
-     ${PROJECT_SOURCE_DIR}/assets/languages/own/*.json)
+# The given table and the game's own (own-*.json).
+file(GLOB LANGUAGE_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/languages/*.json)
 # Basic Latin, Latin-1, Latin Extended A and B, IPA, spacing marks, combining marks, Greek,
 # Cyrillic and its supplement, Latin Extended Additional, Greek Extended, punctuation, currency
 # signs, letter-like symbols, arrows and the replacement character.

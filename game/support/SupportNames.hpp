@@ -41,8 +41,8 @@ inline constexpr float kCameraZ = -20;
 
 namespace rows {
 inline constexpr int kUnknownError = 85, kNoInternet = 87;
-// The game's own table (assets/languages/own/): where the platform has no FTP (a browser).
-inline constexpr int kNoFtpForSupport = 1000, kNoFtpForCodes = 1001;
+// The game's own table (assets/languages/own-*.json): where the platform has no FTP (a browser).
+inline constexpr int kNoFtpForSupport = 1001, kNoFtpForCodes = 1002;
 }  // namespace rows
 
 }  // namespace zorvik::support

@@ -163,9 +163,9 @@ PosixFileSystem::Outcome PosixFileSystem::writeTemp(const std::string& tempPath,
 // The rename is durable only once the folder's entry is on the device.
 bool PosixFileSystem::syncFolder() {
 #ifdef __EMSCRIPTEN__
-    // In a browser the folder lives in memory until the page writes it to IndexedDB.
-    browser::syncStorage();
-    return true;
+    // In a browser the folder lives in memory until the page writes it to IndexedDB; without
+    // that storage, no write outlasts the page, and the game is told so (its save notice).
+    return browser::syncStorage();
 #endif
     FileDescriptor folder(::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid() && ::fsync(folder.get()) == 0) return true;

@@ -31,7 +31,10 @@ EM_JS(void, jsShare, (const char* path, const char* type, const char* text), {
     zorvikShare(UTF8ToString(path), UTF8ToString(type), UTF8ToString(text));
 });
 
-EM_JS(void, jsSyncStorage, (), { zorvikStorage.sync(); });
+EM_JS(int, jsSyncStorage, (), {
+    zorvikStorage.sync();
+    return zorvikStorage.problem === null ? 1 : 0;
+});
 
 EM_JS(void, jsShowKeyboard, (int left, int top, int width, int height), {
     zorvikKeyboard.show(left, top, width, height);
@@ -80,7 +83,7 @@ void share(const std::string& path, const std::string& mimeType, const std::stri
     jsShare(path.c_str(), mimeType.c_str(), text.c_str());
 }
 
-void syncStorage() { jsSyncStorage(); }
+bool syncStorage() { return jsSyncStorage() != 0; }
 
 void showKeyboard(int left, int top, int width, int height) { jsShowKeyboard(left, top, width, height); }
 

@@ -28,7 +28,8 @@ void showKeyboard(int left, int top, int width, int height);
 void hideKeyboard();
 
 // Writes the data folder's changes to IndexedDB in the background; calls made while a sync runs
-// are gathered into one more sync after it (the page's zorvikStorage, web/shell/storage.js).
-void syncStorage();
+// are gathered into one more sync after it (zorvikStorage in page/page.js). False once the
+// browser's storage has refused (private mode, no quota): nothing will outlast the page.
+bool syncStorage();
 
 }  // namespace engine::browser

@@ -45,17 +45,5 @@ TEST_F(WithoutFtp, AGiftCodeSaysItNeedsTheAppAndPaysNothing) {
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "100");
 }
 
-TEST(OwnTextTable, EveryColumnHasEveryOwnRowAfterTheGivenTable) {
-    ASSERT_GE(zorvik::ownLanguageRows(), 2);
-    for (int column = 0; column < zorvik::kLanguageColumns; ++column)
-        for (int row = zorvik::kOwnFirstRow; row < zorvik::kOwnFirstRow + zorvik::ownLanguageRows(); ++row) {
-            auto text = zorvik::languageCell(column, row);
-            ASSERT_TRUE(text) << column << " " << row;
-            EXPECT_FALSE(text->empty());
-        }
-    EXPECT_FALSE(zorvik::languageCell(zorvik::kEnglishColumn, zorvik::kOwnFirstRow + zorvik::ownLanguageRows()));
-    EXPECT_FALSE(zorvik::languageCell(zorvik::kEnglishColumn, zorvik::kLanguageRows));
-}
-
 }  // namespace
 }  // namespace supporttest

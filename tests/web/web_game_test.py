@@ -190,6 +190,18 @@ class WebGameTest(unittest.TestCase):
         self.assertNotEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard")
         self.assertEqual(self.browser.errors(), [])
 
+    def test_a_page_without_storage_says_so_and_plays_on(self):
+        # As in a private window that keeps nothing: no IndexedDB for the page.
+        self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(window, 'indexedDB', { get: () => undefined });"})
+        self.open_menu("lang=English&device=web-private")
+        self.assertIsNotNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
+        said = "return zorvikQuery('scene').includes('Progress cannot be saved')"
+        self.assertTrue(self.browser.wait_until(said, 10), "the save notice never showed")
+        self.browser.screenshot(WORK / "menu-without-storage.png")
+        self.browser.touch_object("PrzyciskStartu")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+
     def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
         self.open_menu("lang=English&device=web-marks")
         for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):

@@ -35,6 +35,11 @@ const zorvikStorage = {
   // Reads what an earlier visit kept, before main() starts.
   mount() {
     FS.mkdir(kDataDir);
+    // Without IndexedDB at all emscripten's IDBFS would stop the whole program.
+    if (!self.indexedDB) {
+      this.fail("this browser offers the page no IndexedDB");
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, kDataDir);
     } catch (error) {

@@ -14,7 +14,7 @@ CONFIGURE_OPTIONS ?= $(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE) -DCMAK
 TEST_DEBUG_OPTIONS ?= -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 
 .PHONY: run round test deps build build-game package package-check build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
-        screenshots clean fuzz-long reliability shared-assets bench-window
+        screenshots clean fuzz-long reliability shared-assets bench-window web bench-web
 
 deps:
 	./scripts/install-deps
@@ -74,7 +74,19 @@ round: build-game
 	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)
 
-test: build-werror build-asan build-clang build-fuzz
+# The browser game into build/web/site/: its libraries from Debian's sources, built once into a
+# cache (scripts/web-deps; ZORVIK_WEB_DEPS_CACHE moves it), then the game with the werror build's
+# pictures and sounds. `zorvik-scores` serves it at /play/ when server.play_folder names that folder.
+web: shared-assets
+	prefix=$$(ZORVIK_WEB_DEPS_JOBS=$(JOBS) ./scripts/web-deps | tail -n 1) && \
+	  cmake --preset web -DZORVIK_WEB_DEPS="$$prefix" -DZORVIK_PREBUILT_ASSETS=$(SHARED_ASSETS)
+	cmake --build --preset web -j $(JOBS)
+
+# The browser game's download, load time and frame rate in headless Chromium.
+bench-web: web build
+	/usr/bin/python3 bench/web/web_bench.py ./build/release/server/zorvik-scores build/web/site
+
+test: build-werror build-asan build-clang build-fuzz web
 	ctest --preset werror -j $(TEST_JOBS)
 	ctest --preset asan -j $(TEST_JOBS)
 	ctest --preset clang-libcxx -j $(TEST_JOBS)

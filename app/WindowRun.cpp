@@ -2,13 +2,18 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
+#include "app/PageAnswers.hpp"
 #include "app/record/RunPlatform.hpp"
 #include "app/record/SessionHeader.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/platform/sdl/FrameLoop.hpp"
+#include "engine/platform/sdl/PageQueries.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 
 namespace zorvik::app {
@@ -36,25 +41,56 @@ void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
     engine::Log::info(line);
 }
 
-int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
-          const GameDefinition& game) {
+// Everything the frames use; in a browser it outlives runWindow (see FrameLoop.hpp).
+struct WindowSession {
+    WindowSession(std::unique_ptr<engine::SdlWindowPlatform> p, Startup s, const GameDefinition& g, const CommandLine& line)
+        : startup(std::move(s)),
+          platform(std::move(p)),
+          game(g),
+          run(*platform, false, startup),
+          recorded(record(line)),
+          host(run.platform(), *startup.settings, game, startup.assetDir) {}
     // Every session is written down, so that a bug report (F12) can play it again.
-    RunPlatform run(platform, false, startup);
-    const std::string file = line.record.value_or(startup.dataDir + "/" + kSessionFileName);
-    if (auto problem = run.record(file, sessionStart(line, platform, *startup.settings, startup.seed, kWindowFrameSeconds)))
-        engine::Log::warning("This session is not recorded: " + *problem);
-    GameHost host(run.platform(), *startup.settings, game, startup.assetDir);
-    std::optional<std::string> scene = host.startScene(line);
-    if (!scene) return 2;
-    engine::Engine& engine = host.engine();
-    if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
-    engine.startWith(*scene);
-    const auto began = std::chrono::steady_clock::now();
+    bool record(const CommandLine& line) {
+        const std::string file = line.record.value_or(startup.dataDir + "/" + kSessionFileName);
+        auto problem = run.record(file, sessionStart(line, *platform, *startup.settings, startup.seed, kWindowFrameSeconds));
+        if (problem) engine::Log::warning("This session is not recorded: " + *problem);
+        return !problem;
+    }
+    // Declared first so it goes last: the platform holds its files.
+    Startup startup;
+    std::unique_ptr<engine::SdlWindowPlatform> platform;
+    GameDefinition game;
+    RunPlatform run;
+    bool recorded;
+    GameHost host;
+    std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     long frames = 0;
-    for (; !engine.quitRequested(); ++frames) engine.step();
-    run.finish();
-    startup.settings->save();
-    logFrameRate(frames, std::chrono::steady_clock::now() - began);
+};
+
+int runOn(std::unique_ptr<engine::SdlWindowPlatform> platform, const CommandLine& line, Startup& startup,
+          const GameDefinition& game) {
+    auto session = std::make_shared<WindowSession>(std::move(platform), std::move(startup), game, line);
+    std::optional<std::string> scene = session->host.startScene(line);
+    if (!scene) return 2;
+    engine::Engine& engine = session->host.engine();
+    if (game.keyTouches) session->platform->setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
+    engine.startWith(*scene);
+    engine::answerPageQueries([session](const std::string& question) {
+        return pageAnswer(session->host.engine(), question);
+    });
+    engine::runFrames(
+        [session] {
+            if (session->host.engine().quitRequested()) return false;
+            session->host.engine().step();
+            ++session->frames;
+            return true;
+        },
+        [session] {
+            session->run.finish();
+            session->startup.settings->save();
+            logFrameRate(session->frames, std::chrono::steady_clock::now() - session->began);
+        });
     return 0;
 }
 
@@ -70,7 +106,7 @@ int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& g
                            ". Run with --headless to play without a window.");
         return 1;
     }
-    return runOn(*platform, line, startup, game);
+    return runOn(std::move(platform), line, startup, game);
 }
 
 }  // namespace zorvik::app

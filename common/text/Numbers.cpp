@@ -1,6 +1,8 @@
 #include "common/text/Numbers.hpp"
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -63,23 +65,52 @@ std::optional<double> parseDecimalDouble(std::string_view text) { return parse<d
 
 std::optional<float> parseDecimalFloat(std::string_view text) { return parse<float>(text); }
 
+// libc++ 13, the browser build's standard library, lacks the floating-point std::to_chars; there
+// printf's forms stand in, which read back as the same float.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+
+namespace {
+std::string generalText(float value, int significant) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*g", significant, double(value));
+    return text;
+}
+}  // namespace
+
+std::string shortestText(float value) {
+    if (!std::isfinite(value)) return generalText(value, 1);
+    // Nine significant digits always read back as the same float.
+    for (int digits = 1; digits < 9; ++digits) {
+        std::string text = generalText(value, digits);
+        if (std::strtof(text.c_str(), nullptr) == value) return text;
+    }
+    return generalText(value, 9);
+}
+
+#else
+
+namespace {
+std::string generalText(float value, int significant) {
+    char text[48];
+    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, significant).ptr;
+    return std::string(text, end);
+}
+}  // namespace
+
 std::string shortestText(float value) {
     char buffer[32];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
 }
 
+#endif
+
 double tidyNumber(float value) {
     // Finite floats only reach here; their shortest text always reads back.
     return parseDecimalDouble(shortestText(value)).value_or(double(value));
 }
 
-std::string formatFloat(float value) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
-    (void)error;  // 32 characters hold any float in this form
-    return std::string(text, end);
-}
+std::string formatFloat(float value) { return generalText(value, 7); }
 
 std::optional<float> parseFloat(std::string_view text) {
     // The texts formatFloat writes for what is not a finite number.

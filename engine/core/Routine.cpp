@@ -16,13 +16,13 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
     if (auto next = h.promise().continuation) return next;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
     child.promise().entry = parent.promise().entry;
     child.promise().continuation = parent;
     return child;

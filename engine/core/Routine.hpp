@@ -1,10 +1,11 @@
 #pragma once
 // Routines: C++20 coroutines stepped by the frame loop. A routine belongs to a behaviour and dies
 // with it; it runs at once up to its first wait when started.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.hpp"
 
 namespace engine {
 
@@ -14,20 +15,20 @@ class Routine {
 public:
     struct promise_type {
         RoutineEntry* entry = nullptr;
-        std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+        coro::coroutine_handle<> continuation;  // the routine awaiting this one, if any
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -43,7 +44,7 @@ public:
     struct Awaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     Awaiter operator co_await() const& noexcept { return {handle_}; }

@@ -27,7 +27,7 @@ RoutineId RoutineScheduler::start(Behaviour& owner, Routine routine) {
     return e.stopped ? RoutineId{} : e.id;
 }
 
-void RoutineScheduler::resume(RoutineEntry& entry, std::coroutine_handle<> h) {
+void RoutineScheduler::resume(RoutineEntry& entry, coro::coroutine_handle<> h) {
     entry.wait = WaitKind::None;
     entry.running = true;
     h.resume();
@@ -38,7 +38,7 @@ void RoutineScheduler::resume(RoutineEntry& entry, std::coroutine_handle<> h) {
     }
 }
 
-void RoutineScheduler::suspend(RoutineEntry& entry, std::coroutine_handle<> leaf, WaitKind kind, double seconds) {
+void RoutineScheduler::suspend(RoutineEntry& entry, coro::coroutine_handle<> leaf, WaitKind kind, double seconds) {
     entry.leaf = leaf;
     entry.wait = kind;
     entry.resumeAt = time_ + seconds;

@@ -15,7 +15,7 @@ struct RoutineEntry {
     Behaviour* owner = nullptr;
     RoutineId id;
     Routine root;
-    std::coroutine_handle<> leaf;  // the innermost routine, suspended at its wait
+    coro::coroutine_handle<> leaf;  // the innermost routine, suspended at its wait
     WaitKind wait = WaitKind::None;
     double resumeAt = 0;           // game time, for Seconds
     std::uint64_t dueFrame = 0;    // the first frame in which it may resume
@@ -47,13 +47,13 @@ public:
     void resumeEndOfFrame();
 
     // Called by the awaiters.
-    void suspend(RoutineEntry& entry, std::coroutine_handle<> leaf, WaitKind kind, double seconds);
+    void suspend(RoutineEntry& entry, coro::coroutine_handle<> leaf, WaitKind kind, double seconds);
 
 private:
     enum class Phase { Other, Update, EndOfFrame };
     bool isDue(const RoutineEntry& e) const;
     void resumePhase(Phase phase);
-    void resume(RoutineEntry& entry, std::coroutine_handle<> h);
+    void resume(RoutineEntry& entry, coro::coroutine_handle<> h);
     void stopEntry(RoutineEntry& e);
     void collect();
 

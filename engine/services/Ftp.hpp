@@ -72,6 +72,8 @@ struct FtpTicket {
 class Ftp {
 public:
     virtual ~Ftp() = default;
+    // Whether this platform can reach an FTP server at all (a browser cannot).
+    virtual bool available() const { return true; }
     // Queues a request; requests run one at a time in the order given.
     virtual FtpTicket submit(FtpRequest request) = 0;
     // The result once the request has ended, handed out once; nothing while it runs.

@@ -41,6 +41,8 @@ inline constexpr float kCameraZ = -20;
 
 namespace rows {
 inline constexpr int kUnknownError = 85, kNoInternet = 87;
+// The game's own table (assets/languages/own-*.json): where the platform has no FTP (a browser).
+inline constexpr int kNoFtpForSupport = 1002, kNoFtpForCodes = 1003;
 }  // namespace rows
 
 }  // namespace zorvik::support

@@ -92,7 +92,9 @@ engine::Routine WyslijPlik::slij() {
     co_await engine::Wait{0.01f};
 
     Outcome outcome = Outcome::UnknownError;
-    if (captured.value_or(false))
+    if (!ftp_->available())
+        outcome = Outcome::Unavailable;
+    else if (captured.value_or(false))
         co_await uploadAll(outcome);
     else
         engine::Log::error("The menu could not be captured for the support upload");
@@ -191,6 +193,8 @@ void WyslijPlik::showStatus(engine::ObjectRef& status, Outcome outcome) {
     engine::GameObject* o = status.get();
     if (!o) return;
     int row = outcome == Outcome::NoInternet ? support::rows::kNoInternet : support::rows::kUnknownError;
+    if (outcome == Outcome::Unavailable)
+        row = &status == &codeStatus ? support::rows::kNoFtpForCodes : support::rows::kNoFtpForSupport;
     if (auto* text = o->getComponent<ObslugaJezykow>()) text->Element = row;
     o->setActive(true);
     sendMessage(*o, languages::kUstawTextNaElement, row);

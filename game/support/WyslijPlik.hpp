@@ -49,7 +49,8 @@ public:
     bool zajete() const { return busy_; }
 
 private:
-    enum class Outcome { Done, Wrong, NoInternet, UnknownError };
+    // Unavailable: the platform has no FTP at all (a browser); nothing was sent, nothing is paid.
+    enum class Outcome { Done, Wrong, NoInternet, UnknownError, Unavailable };
 
     std::tm now() const;
     static Outcome failureOf(const engine::FtpResult& r);

@@ -68,8 +68,10 @@ engine::Routine WyslijPlik::checkCode() {
     const std::string code = field ? field->text : std::string();
     Outcome outcome = Outcome::Wrong;
     bool claimsFinished = true;
-    co_await finishClaim(claimsFinished);
-    if (!claimsFinished) {
+    if (ftp_->available()) co_await finishClaim(claimsFinished);
+    if (!ftp_->available()) {
+        outcome = Outcome::Unavailable;
+    } else if (!claimsFinished) {
         outcome = Outcome::NoInternet;  // one claim at a time: the left one first
     } else if (isValidGiftCode(code)) {
         const std::string path = giftCodePath(buildSettings(), code);
@@ -92,7 +94,7 @@ engine::Routine WyslijPlik::checkCode() {
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
     showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
-    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(codeStatus, outcome);
+    if (outcome != Outcome::Done && outcome != Outcome::Wrong) showStatus(codeStatus, outcome);
     busy_ = false;
     startRoutine(KONCZ());
 }

@@ -30,6 +30,7 @@ constexpr std::array kSettings = {
     Row{config::kServerSection, "update_per_device", &ServerSettings::updatePerDevice},
     Row{config::kServerSection, "check_name_per_address", &ServerSettings::checkNamePerAddress},
     Row{config::kServerSection, "reads_per_address", &ServerSettings::readsPerAddress},
+    Row{config::kServerSection, "play_folder", &ServerSettings::playFolder},
 };
 
 // Every other section is the game's, whose names the server does not keep.

@@ -25,6 +25,8 @@ struct ServerSettings {
     // Threads kept ready to answer connections: one serves a kept-alive connection for as long as
     // it lasts; more are started while every one is taken.
     int workerThreads = 0;
+    // The folder of the browser game (a web build's site folder), served at /play/; empty: none.
+    std::string playFolder;
     // Connections to the database shared by those threads.
     int databaseConnections = 0;
     // Addresses of proxies whose X-Forwarded-For names the client ("127.0.0.1, ::1").

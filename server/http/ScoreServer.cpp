@@ -3,6 +3,7 @@
 #include "common/scores/Protocol.hpp"
 #include "server/http/HeaderValues.hpp"
 #include "server/http/LeaderboardPage.hpp"
+#include "server/http/PlayRoute.hpp"
 #include "server/rules/PlayerRules.hpp"
 
 namespace zorvik::scores {
@@ -45,6 +46,8 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
       http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return answerAndCount(request); },
                                          httpOptions(settings),
                                          [this](std::string_view limit) { metrics_.limitHit(limit); })) {
+    // The browser game, when a folder holds it.
+    if (!settings.playFolder.empty()) addRoute(playRoute(settings.playFolder));
     service_.store().setErrorReport([this](std::string_view cause) {
         metrics_.storeError();
         log_.note("zorvik-scores: database error: " + std::string(cause));

@@ -1,10 +1,7 @@
 #include "server/protocol/ScoreService.hpp"
 
-#include <array>
-
-#include <openssl/evp.h>
-
 #include "server/names/PlayerName.hpp"
+#include "server/protocol/ContentTag.hpp"
 #include "server/protocol/Gzip.hpp"
 #include "common/scores/ScoreList.hpp"
 #include "server/rules/PlayerRules.hpp"
@@ -24,16 +21,6 @@ std::optional<std::string_view> field(const Form& form, std::string_view name) {
     const auto found = form.find(std::string(name));
     if (found == form.end()) return std::nullopt;
     return std::string_view(found->second);
-}
-
-std::string quotedDigest(std::string_view text) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string tag = "\"";
-    for (unsigned int i = 0; i < 16 && i < length; ++i) tag.append({kHex[digest[i] >> 4], kHex[digest[i] & 15]});
-    return tag;
 }
 
 }  // namespace
@@ -143,12 +130,12 @@ AllPlayers ScoreService::buildAllPlayers() {
     store_.forEachRanked(0, [&](std::string_view name, std::int32_t score) { return list.add(name, score); });
     const std::size_t records = list.records();
     std::string reply = list.take();
-    std::string etag = quotedDigest(reply) + "\"";
+    std::string etag = contentTag(reply);
     if (lastAllPlayers_.reply && etag == lastAllPlayers_.etag) return lastAllPlayers_;
     AllPlayers all;
     all.gzip = std::make_shared<const std::string>(gzipOf(reply));
     all.reply = std::make_shared<const std::string>(std::move(reply));
-    all.gzipEtag = etag.substr(0, etag.size() - 1) + "-gzip\"";
+    all.gzipEtag = gzipTag(etag);
     all.etag = std::move(etag);
     all.records = records;
     lastAllPlayers_ = all;

@@ -32,7 +32,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 PLATFORM_HEADERS = [
     re.compile(p)
     for p in (
-        r"^SDL2?/", r"^SDL(_[A-Za-z0-9_]+)?\.h$", r"^openssl/", r"^curl/",
+        r"^SDL2?/", r"^SDL(_[A-Za-z0-9_]+)?\.h$", r"^openssl/", r"^curl/", r"^emscripten(\.h$|/)",
         r"^(unistd|fcntl|dirent|dlfcn|pthread|poll|termios|signal|syslog|pwd|grp|netdb|spawn|"
         r"semaphore|windows|winsock2|ws2tcpip|jni)\.h$",
         r"^(sys|netinet|arpa|linux|android|mach)/",

@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/FontChooser.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 #include <filesystem>
@@ -26,17 +28,29 @@ struct Wanted {
     std::array<const char*, 4> installed;
 };
 
+#ifdef __EMSCRIPTEN__
+// The browser build carries its fonts, cut to the characters the game can show (web/fonts/).
+#define ZORVIK_FONT_DIR "/fonts/"
+#define ZORVIK_DEJAVU_DIR ZORVIK_FONT_DIR
+#define ZORVIK_DROID_FILE ZORVIK_FONT_DIR "DroidSansFallback.ttf"
+#else
+#define ZORVIK_DEJAVU_DIR "/usr/share/fonts/truetype/dejavu/"
+#define ZORVIK_DROID_FILE "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"
+#endif
+
 const Wanted& wanted(Script script) {
     static const Wanted latin{"DejaVu Sans", "ru", U'Ж',
-                              {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
-                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"}};
-    static const char* droid = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+                              {ZORVIK_DEJAVU_DIR "DejaVuSans.ttf", ZORVIK_DEJAVU_DIR "DejaVuSans-Bold.ttf",
+                               ZORVIK_DEJAVU_DIR "DejaVuSans-Oblique.ttf",
+                               ZORVIK_DEJAVU_DIR "DejaVuSans-BoldOblique.ttf"}};
+    static const char* droid = ZORVIK_DROID_FILE;
     static const Wanted cjk{"Droid Sans Fallback", "ja", U'日', {droid, droid, droid, droid}};
     return script == Script::Cjk ? cjk : latin;
 }
 
+#ifdef __EMSCRIPTEN__
+std::optional<FontFace> askFontconfig(const Wanted&, bool, bool) { return std::nullopt; }
+#else
 using PatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 std::optional<FontFace> askFontconfig(const Wanted& w, bool bold, bool italic) {
@@ -63,6 +77,7 @@ std::optional<FontFace> askFontconfig(const Wanted& w, bool bold, bool italic) {
     return FontFace{reinterpret_cast<const char*>(file), bold && embolden == FcTrue,
                     italic && FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &slant) == FcResultMatch};
 }
+#endif
 
 FontFace installedFont(const Wanted& w, bool bold, bool italic) {
     const std::string path = w.installed[std::size_t(bold) + 2 * std::size_t(italic)];

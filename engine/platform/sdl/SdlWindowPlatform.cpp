@@ -18,6 +18,9 @@
 #include "engine/platform/sdl/WindowRenderer.hpp"
 #include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.hpp"
+#endif
 
 namespace engine {
 
@@ -126,6 +129,9 @@ SdlWindowPlatform::SdlWindowPlatform(FileSystem& files, WindowOptions options, A
 
 void SdlWindowPlatform::textInput(const std::optional<TextArea>& field) {
     if (!field) {
+#ifdef __EMSCRIPTEN__
+        browser::hideKeyboard();
+#endif
         SDL_StopTextInput();
         return;
     }
@@ -134,6 +140,10 @@ void SdlWindowPlatform::textInput(const std::optional<TextArea>& field) {
     SDL_Rect place = textInputRect(*field, screenSize(), points);
     SDL_SetTextInputRect(&place);
     SDL_StartTextInput();
+#ifdef __EMSCRIPTEN__
+    // The window's points are the page's pixels.
+    browser::showKeyboard(place.x, place.y, place.w, place.h);
+#endif
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() = default;
@@ -182,7 +192,10 @@ void SdlWindowPlatform::paceFrame() {
 }
 
 double SdlWindowPlatform::frameDelta() {
+#ifndef __EMSCRIPTEN__
+    // A browser calls each frame at its display's pace; a wait here would only block the page.
     paceFrame();
+#endif
     const Uint64 now = SDL_GetPerformanceCounter();
     // The first frame has nothing to measure; it is given a typical display refresh.
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60

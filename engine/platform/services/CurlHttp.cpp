@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
+#include "engine/platform/services/FormBody.hpp"
 
 namespace engine {
 namespace {
@@ -22,14 +23,6 @@ void initCurlOnce() {
     });
 }
 
-std::string escaped(const std::string& text) {
-    // The handle argument is not used by libcurl; the text may hold any byte, zeros included.
-    char* out = curl_easy_escape(nullptr, text.data(), int(text.size()));
-    std::string result = out ? out : "";
-    curl_free(out);
-    return result;
-}
-
 // Whether libcurl trusts a folder of hashed certificates besides its bundle file.
 bool hasSystemCaFolder(CURL* easy) {
     char* folder = nullptr;
@@ -37,15 +30,6 @@ bool hasSystemCaFolder(CURL* easy) {
 }
 
 }  // namespace
-
-std::string formBody(const std::vector<FormField>& fields) {
-    std::string body;
-    for (const FormField& f : fields) {
-        if (!body.empty()) body += '&';
-        body += escaped(f.name) + '=' + escaped(f.value);
-    }
-    return body;
-}
 
 class CurlTransfer;
 

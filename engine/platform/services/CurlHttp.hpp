@@ -48,7 +48,4 @@ private:
     std::shared_ptr<Multi> multi_;
 };
 
-// The fields as one application/x-www-form-urlencoded body, in their order.
-std::string formBody(const std::vector<FormField>& fields);
-
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/services/MachineFacts.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.hpp"
+#endif
 
 namespace engine {
 
@@ -16,6 +19,9 @@ DesktopServices::DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOver
       capture_(files) {}
 
 void DesktopServices::vibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    if (browser::vibrate(milliseconds)) return;
+#endif
     if (!gamepad_.rumble(milliseconds)) Log::info("vibrate " + std::to_string(milliseconds) + " ms");
 }
 
@@ -29,11 +35,26 @@ DeviceFacts DesktopServices::deviceFacts() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     f.graphics = std::string("SDL video, ") + (driver ? driver : "no driver");
     f.canVibrate = gamepad_.rumble(0);  // a rumble of no length tells whether it can
+#ifdef __EMSCRIPTEN__
+    f.canVibrate = f.canVibrate || browser::canVibrate();
+#endif
     return f;
 }
 
-void DesktopServices::share(const std::string& path, const std::string& mimeType, const std::string&) {
+std::string DesktopServices::deviceKind() const {
+#ifdef __EMSCRIPTEN__
+    return browser::deviceKind();
+#else
+    return "Desktop";
+#endif
+}
+
+void DesktopServices::share(const std::string& path, const std::string& mimeType, [[maybe_unused]] const std::string& text) {
     Log::info("share " + path + " as " + mimeType);
+#ifdef __EMSCRIPTEN__
+    browser::share(path, mimeType, text);
+    return;
+#endif
     // A desktop has no share sheet: the picture is opened with the desktop's handler for it.
     if (SDL_OpenURL(("file://" + path).c_str()) != 0) Log::warning("no handler opens " + path + ": " + SDL_GetError());
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale,
 // HTTP through libcurl.
-#include "engine/platform/services/CurlFtp.hpp"
-#include "engine/platform/services/CurlHttp.hpp"
+#include "engine/platform/services/PlatformNetwork.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
@@ -17,13 +16,14 @@ class DesktopServices final : public Services {
 public:
     DesktopServices(FileSystem& files, Gamepad& gamepad, DeviceOverrides overrides, AdSimulation ads = {});
 
-    // Rumbles the gamepad; without one the call is only logged.
+    // Rumbles the gamepad (in a browser: the phone itself); without one the call is only logged.
     void vibrate(int milliseconds) override;
     void openLink(const std::string& url) override;
     std::string systemLanguage() const override { return chosenLanguage(overrides_); }
     std::string deviceId() const override { return deviceId_; }
     std::string deviceModel() const override { return machineDescription(); }
-    std::string deviceKind() const override { return "Desktop"; }
+    // In a browser: "Handheld" on a touch-first screen.
+    std::string deviceKind() const override;
     AdNetwork& ads() override { return ads_; }
     RewardedVideo& rewardedVideo() override { return ads_; }
     MoviePlayer& movies() override { return ads_; }
@@ -44,9 +44,9 @@ private:
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
-    CurlFtp ftp_;
+    PlatformFtp ftp_;
     FrameCapture capture_;
-    CurlHttp http_;
+    PlatformHttp http_;
 };
 
 }  // namespace engine

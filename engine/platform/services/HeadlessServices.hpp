@@ -3,8 +3,7 @@
 // logged and recorded, so tests can see what the game asked for; HTTP is real.
 #include <vector>
 
-#include "engine/platform/services/CurlFtp.hpp"
-#include "engine/platform/services/CurlHttp.hpp"
+#include "engine/platform/services/PlatformNetwork.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
@@ -35,7 +34,9 @@ public:
     // The real network: scripted runs talk to a score server on loopback.
     Http& http() override { return http_; }
     DeviceFacts deviceFacts() const override;
-    Ftp& ftp() override { return ftp_; }
+    Ftp& ftp() override { return ftpInUse_ ? *ftpInUse_ : ftp_; }
+    // Tests put a client of their own in place of the platform's; nullptr restores it.
+    void useFtp(Ftp* ftp) { ftpInUse_ = ftp; }
     ScreenCapture& capture() override { return capture_; }
     FrameCapture& frameCapture() { return capture_; }
     void share(const std::string& path, const std::string& mimeType, const std::string& text) override;
@@ -52,12 +53,13 @@ private:
     DeviceOverrides overrides_;
     std::string deviceId_;
     SimulatedAds ads_;
-    CurlFtp ftp_;
+    PlatformFtp ftp_;
+    Ftp* ftpInUse_ = nullptr;
     FrameCapture capture_;
     std::vector<int> vibrations_;
     std::vector<std::string> links_;
     bool screenKeptOn_ = false;
-    CurlHttp http_;
+    PlatformHttp http_;
     std::vector<ShareRequest> shares_;
 };
 

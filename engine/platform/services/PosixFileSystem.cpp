@@ -13,6 +13,9 @@
 
 #include "common/files/SmallFile.hpp"
 #include "engine/core/Log.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.hpp"
+#endif
 
 namespace engine {
 namespace {
@@ -110,7 +113,12 @@ bool PosixFileSystem::exists(const std::string& name) {
 bool PosixFileSystem::remove(const std::string& name) {
     if (!acceptName(name)) return false;
     const std::string path = pathOf(name);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+#ifdef __EMSCRIPTEN__
+        browser::syncStorage();
+#endif
+        return true;
+    }
     if (errno != ENOENT) logFailure("remove", path);
     return false;
 }
@@ -155,6 +163,11 @@ PosixFileSystem::Outcome PosixFileSystem::writeTemp(const std::string& tempPath,
 
 // The rename is durable only once the folder's entry is on the device.
 bool PosixFileSystem::syncFolder() {
+#ifdef __EMSCRIPTEN__
+    // In a browser the folder lives in memory until the page writes it to IndexedDB; without
+    // that storage, no write outlasts the page, and the game is told so (its save notice).
+    return browser::syncStorage();
+#endif
     FileDescriptor folder(::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid() && ::fsync(folder.get()) == 0) return true;
     logFailure("folder sync", dataDir_);

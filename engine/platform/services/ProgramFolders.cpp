@@ -13,6 +13,11 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 std::optional<std::string> programDir() {
     std::error_code error;
+#ifdef ZORVIK_WEB_PROGRAM_DIR
+    // A page has no program file: its file system, in memory, gets the program's folder here.
+    std::filesystem::create_directories(ZORVIK_WEB_PROGRAM_DIR, error);
+    return ZORVIK_WEB_PROGRAM_DIR;
+#endif
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || self.empty()) return std::nullopt;
     return self.parent_path().string();

@@ -1,0 +1,18 @@
+#pragma once
+// The coroutine library under one name: the standard's, or, with libc++ 13 (the browser build's
+// standard library), its experimental form, which the compiler then looks for instead.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::noop_coroutine;
+using std::suspend_always;
+}  // namespace engine::coro
+#else
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace engine::coro
+#endif

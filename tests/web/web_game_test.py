@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""The browser game in Debian's headless Chromium, with a phone's screen and touch, served by a
+zorvik-scores of this build on a free loopback port.
+
+Usage: web_game_test.py ZORVIK-SCORES SITE-FOLDER ZORVIK WORK-FOLDER
+(ZORVIK, the desktop game, runs the same script as the page for the comparison of stores.)
+Screenshots are kept in WORK-FOLDER.
+"""
+import io
+import json
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from browser import PHONE, Browser, ScoreServer  # noqa: E402
+
+SERVER, SITE, GAME, WORK = (Path(a).resolve() for a in sys.argv[1:5])
+MENU_LOADED = 'Scene \\"Menu Startowe\\" loaded'
+ROUND_LOADED = 'Scene \\"POZIOM1\\" loaded'
+# The main menu's controls, each of which must show whole whichever way the phone is held.
+MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OtworzSklep",
+                      "OtworzUstawienia", "OtworzStatystyki", "OtworzWsparcie", "ZapytanieWyjdz"]
+SCRIPTS = Path(__file__).resolve().parent / "scripts"
+# How the scripts run, in the page's address and on the desktop's command line alike.
+SCRIPT_OPTIONS = {"lang": "English", "scene": "Menu%20Startowe", "seed": "3", "date": "2026-06-15",
+                  "device": "web-script", "args": "--screen%201280x720%20--dt%200.05"}
+
+
+def is_button_orange(pixel):
+    r, g, b = pixel[:3]
+    return r > 150 and 80 < g < 230 and b < 140 and r > b + 60
+
+
+def orange_share(shot, x, y, ratio):
+    """The share of a button's orange in the box of 40 x 8 page pixels around a page point (the
+    caption in its middle is dark)."""
+    box = [shot.getpixel((int((x + dx) * ratio), int((y + dy) * ratio)))
+           for dx in range(-20, 21, 2) for dy in range(-4, 5, 2)
+           if 0 <= (x + dx) * ratio < shot.size[0] and 0 <= (y + dy) * ratio < shot.size[1]]
+    return sum(map(is_button_orange, box)) / len(box)
+
+
+class WebGameTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        WORK.mkdir(parents=True, exist_ok=True)
+        # The build's site with the test scripts beside the page, served as it is at start.
+        site = WORK / "site"
+        shutil.rmtree(site, ignore_errors=True)
+        shutil.copytree(SITE, site)
+        for script in SCRIPTS.glob("*.zs"):
+            shutil.copy(script, site)
+        # Players of an earlier run would hold the names and devices the tests register.
+        shutil.rmtree(WORK / "server", ignore_errors=True)
+        cls.server = ScoreServer(str(SERVER), site, WORK / "server")
+        cls.play = cls.server.origin + "/play/"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.profile = tempfile.TemporaryDirectory(prefix="zorvik-chromium-")
+        self.browser = Browser(self.profile.name)
+
+    def tearDown(self):
+        self.browser.quit()
+        self.profile.cleanup()
+
+    def open_menu(self, query="lang=English"):
+        self.browser.open(self.play + "?" + query)
+        self.assertTrue(self.browser.wait_for_log(MENU_LOADED), "the menu never loaded")
+        # Its first frames lay the panel out.
+        time.sleep(1)
+
+    def test_page_loads_the_menu_without_console_errors(self):
+        self.open_menu()
+        self.browser.screenshot(WORK / "menu-landscape.png")
+        self.assertEqual(self.browser.errors(), [])
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 0")
+
+    def test_a_touch_on_start_plays_a_round(self):
+        for width, height in ((PHONE["width"], PHONE["height"]), (PHONE["height"], PHONE["width"])):
+            with self.subTest(held=f"{width}x{height}"):
+                self.browser.hold(width, height)
+                self.open_menu(f"lang=English&device=round-{width}")
+                self.assertEqual(self.browser.sound_state(), "suspended", "a page may not play before a touch")
+                self.browser.touch_object("PrzyciskStartu")
+                self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+                self.assertTrue(self.browser.wait_until("return zorvikQuery('scene').includes('\"Lopata\"')"))
+                # The round goes on in frames: its clock runs.
+                first = self.round_clock()
+                time.sleep(2)
+                self.assertNotEqual(self.round_clock(), first)
+                self.browser.screenshot(WORK / f"round-{width}x{height}.png")
+                self.assertEqual(self.browser.sound_state(), "running", "the first touch starts the sound")
+                # Escape is the back key: it opens the round's exit question, which parks the
+                # detector (its depth 12) and hides the shovel button, and closes it again.
+                self.browser.press_escape()
+                time.sleep(0.5)
+                self.assertEqual(self.browser.object("Lopata")["z"], 12)
+                self.assertFalse(self.browser.object("LopataP")["active"])
+                self.browser.press_escape()
+                time.sleep(0.5)
+                self.assertEqual(self.browser.object("Lopata")["z"], 9)
+                self.assertTrue(self.browser.object("LopataP")["active"])
+                self.assertEqual(self.browser.errors(), [])
+
+    def run_page_script(self, script, options):
+        """The script run by the page, headless; the store it leaves, once written to IndexedDB."""
+        query = "&".join(f"{k}={v}" for k, v in options.items())
+        self.browser.open(f"{self.play}?{query}&script={script}")
+        done = "return window.zorvikMainReturned && zorvikStorage.settled() && zorvikStorage.completed > 0"
+        self.assertTrue(self.browser.wait_until(done, 60), "the page's script did not end with a save")
+        self.assertFalse(any("failed" in e["message"] for e in self.browser.read_console()),
+                         [e["message"] for e in self.browser.read_console()])
+        return self.browser.store()
+
+    def test_money_earned_survives_a_reload(self):
+        store = self.run_page_script("sell-in-menu.zs", SCRIPT_OPTIONS)
+        self.assertEqual(store["Pieniadze"]["value"], "300")
+        # A fresh start of the page, without the script, reads it back from IndexedDB.
+        self.open_menu("lang=English&device=web-script")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 300")
+        self.assertEqual(self.browser.store()["Pieniadze"]["value"], "300")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_script_leaves_the_same_store_in_the_page_and_on_the_desktop(self):
+        page = self.run_page_script("sell-in-menu.zs", SCRIPT_OPTIONS)
+        data = WORK / "desktop-data"
+        shutil.rmtree(data, ignore_errors=True)
+        data.mkdir()
+        config = WORK / "no-server.toml"
+        config.write_text('[scores]\nbase_address = "http://127.0.0.1:9/"\n', encoding="utf-8")
+        run = subprocess.run([str(GAME), "--headless", "--data-dir", str(data), "--config", str(config),
+                              "--scene", SCRIPT_OPTIONS["scene"].replace("%20", " "), "--seed", SCRIPT_OPTIONS["seed"],
+                              "--date", SCRIPT_OPTIONS["date"], "--system-language", SCRIPT_OPTIONS["lang"],
+                              "--device-id", SCRIPT_OPTIONS["device"], *SCRIPT_OPTIONS["args"].split("%20"),
+                              "--script", str(SCRIPTS / "sell-in-menu.zs")],
+                             capture_output=True, text=True, timeout=120)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        desktop = json.loads((data / "settings.json").read_text(encoding="utf-8"))
+        # The installation's label carries the local time it was made at.
+        for store in (page, desktop):
+            self.assertIn("USER", store)
+            del store["USER"]
+        self.assertEqual(page, desktop)
+
+    def test_a_typed_name_registers_and_shows_in_the_best_ten(self):
+        self.run_page_script("best-score-1200.zs", {"lang": "English", "device": "web-phone"})
+        self.open_menu("lang=English&device=web-phone")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        self.browser.type_text("Ala\n")
+        time.sleep(1)
+        self.browser.touch_object("RejestracjaPrzycisk")
+        registered = "return zorvikQuery('scene').includes('Registration was successful.')"
+        self.assertTrue(self.browser.wait_until(registered, 20), self.browser.object("RejestracjaInfoText"))
+        self.assertEqual(self.browser.object("twojaNazwaText")["text"], "Your name: Ala")
+        for name in ("ZamknijRejestracje", "ZamknijStatystyki", "OtworzStatystyki"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        listed = "return zorvikQuery('scene').includes('1. Ala: 1200')"
+        self.assertTrue(self.browser.wait_until(listed, 20), self.browser.object("NajlepszeWynikiText"))
+        self.browser.screenshot(WORK / "best-ten.png")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_the_name_field_raises_a_phones_keyboard_and_takes_its_text(self):
+        self.open_menu("lang=English&device=web-keyboard")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        focused = "return document.activeElement && document.activeElement.id"
+        self.assertEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard",
+                         "a focused text field of the page is what raises a phone's keyboard")
+        # A phone's keyboard inserts text without key presses.
+        self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": "Oľa"})
+        time.sleep(0.5)
+        self.assertEqual(self.browser.object("PoleNazwaU")["text"], "Oľa")
+        self.browser.touch_object("ZamknijRejestracje")
+        time.sleep(0.5)
+        self.assertNotEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_page_without_storage_says_so_and_plays_on(self):
+        # As in a private window that keeps nothing: no IndexedDB for the page.
+        self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(window, 'indexedDB', { get: () => undefined });"})
+        self.open_menu("lang=English&device=web-private")
+        self.assertIsNotNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
+        said = "return zorvikQuery('scene').includes('Progress cannot be saved')"
+        self.assertTrue(self.browser.wait_until(said, 10), "the save notice never showed")
+        self.browser.screenshot(WORK / "menu-without-storage.png")
+        self.browser.touch_object("PrzyciskStartu")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+
+    def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
+        self.open_menu("lang=English&device=web-marks")
+        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        empty = self.dark_pixels_in("PoleNazwaU", WORK / "field-empty.png")
+        # A snowman has no glyph in the Latin font, the dragon none in the cut CJK one.
+        self.browser.type_text("\u2603\u2603\u9f8d\u9f8d")
+        time.sleep(0.5)
+        self.assertEqual(self.browser.object("PoleNazwaU")["text"], "\u2603\u2603\u9f8d\u9f8d")
+        marked = self.dark_pixels_in("PoleNazwaU", WORK / "field-marks.png")
+        # Four boxes' thin outlines (some 350 pixels here); nothing drawn would add none.
+        self.assertGreater(marked - empty, 200, (empty, marked))
+        self.assertEqual(self.browser.errors(), [])
+
+    def dark_pixels_in(self, name, path):
+        """Pixels darker than the field's placeholder in a band through an object's middle."""
+        shot = Image.open(io.BytesIO(self.browser.screenshot(path))).convert("L")
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == name))
+        ratio = PHONE["ratio"]
+        box = shot.crop((int((x - 150) * ratio), int((y - 10) * ratio), int((x + 150) * ratio), int((y + 10) * ratio)))
+        return sum(1 for value in box.getdata() if value < 120)
+
+    def test_the_language_the_device_kind_and_its_id_come_from_the_browser(self):
+        self.browser.quit()
+        self.browser = Browser(self.profile.name, language="de-DE")
+        self.open_menu("")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Geld: 0")
+        # A phone's coarse pointer makes the installation a mobile one.
+        self.assertTrue(self.browser.store()["USER"]["value"].startswith("(M) "), self.browser.store()["USER"])
+        read_id = "return FS.readFile('/zorvik/device-id', {encoding: 'utf8'})"
+        device = self.browser.wait_until(read_id)
+        self.assertRegex(device, r"\S{8,}")
+        self.open_menu("")
+        self.assertEqual(self.browser.driver.execute_script(read_id), device, "the id is kept in the page's storage")
+        self.assertEqual(self.browser.errors(), [])
+
+    def round_clock(self):
+        return next(o.get("text") for o in self.browser.scene()["objects"] if o["name"] == "Czas")
+
+    def test_a_turned_phone_shows_every_main_menu_control(self):
+        self.open_menu("lang=English&device=turned")
+        for width, height in ((PHONE["height"], PHONE["width"]), (PHONE["width"], PHONE["height"])):
+            with self.subTest(held=f"{width}x{height}"):
+                self.browser.hold(width, height)
+                time.sleep(1)
+                shot = Image.open(io.BytesIO(self.browser.screenshot(WORK / f"menu-turned-{width}x{height}.png")))
+                scene = self.browser.scene()
+                self.assertEqual(shot.size, (round(width * PHONE["ratio"]), round(height * PHONE["ratio"])))
+                for name in MAIN_MENU_CONTROLS:
+                    record = next(o for o in scene["objects"] if o["name"] == name)
+                    x, y = self.browser.css_point(scene, record)
+                    self.assertTrue(0 <= x < width and 0 <= y < height, f"{name} at {x:.0f},{y:.0f}")
+                    share = orange_share(shot.convert("RGB"), x, y, PHONE["ratio"])
+                    self.assertGreater(share, 0.3, f"{name} at {x:.0f},{y:.0f} is not drawn there")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/ClipToScreen.hpp"
+#include "engine/platform/sdl/PngWriter.hpp"
 #include "engine/platform/sdl/UprightQuad.hpp"
 
 namespace engine {
@@ -215,7 +216,7 @@ bool SdlRenderDevice::capturePng(const std::string& path) {
     const bool read =
         shot && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, drawingInto);
-    if (!read || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    if (!read || !writePng(*shot, path)) {
         Log::error("cannot capture \"" + path + "\": " + SDL_GetError());
         return false;
     }

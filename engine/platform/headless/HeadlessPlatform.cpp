@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/headless/PresentMark.hpp"
 #include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
@@ -46,6 +47,7 @@ struct HeadlessPlatform::Parts {
     HeadlessAudioDevice audio;
     HeadlessServices services;
     AdOverlay overlay;
+    PresentMark mark;
 };
 
 HeadlessPlatform::HeadlessPlatform(FileSystem& files, HeadlessOptions options, AdSimulation ads)
@@ -69,6 +71,7 @@ Services& HeadlessPlatform::services() { return parts_->services; }
 void HeadlessPlatform::present() {
     parts_->overlay.paint(parts_->render, options_.screen);
     SDL_RenderFlush(parts_->renderer.get());
+    parts_->mark.presented();
     parts_->services.frameCapture().takeFrom(parts_->render);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,12 +44,14 @@ struct Fnv1a {
     }
 };
 
-std::string fileDigest(const fs::path& file) {
+// `clockTimes`: the clock times of the text (the first start stores when it was) read as one.
+std::string fileDigest(const fs::path& file, bool clockTimes = false) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return "missing";
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const std::string text = bytes.str();
+    std::string text = bytes.str();
+    if (clockTimes) text = std::regex_replace(text, std::regex("--[0-9]{2}:[0-9]{2}:[0-9]{2}"), "--hh:mm:ss");
     Fnv1a d;
     d.add(text.data(), text.size());
     return d.hex();
@@ -89,27 +92,37 @@ std::string gameBinary() {
     return other && *other ? other : ZORVIK_GAME_BINARY;
 }
 
+struct Expected {
+    const char* what;
+    std::string actual;
+    const char* digest;
+};
+
+// Runs `commands` headless in a fresh data folder of `folder`, then captures the last frame and
+// dumps the store and the scene beside it.
+void play(const testing_support::TempFolder& folder, const std::string& commands, std::vector<std::string> options) {
+    const fs::path dir = folder.path();
+    fs::create_directory(dir / "data");
+    const fs::path script = dir / "run.zs";
+    std::ofstream(script) << commands << "\nscreenshot " << (dir / "end.png").string() << "\ndump settings "
+                          << (dir / "settings.json").string() << "\ndump scene " << (dir / "scene.json").string()
+                          << "\n";
+    std::vector<std::string> args{gameBinary(), "--headless", "--data-dir", (dir / "data").string(), "--script",
+                                  script.string()};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(run(args), 0);
+}
+
+std::string fileText(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
 TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
     testing_support::TempFolder folder;
-    const fs::path dir = folder.path();
-    const fs::path data = dir / "data";
-    fs::create_directory(data);
-    const fs::path script = dir / "round.zs";
-    {
-        std::ofstream out(script);
-        out << std::ifstream(ZORVIK_SOURCE_DIR "/bench/scripts/five-minute-round.zs").rdbuf();
-        out << "\nscreenshot " << (dir / "end.png").string() << "\ndump settings " << (dir / "settings.json").string()
-            << "\ndump scene " << (dir / "scene.json").string() << "\n";
-    }
-    ASSERT_EQ(run({gameBinary(), "--headless", "--scene", "POZIOM1", "--seed", "5", "--data-dir", data.string(),
-                   "--script", script.string()}),
-              0);
-
-    struct Expected {
-        const char* what;
-        std::string actual;
-        const char* digest;
-    };
+    play(folder, fileText(ZORVIK_SOURCE_DIR "/bench/scripts/five-minute-round.zs"), {"--scene", "POZIOM1", "--seed", "5"});
+    const fs::path dir = folder.path(), data = dir / "data";
     const Expected outputs[] = {
         {"the store", fileDigest(data / "settings.json"), "c9fa33f068833c3d"},
         {"the store's previous copy", fileDigest(data / "settings.json.previous"), "056fd61568f4a5f4"},
@@ -119,6 +132,30 @@ TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
         {"the last frame's pixels", pixelDigest(dir / "end.png"), "505d7c40e6b82393"},
     };
     for (const Expected& o : outputs) EXPECT_EQ(o.actual, o.digest) << o.what;
+}
+
+// The menu's first frame at its first start, in a Latin and a Japanese text. The first start
+// stores its clock time, which is left out.
+TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
+    const struct {
+        const char* language;
+        const char* commands;
+        const char* settings;
+        const char* scene;
+        const char* pixels;
+    } cases[] = {
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "e0b968d5bc5572b8", "afca447c987013df"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "6c3eec50193dfda6", "a285d0c68af1d6d6"},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempFolder folder;
+        play(folder, c.commands,
+             {"--scene", "Menu Startowe", "--seed", "1", "--date", "2027-01-03", "--system-language", "Polish"});
+        const fs::path dir = folder.path();
+        EXPECT_EQ(fileDigest(dir / "settings.json", true), c.settings) << c.language << ": the settings dump";
+        EXPECT_EQ(fileDigest(dir / "scene.json"), c.scene) << c.language << ": the scene dump";
+        EXPECT_EQ(pixelDigest(dir / "end.png"), c.pixels) << c.language << ": the frame's pixels";
+    }
 }
 
 }  // namespace

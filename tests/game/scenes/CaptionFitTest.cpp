@@ -14,12 +14,12 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/languages/LanguageTable.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
 

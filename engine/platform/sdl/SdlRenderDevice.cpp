@@ -29,7 +29,12 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
 bool opaque(SDL_Surface* picture) {
     if (!SDL_ISPIXELFORMAT_ALPHA(picture->format->format) && !picture->format->palette && !SDL_HasColorKey(picture))
         return true;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr converted;
+    const SDL_Surface* rgba = picture;
+    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     if (!rgba) return false;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
@@ -70,9 +75,14 @@ SdlRenderDevice::Texture SdlRenderDevice::decode(const std::string& path) const 
         return {};
     }
     const bool covers = opaque(picture.get());
-    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                          : nullptr);
-    return {std::move(texture), covers, std::move(pixels), {}, {picture->w, picture->h}};
+    const TextureSize size{picture->w, picture->h};
+    // The decoded pixels themselves when they are in the layer's format already.
+    SurfacePtr pixels;
+    if (software_ && covers)
+        pixels = picture->format->format == SDL_PIXELFORMAT_RGBA32
+                     ? std::move(picture)
+                     : SurfacePtr(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return {std::move(texture), covers, std::move(pixels), {}, size};
 }
 
 std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {

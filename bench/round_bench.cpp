@@ -73,20 +73,10 @@ void roundFrame(benchmark::State& state) {
     checkStillInRound(state, round);
     state.counters["objects"] = double(round.engine.scene().objects().size());
 }
-// The frame without its drawing: input, starts, contacts, presses, updates, routines.
+// The frame without its drawing: input, starts, contacts, presses, updates, routines. Also as
+// the field grows: detection levels 21, 42 and 105 give 2x, 4x and 10x the objects of level 10.
+// Its cost should grow no faster than the object count (the fitted complexity is printed).
 void roundUpdate(benchmark::State& state) {
-    Round round(int(state.range(0)));
-    int frame = 0;
-    for (auto _ : state) {
-        round.moveDetector(frame++);
-        round.engine.update();
-    }
-    checkStillInRound(state, round);
-}
-// The frame's update as the field grows: detection levels that give 1x, 2x, 4x and 10x the
-// objects of level 10. Its cost should grow no faster than the object count (the fitted
-// complexity is printed beside the figures).
-void roundUpdateByObjects(benchmark::State& state) {
     Round round(int(state.range(0)));
     int frame = 0;
     for (auto _ : state) {
@@ -116,8 +106,14 @@ void roundDrawTurned(benchmark::State& state) {
 BENCHMARK(roundDrawTurned)->Arg(10)->Unit(benchmark::kMicrosecond);
 // The scene's own finds only, and detection level 10 (1,000 extra finds).
 BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(roundUpdate)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roundUpdate)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(21)
+    ->Arg(42)
+    ->Arg(105)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(roundDraw)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(roundUpdateByObjects)->Arg(10)->Arg(21)->Arg(42)->Arg(105)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

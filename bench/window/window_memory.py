@@ -17,10 +17,9 @@ import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-from window_cpu import PREPARE, environment, start_xvfb
+from window_cpu import PREPARE, display_and_folder, environment
 
 
 def peak_kib(pid):
@@ -57,9 +56,7 @@ def main():
     if not shutil.which("Xvfb"):
         sys.exit("needs Xvfb: scripts/install-deps installs it")
     width, height = args.screen.split("x")
-    xvfb, display = start_xvfb()
-    folder = tempfile.mkdtemp(prefix="zorvik-window-memory-")
-    try:
+    with display_and_folder("zorvik-window-memory-") as (display, folder):
         script = os.path.join(folder, "prepare.zs")
         with open(script, "w") as f:
             f.write(PREPARE)
@@ -85,10 +82,6 @@ def main():
             reference = reference or mib
             runs = " ".join(f"{p / 1024:.1f}" for p in peaks)
             print(f"{mib:8.1f} MiB  x{mib / reference:.2f}  {name}  ({runs})", flush=True)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

@@ -8,9 +8,6 @@
 // that build, and the failures print its digests.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +20,7 @@
 
 #include "tests/engine/TempFolder.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
+#include "tests/support/RunProgram.hpp"
 
 namespace apptest {
 namespace {
@@ -73,20 +71,6 @@ std::string pixelDigest(const fs::path& png) {
     return d.hex();
 }
 
-int run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string gameBinary() {
     const char* other = std::getenv("ZORVIK_SAME_OUTPUT_GAME");
     return other && *other ? other : ZORVIK_GAME_BINARY;
@@ -110,7 +94,7 @@ void play(const testing_support::TempFolder& folder, const std::string& commands
     std::vector<std::string> args{gameBinary(), "--headless", "--data-dir", (dir / "data").string(), "--script",
                                   script.string()};
     args.insert(args.end(), options.begin(), options.end());
-    ASSERT_EQ(run(args), 0);
+    ASSERT_EQ(testing_support::runProgram(args), 0);
 }
 
 std::string fileText(const fs::path& file) {
@@ -121,7 +105,8 @@ std::string fileText(const fs::path& file) {
 
 TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
     testing_support::TempFolder folder;
-    play(folder, fileText(ZORVIK_SOURCE_DIR "/bench/scripts/five-minute-round.zs"), {"--scene", "POZIOM1", "--seed", "5"});
+    play(folder, fileText(ZORVIK_SOURCE_DIR "/bench/scripts/five-minute-round.zs"),
+         {"--scene", "POZIOM1", "--seed", "5"});
     const fs::path dir = folder.path(), data = dir / "data";
     const Expected outputs[] = {
         {"the store", fileDigest(data / "settings.json"), "c9fa33f068833c3d"},

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,32 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
 }
 
+// Whether every pixel of a picture with a palette (as the game's pictures are stored) covers what
+// lies behind it: its colours' alpha and key, looked up by the pixels, no conversion needed.
+bool opaqueIndexed(SDL_Surface* picture) {
+    const SDL_Palette& palette = *picture->format->palette;
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(picture, &key) == 0;
+    std::array<bool, 256> seeThrough{};
+    bool any = false;
+    for (int i = 0; i < palette.ncolors && i < 256; ++i) {
+        seeThrough[std::size_t(i)] = palette.colors[i].a != 255 || (keyed && Uint32(i) == key);
+        any = any || seeThrough[std::size_t(i)];
+    }
+    if (!any) return true;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            if (seeThrough[row[x]]) return false;
+    }
+    return true;
+}
+
 // Whether every pixel of the picture fully covers what lies behind it.
 bool opaque(SDL_Surface* picture) {
     if (!SDL_ISPIXELFORMAT_ALPHA(picture->format->format) && !picture->format->palette && !SDL_HasColorKey(picture))
         return true;
+    if (picture->format->palette && picture->format->BitsPerPixel == 8) return opaqueIndexed(picture);
     SurfacePtr converted;
     const SDL_Surface* rgba = picture;
     if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {

@@ -25,6 +25,7 @@
 #include "game/scenes/menu/MenuValues.hpp"
 #include "game/scenes/menu/MenuWidgets.hpp"
 #include "game/scenes/menu/SupportWiring.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik {
 
@@ -142,7 +143,7 @@ void registerMenuTemplates(engine::Engine& engine) {
     r.registerTemplate("InfoOBledzieOkienkaBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kConsentFailed); });
 }
 
-void buildMenuStartowe(Scene& scene) {
+void buildMenuScene(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
     GameObject& camera = buildCamera(scene);
     buildSurround(scene, r, camera);
@@ -157,7 +158,7 @@ void buildMenuStartowe(Scene& scene) {
     controller.addComponent<engine::AudioSource>();
     controller.addComponent<MenuBackKey>();
     controller.addComponent<engine::UiFocus>();
-    GameObject& support = scene.createObject(std::string(menu::kSupportObject));
+    GameObject& support = scene.createObject(std::string(support::kSupportObject));
     menuscene::MenuBuild b{scene, r, controller, support};
     menuscene::buildMainPanel(b, menu);
     menuscene::buildSettingsPanel(b, menu);

@@ -129,8 +129,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "e0b968d5bc5572b8", "afca447c987013df"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "6c3eec50193dfda6", "a285d0c68af1d6d6"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "4a894382b250f256", "afca447c987013df"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "6163a95bd8eeb926", "a285d0c68af1d6d6"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -34,6 +34,7 @@ public:
     virtual void update() {}
     // After every frame update and routine of the frame: behaviours of a smaller order first, ties
     // in creation order, so that an order fixed by the game holds whatever order objects were made in.
+    // The order is a class's constant: the scene reads it only when its contents change.
     virtual void lateUpdate() {}
     virtual int lateUpdateOrder() const { return 0; }
     virtual void onEnable() {}

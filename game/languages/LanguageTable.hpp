@@ -1,8 +1,10 @@
 #pragma once
 // The game's table of texts: eight language columns by 180 rows, built into the program from
-// assets/languages/ at build time, held once and shared by every text element.
+// assets/languages/ at build time, held once and shared by every text element; and the game's
+// own rows from 1000 on, in the same columns.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zorvik {
@@ -26,7 +28,12 @@ using LanguageCells = std::array<LanguageColumn, kLanguageColumns>;
 // The one table; its strings are constants of the program, never read from files.
 const LanguageCells& languageTable();
 
-// The text in (column, row), or nullopt when either index lies outside the table.
+// The game's own texts, beside the given table and in the same columns: rows from kOwnFirstRow
+// on (assets/languages/own-*.json).
+inline constexpr int kOwnFirstRow = 1000;
+std::span<const std::string_view> ownLanguageColumn(int column);
+
+// The text in (column, row) of either table, or nullopt when either index lies outside both.
 std::optional<std::string_view> languageCell(int column, int row);
 
 }  // namespace zorvik

@@ -3,8 +3,9 @@
 // same store, dumps and captured pictures. The pictures' pixels are compared, not their PNG bytes,
 // which change with the compression level.
 //
-// The digests were recorded from the build before that work. A change that is meant to change what
-// the round does records them anew: ZORVIK_SAME_OUTPUT_GAME=<a build's zorvik> runs this test on
+// The digests were recorded from the build before that work; the scene dumps' anew from the game as
+// its scenes gained and renamed objects since ("SaveNotice", "UploadStatus"), built without that
+// work. A change that is meant to change what the round does records them anew: ZORVIK_SAME_OUTPUT_GAME=<a build's zorvik> runs this test on
 // that build, and the failures print its digests.
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
         {"the store", fileDigest(data / "settings.json"), "c9fa33f068833c3d"},
         {"the store's previous copy", fileDigest(data / "settings.json.previous"), "056fd61568f4a5f4"},
         {"the settings dump", fileDigest(dir / "settings.json"), "c9fa33f068833c3d"},
-        {"the scene dump", fileDigest(dir / "scene.json"), "3281d2887c4c0267"},
+        {"the scene dump", fileDigest(dir / "scene.json"), "eaf89fc684633c47"},
         {"the round-start snapshot's pixels", pixelDigest(data / "ZrzutEkranu2.png"), "9283d84b434905ef"},
         {"the last frame's pixels", pixelDigest(dir / "end.png"), "505d7c40e6b82393"},
     };
@@ -129,8 +130,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "4a894382b250f256", "afca447c987013df"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "6163a95bd8eeb926", "a285d0c68af1d6d6"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "03164717550ee846", "afca447c987013df"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "dc401e829072eab6", "a285d0c68af1d6d6"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -55,8 +55,30 @@ std::string readDt(std::string_view value, CommandLine& out) {
     return {};
 }
 
+std::string readScreenshotEvery(std::string_view value, CommandLine& out) {
+    std::optional<std::int64_t> n = text::parseWhole<std::int64_t>(value);
+    if (!n || *n < 1 || *n > 1000000) return "must be a whole number of frames from 1 to 1000000";
+    out.screenshotEvery = int(*n);
+    return {};
+}
+
+// "HH:MM:SS" as seconds after midnight.
+std::optional<int> secondOfDay(std::string_view clock) {
+    if (clock.size() != 8 || clock[2] != ':' || clock[5] != ':') return std::nullopt;
+    std::optional<int> h = text::parseWhole<int>(clock.substr(0, 2)), m = text::parseWhole<int>(clock.substr(3, 2)),
+                       s = text::parseWhole<int>(clock.substr(6, 2));
+    if (!h || !m || !s || *h < 0 || *h > 23 || *m < 0 || *m > 59 || *s < 0 || *s > 59) return std::nullopt;
+    return *h * 3600 + *m * 60 + *s;
+}
+
 std::string readDate(std::string_view value, CommandLine& out) {
-    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return "must look like 2024-04-01";
+    std::optional<int> second = 0;
+    if (value.size() == 19 && value[10] == 'T') {
+        second = secondOfDay(value.substr(11));
+        value = value.substr(0, 10);
+    }
+    if (!second || value.size() != 10 || value[4] != '-' || value[7] != '-')
+        return "must look like 2024-04-01, or 2024-04-01T14:05:00 with the moment the run starts";
     std::optional<std::int64_t> y = text::parseWhole<std::int64_t>(value.substr(0, 4));
     std::optional<std::int64_t> m = text::parseWhole<std::int64_t>(value.substr(5, 2));
     std::optional<std::int64_t> d = text::parseWhole<std::int64_t>(value.substr(8, 2));
@@ -64,7 +86,7 @@ std::string readDate(std::string_view value, CommandLine& out) {
     std::chrono::year_month_day day{std::chrono::year(int(*y)), std::chrono::month(unsigned(*m)),
                                     std::chrono::day(unsigned(*d))};
     if (!day.ok()) return "is not a day of the calendar";
-    out.date = DateOption{int(*y), int(*m), int(*d)};
+    out.date = DateOption{int(*y), int(*m), int(*d), *second};
     return {};
 }
 
@@ -87,8 +109,19 @@ const std::vector<OptionSpec>& optionTable() {
         {"--scene", "NAME", text(&CommandLine::scene), "start in the scene NAME instead of the boot scene"},
         {"--system-language", "NAME", text(&CommandLine::systemLanguage),
          "the language the device reports, as an English name (\"Polish\", \"Japanese\")"},
-        {"--date", "YYYY-MM-DD", readDate, "the day the device reports as today"},
+        {"--date", "YYYY-MM-DD[THH:MM:SS]", readDate,
+         "the day the device reports as today (its clock: that moment, else midnight, plus the game's time)"},
         {"--device-id", "ID", text(&CommandLine::deviceId), "the device identifier the game sees"},
+        {"--record", "FILE", text(&CommandLine::record),
+         "write the session as a script into FILE while it plays (a window writes session.zs in the data folder anyway)"},
+        {"--replay", "DIR",
+         [](std::string_view value, CommandLine& out) {
+             out.headless = true;
+             return text(&CommandLine::replay)(value, out);
+         },
+         "play a saved bug report back headless, in a new data folder inside DIR"},
+        {"--screenshot-every", "N", readScreenshotEvery,
+         "with --headless: a picture of every Nth frame (into DIR/replay-pictures with --replay, else the data folder)"},
     };
     return table;
 }
@@ -104,6 +137,7 @@ const OptionSpec* findOption(std::string_view name) {
 std::string checkCombination(const CommandLine& line) {
     if (line.script && !line.headless) return "--script runs only with --headless";
     if (line.dt && !line.headless) return "--dt applies only with --headless; a window measures its frames";
+    if (line.screenshotEvery && !line.headless) return "--screenshot-every applies only with --headless";
     return {};
 }
 

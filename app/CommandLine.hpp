@@ -15,6 +15,7 @@ struct ScreenOption {
 // A calendar day given with --date, for runs that must see a particular day (the April-fool one).
 struct DateOption {
     int year = 0, month = 0, day = 0;
+    int secondOfDay = 0;  // with a time given ("2024-04-01T14:05:00"), the run's starting moment
 };
 
 struct CommandLine {
@@ -31,6 +32,12 @@ struct CommandLine {
     std::optional<std::string> systemLanguage;
     std::optional<DateOption> date;
     std::optional<std::string> deviceId;
+    // Writes the session as a script while it plays.
+    std::optional<std::string> record;
+    // Plays a bug report's folder back headless (implies --headless).
+    std::optional<std::string> replay;
+    // With a script: a picture of every Nth frame, to look at a replay.
+    std::optional<int> screenshotEvery;
 };
 
 struct CommandLineError {

@@ -1,10 +1,14 @@
 #include "app/HeadlessRun.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/Printable.hpp"
+#include "app/record/ReplaySetup.hpp"
+#include "app/record/RunPlatform.hpp"
+#include "app/record/SessionHeader.hpp"
 #include "app/script/ScriptRunner.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/services/Services.hpp"
@@ -28,12 +32,30 @@ RunOutcome play(ScriptRunner& runner, engine::HeadlessPlatform& platform, const 
     return {};
 }
 
+// A picture of every Nth frame, into the bug report's folder or the data folder.
+void picturesFor(const CommandLine& line, const Startup& startup, ScriptRunner& runner) {
+    if (!line.screenshotEvery) return;
+    std::string folder = line.replay ? *line.replay + "/" + kReportPictures : startup.dataDir;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    runner.setPictureEvery(*line.screenshotEvery, folder);
+}
+
 int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& startup, const Script* script,
           const engine::Log::Capture& log, const GameDefinition& game) {
-    GameHost host(platform, *startup.settings, game, startup.assetDir);
+    RunPlatform run(platform, script && replaysNetwork(*script), startup);
+    if (line.record) {
+        const SessionStart start = sessionStart(line, run.platform(), *startup.settings, startup.seed, platform.frameDelta());
+        if (auto problem = run.record(*line.record, start)) {
+            engine::Log::error("--record: " + *problem);
+            return 2;
+        }
+    }
+    GameHost host(run.platform(), *startup.settings, game, startup.assetDir);
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
+    if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
     // Score requests and the support server's transfers run against the wall clock.
     std::function<bool()> pending = [&platform] {
         engine::Services& s = platform.services();
@@ -42,7 +64,12 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     if (game.networkPending) pending = [&] { return game.networkPending(engine); };
     double dt = platform.frameDelta();
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));
+    if (ReplayPlatform* replay = run.replay()) runner.setReplayNetwork(replay->http, replay->ftp);
+    picturesFor(line, startup, runner);
+    if (RecordingPlatform* recording = run.recording())
+        runner.onDirectLine([recording](const std::string& source) { recording->scriptLine(source); });
     RunOutcome outcome = play(runner, platform, script);
+    run.finish();
     startup.settings->save();
     if (outcome.status == 2)
         engine::Log::error("Script " + printable(line.script.value_or("")) + " not run, " + printable(outcome.message));

@@ -9,6 +9,7 @@
 #include "app/Printable.hpp"
 #include "app/Startup.hpp"
 #include "app/WindowRun.hpp"
+#include "app/record/ReplaySetup.hpp"
 #include "app/script/ScriptParser.hpp"
 #include "common/Version.hpp"
 #include "engine/core/Log.hpp"
@@ -76,15 +77,45 @@ int runWith(const CommandLine& line, const Script* script, const GameDefinition&
     return line.headless ? runHeadless(line, s, script, *log, game) : runWindow(line, s, game);
 }
 
-}  // namespace
 
-int runProgram(const std::vector<std::string>& args, const GameDefinition& game) {
+// The command line, or nothing after its problem was printed.
+std::optional<CommandLine> commandLineOf(const std::vector<std::string>& args) {
     auto parsed = parseCommandLine(args);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) {
         std::cerr << "zorvik: " << printable(error->message) << "\n" << usageLine() << "\n";
-        return kBadInput;
+        return std::nullopt;
     }
-    const CommandLine& line = std::get<CommandLine>(parsed);
+    return std::get<CommandLine>(parsed);
+}
+
+// A replayed run's options: a bug report's folder for its files, a script's own option lines.
+std::optional<CommandLine> completed(std::vector<std::string> args, CommandLine line, std::optional<Script>& script) {
+    if (line.replay) {
+        auto replay = replayArguments(args, *line.replay);
+        if (auto* problem = std::get_if<std::string>(&replay)) {
+            std::cerr << "zorvik: --replay " << printable(*problem) << "\n";
+            return std::nullopt;
+        }
+        args = std::get<std::vector<std::string>>(replay);
+        if (auto again = commandLineOf(args)) line = *again;
+        else return std::nullopt;
+    }
+    if (!line.script) return line;
+    if (!(script = readScript(*line.script))) return std::nullopt;
+    auto withOptions = argumentsWithScriptOptions(args, *script);
+    if (auto* problem = std::get_if<std::string>(&withOptions)) {
+        std::cerr << printable(*line.script) << ", " << printable(*problem) << "\n";
+        return std::nullopt;
+    }
+    return commandLineOf(std::get<std::vector<std::string>>(withOptions));
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& args, const GameDefinition& game) {
+    std::optional<CommandLine> given = commandLineOf(args);
+    if (!given) return kBadInput;
+    const CommandLine& line = *given;
     if (line.help) {
         printHelp();
         return 0;
@@ -98,8 +129,9 @@ int runProgram(const std::vector<std::string>& args, const GameDefinition& game)
         return kBadInput;
     }
     std::optional<Script> script;
-    if (line.script && !(script = readScript(*line.script))) return kBadInput;
-    int status = runWith(line, script ? &*script : nullptr, game);
+    std::optional<CommandLine> run = completed(args, line, script);
+    if (!run) return kBadInput;
+    int status = runWith(*run, script ? &*script : nullptr, game);
     engine::Log::openFile("");
     return status;
 }

@@ -30,7 +30,16 @@ std::string configFile(const CommandLine& line) {
 
 engine::DeviceOverrides deviceOverrides(const CommandLine& line) {
     engine::DeviceOverrides device{line.systemLanguage.value_or(""), line.deviceId.value_or(""), std::nullopt};
-    if (line.date) device.today = engine::CalendarDay{line.date->year, line.date->month, line.date->day};
+    if (line.date) {
+        device.today = engine::CalendarDay{line.date->year, line.date->month, line.date->day};
+        device.secondOfDay = line.date->secondOfDay;
+    } else if (line.record || !line.headless) {
+        // A recorded run keeps its clock to the moment it started plus the game's time, which
+        // its recording states, so that a replay reads the same times.
+        engine::DeviceOverrides now = engine::startingMoment();
+        device.today = now.today;
+        device.secondOfDay = now.secondOfDay;
+    }
     return device;
 }
 
@@ -48,6 +57,7 @@ std::variant<Startup, StartupError> startUp(const CommandLine& line) {
     BuildSettingsLoad config = loadBuildSettings(configFile(line), *s.files);
     if (!config.settings) return StartupError{config.error};
     useBuildSettings(*config.settings);
+    s.configFile = config.source;
 
     s.settings = std::make_unique<engine::StoredSettings>(*s.files, kStoreFileName);
     s.seed = line.seed ? *line.seed : drawSeed();

@@ -21,6 +21,8 @@ struct Startup {
     std::string dataDir;
     // The pictures and sounds the game ships.
     std::string assetDir;
+    // The config file the build settings came from; empty for the built-in ones.
+    std::string configFile;
     std::unique_ptr<engine::PosixFileSystem> files;
     std::unique_ptr<engine::StoredSettings> settings;
     std::uint64_t seed = 0;

@@ -6,11 +6,18 @@
 
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
+#include "app/record/RunPlatform.hpp"
+#include "app/record/SessionHeader.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 
 namespace zorvik::app {
 namespace {
+
+// The session's recording in the data folder, written anew every time the game starts.
+constexpr const char* kSessionFileName = "session.zs";
+// The frame length a window's recording names in its header; every frame is written out anyway.
+constexpr double kWindowFrameSeconds = 1.0 / 60;
 
 engine::WindowOptions windowOptions(const CommandLine& line) {
     engine::WindowOptions options;
@@ -31,7 +38,12 @@ void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
 
 int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
           const GameDefinition& game) {
-    GameHost host(platform, *startup.settings, game, startup.assetDir);
+    // Every session is written down, so that a bug report (F12) can play it again.
+    RunPlatform run(platform, false, startup);
+    const std::string file = line.record.value_or(startup.dataDir + "/" + kSessionFileName);
+    if (auto problem = run.record(file, sessionStart(line, platform, *startup.settings, startup.seed, kWindowFrameSeconds)))
+        engine::Log::warning("This session is not recorded: " + *problem);
+    GameHost host(run.platform(), *startup.settings, game, startup.assetDir);
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
@@ -40,6 +52,7 @@ int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup&
     const auto began = std::chrono::steady_clock::now();
     long frames = 0;
     for (; !engine.quitRequested(); ++frames) engine.step();
+    run.finish();
     startup.settings->save();
     logFrameRate(frames, std::chrono::steady_clock::now() - began);
     return 0;

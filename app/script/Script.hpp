@@ -7,6 +7,7 @@
 
 #include "engine/core/Message.hpp"
 #include "engine/core/Platform.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace zorvik::app::cmd {
 
@@ -19,12 +20,33 @@ struct Wait { double seconds; };
 // Raw pointer events, queued for the next frame. Positions are pixels from the bottom-left corner.
 struct TouchDown { int id; float x, y; };
 struct TouchMove { int id; float x, y; };
-struct TouchUp { int id; };
+// `at`: where it lifts (a recording's); nothing: where it was.
+struct TouchUp { int id; std::optional<engine::Vector2> at; };
+struct TouchCancel { int id; engine::Vector2 at; };
+// The finger moves to each point in turn, one a frame, over the frames that run next.
+struct Moves { int id; std::vector<engine::Vector2> points; };
 // Real input: a touch that begins in one frame and ends in the next (or after `seconds`).
 struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
+// A key of the keyboard or gamepad held down until released, by the name the window gives it
+// ("Up", "Space", "E"; the gamepad's "StickUp", "PadA"): the game's key touches read it.
+struct KeyHold { std::string key; };
+struct KeyRelease { std::string key; };
+// A gamepad's left stick from the next frame on; nothing: the gamepad is gone.
+struct Stick { std::optional<engine::Vector2> at; };
+// The screen takes a new size, as a resized window or a turned phone.
+struct Resize { engine::ScreenSize size; };
+// One frame of each length, in order, as a window measured them.
+struct TimedFrames { std::vector<double> seconds; };
+// A command-line option for the run ("--seed", "5"); the command line's own option wins.
+struct Option { std::string name; std::string value; };
+// The run makes no connection: every request waits for its `reply` line.
+struct NetworkReplay {};
+// The reply to the game's request number `serial` (from 0), handed over before the next frame.
+struct ReplyHttp { int serial; std::string error; std::string body; };
+struct ReplyFtp { int serial; engine::FtpResult result; };
 // A focus key: up, down, left, right, tab, shift-tab (Enter is typing's).
 struct KeyNavigate { engine::NavigationKey key; };
 // Typing for the focused input field, through the same path as a keyboard's.
@@ -53,7 +75,9 @@ struct ExpectSound { std::optional<std::string> clip; };
 namespace zorvik::app {
 
 using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, cmd::TouchDown, cmd::TouchMove,
-                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyNavigate,
+                             cmd::TouchUp, cmd::TouchCancel, cmd::Moves, cmd::KeyHold, cmd::KeyRelease, cmd::Stick,
+                             cmd::Resize, cmd::TimedFrames, cmd::Option, cmd::NetworkReplay, cmd::ReplyHttp,
+                             cmd::ReplyFtp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyNavigate,
                              cmd::KeyBackspace, cmd::KeyEnter, cmd::Type, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,

@@ -8,16 +8,19 @@
 #include <map>
 #include <optional>
 
+#include "app/record/ScriptWords.hpp"
 #include "app/script/MessageArgText.hpp"
 #include "common/text/Numbers.hpp"
+#include "engine/core/FrameTime.hpp"
 
 namespace zorvik::app {
 namespace {
 
 // What a placeholder of a usage line accepts.
-enum class Kind { Text, Int, Count, Seconds, Coord, Finger, Float, Arg, Png };
+enum class Kind { Text, Int, Count, Seconds, Coord, Finger, Float, Arg, Png, Point, Size, Milliseconds, FtpStatus };
 
-using Value = std::variant<std::monostate, std::string, int, float, double, engine::MessageArg>;
+using Value = std::variant<std::monostate, std::string, int, float, double, engine::MessageArg, engine::Vector2,
+                           engine::ScreenSize, engine::FtpStatus>;
 
 // The placeholder values of one line, in the order of the usage line.
 struct Values {
@@ -33,6 +36,14 @@ struct Values {
     engine::MessageArg arg(std::size_t i) const {
         if (i >= items.size()) return {};
         return std::get<engine::MessageArg>(items[i]);
+    }
+    engine::Vector2 point(std::size_t i) const { return std::get<engine::Vector2>(items[i]); }
+    // The values of a last placeholder that takes any number of words ("POINT...").
+    template <typename T>
+    std::vector<T> rest(std::size_t from) const {
+        std::vector<T> out;
+        for (std::size_t i = from; i < items.size(); ++i) out.push_back(std::get<T>(items[i]));
+        return out;
     }
 };
 
@@ -56,12 +67,20 @@ const std::vector<Pattern>& patterns() {
          [](V v) { return cmd::TouchDown{v.integer(0), v.single(1), v.single(2)}; }},
         {"touch ID move X Y", kScene, {K::Finger, K::Coord, K::Coord},
          [](V v) { return cmd::TouchMove{v.integer(0), v.single(1), v.single(2)}; }},
-        {"touch ID up", kScene, {K::Finger}, [](V v) { return cmd::TouchUp{v.integer(0)}; }},
+        {"touch ID up", kScene, {K::Finger}, [](V v) { return cmd::TouchUp{v.integer(0), std::nullopt}; }},
+        {"touch ID up X Y", kScene, {K::Finger, K::Coord, K::Coord},
+         [](V v) { return cmd::TouchUp{v.integer(0), engine::Vector2{v.single(1), v.single(2)}}; }},
+        {"touch ID cancel X Y", kScene, {K::Finger, K::Coord, K::Coord},
+         [](V v) { return cmd::TouchCancel{v.integer(0), {v.single(1), v.single(2)}}; }},
+        {"moves ID X,Y...", kScene, {K::Finger, K::Point},
+         [](V v) { return cmd::Moves{v.integer(0), v.rest<engine::Vector2>(1)}; }},
         {"tap X Y", kFrames, {K::Coord, K::Coord}, [](V v) { return cmd::Tap{v.single(0), v.single(1)}; }},
         {"tap-object NAME", kFrames, {K::Text}, [](V v) { return cmd::TapObject{v.text(0)}; }},
         {"hold-object NAME SECONDS", kFrames, {K::Text, K::Seconds},
          [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
         {"key back", kScene, {}, [](V) { return cmd::KeyBack{}; }},
+        {"key hold KEY", kScene, {K::Text}, [](V v) { return cmd::KeyHold{v.text(0)}; }},
+        {"key release KEY", kScene, {K::Text}, [](V v) { return cmd::KeyRelease{v.text(0)}; }},
         {"key up", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
         {"key down", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
         {"key left", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},
@@ -70,7 +89,21 @@ const std::vector<Pattern>& patterns() {
         {"key shift-tab", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Previous}; }},
         {"key backspace", kScene, {}, [](V) { return cmd::KeyBackspace{}; }},
         {"key enter", kScene, {}, [](V) { return cmd::KeyEnter{}; }},
+        {"key press", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Press}; }},
         {"type TEXT", kScene, {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
+        {"stick X Y", kScene, {K::Coord, K::Coord}, [](V v) { return cmd::Stick{engine::Vector2{v.single(0), v.single(1)}}; }},
+        {"stick none", kScene, {}, [](V) { return cmd::Stick{std::nullopt}; }},
+        {"screen WxH", kScene, {K::Size}, [](V v) { return cmd::Resize{std::get<engine::ScreenSize>(v.items[0])}; }},
+        {"timed-frames MS...", kFrames, {K::Milliseconds}, [](V v) { return cmd::TimedFrames{v.rest<double>(0)}; }},
+        {"option NAME VALUE", kStore, {K::Text, K::Text}, [](V v) { return cmd::Option{v.text(0), v.text(1)}; }},
+        {"network replay", kStore, {}, [](V) { return cmd::NetworkReplay{}; }},
+        {"reply http N ok BODY", kStore, {K::Count, K::Text}, [](V v) { return cmd::ReplyHttp{v.integer(0), {}, v.text(1)}; }},
+        {"reply http N fail ERROR", kStore, {K::Count, K::Text},
+         [](V v) { return cmd::ReplyHttp{v.integer(0), v.text(1).empty() ? "failed" : v.text(1), {}}; }},
+        {"reply ftp N STATUS DETAIL BYTES [NAME...]", kStore, {K::Count, K::FtpStatus, K::Text, K::Text, K::Text},
+         [](V v) {
+             return cmd::ReplyFtp{v.integer(0), {std::get<engine::FtpStatus>(v.items[1]), v.text(2), v.text(3), v.rest<std::string>(4)}};
+         }},
         {"app pause", kScene, {}, [](V) { return cmd::AppPause{}; }},
         {"app resume", kScene, {}, [](V) { return cmd::AppResume{}; }},
         {"app quit", kScene, {}, [](V) { return cmd::AppQuit{}; }},
@@ -98,6 +131,7 @@ struct Word {
     std::string text;
     bool literal;
     bool optional;
+    bool rest;  // "X,Y...": takes every word left, at least one unless optional
 };
 
 std::vector<Word> words(std::string_view usage) {
@@ -108,7 +142,9 @@ std::vector<Word> words(std::string_view usage) {
         bool literal = std::all_of(w.begin(), w.end(), [](char c) { return std::islower(c) || c == '-'; });
         bool optional = w.front() == '[';
         if (optional) w = w.substr(1, w.size() - 2);
-        out.push_back({w, literal, optional});
+        bool rest = w.ends_with("...");
+        if (rest) w.resize(w.size() - 3);
+        out.push_back({w, literal, optional, rest});
         start = end + 1;
     }
     return out;
@@ -142,7 +178,48 @@ bool literalsMatch(const std::vector<Word>& ws, const std::vector<Token>& tokens
 
 bool countFits(const std::vector<Word>& ws, std::size_t count) {
     std::size_t required = std::size_t(std::count_if(ws.begin(), ws.end(), [](const Word& w) { return !w.optional; }));
-    return count >= required && count <= ws.size();
+    return count >= required && (count <= ws.size() || ws.back().rest);
+}
+
+// The word of the usage that token `i` fills: past the end, the last one that takes the rest.
+const Word& wordFor(const std::vector<Word>& ws, std::size_t i) { return ws[std::min(i, ws.size() - 1)]; }
+
+std::optional<engine::ScreenSize> screenSizeOf(const std::string& t) {
+    const std::size_t x = t.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    std::optional<std::int64_t> w = text::parseWhole<std::int64_t>(t.substr(0, x)),
+                                h = text::parseWhole<std::int64_t>(t.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
+    return engine::ScreenSize{int(*w), int(*h)};
+}
+
+std::optional<engine::Vector2> pointOf(const std::string& t) {
+    const std::size_t comma = t.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    std::optional<double> x = text::parseDecimalDouble(t.substr(0, comma)),
+                          y = text::parseDecimalDouble(t.substr(comma + 1));
+    if (!x || !y || !std::isfinite(float(*x)) || !std::isfinite(float(*y))) return std::nullopt;
+    return engine::Vector2{float(*x), float(*y)};
+}
+
+// The kinds a recording writes.
+std::variant<Value, std::string> readRecordedValue(Kind kind, const Token& token) {
+    const std::string& t = token.text;
+    switch (kind) {
+        case Kind::Point:
+            if (auto p = pointOf(t)) return Value(*p);
+            return std::string("expected a point X,Y, like 640,360");
+        case Kind::Size:
+            if (auto s = screenSizeOf(t)) return Value(*s);
+            return std::string("expected a size like 1280x720, each side from 1 to 16384");
+        case Kind::Milliseconds:
+            if (auto s = engine::frameSecondsFromMilliseconds(t)) return Value(*s);
+            return std::string("expected milliseconds above 0 with at most two decimals, like 16.67");
+        case Kind::FtpStatus:
+            if (auto s = ftpStatusFromWord(t)) return Value(*s);
+            return std::string("expected an FTP outcome: ") + ftpStatusWords();
+        default: return std::string("?");
+    }
 }
 
 // Reads one placeholder; returns what is wrong when the word does not fit.
@@ -182,8 +259,8 @@ std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
             if (lower.size() > 4 && lower.ends_with(".png")) return Value(t);
             return std::string("expected a file name ending in .png");
         }
+        default: return readRecordedValue(kind, token);
     }
-    return std::string("?");
 }
 
 // A command and what it needs of the run.
@@ -198,10 +275,11 @@ std::variant<Parsed, std::string> build(const Shape& shape, const std::vector<To
     Values values;
     std::size_t slot = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (ws[i].literal) continue;
-        auto value = readValue(pattern.kinds[slot++], tokens[i]);
+        const Word& word = wordFor(ws, i);
+        if (word.literal) continue;
+        auto value = readValue(pattern.kinds[std::min(slot++, pattern.kinds.size() - 1)], tokens[i]);
         if (auto* problem = std::get_if<std::string>(&value))
-            return "bad " + ws[i].text + " \"" + tokens[i].text + "\" in \"" + std::string(pattern.usage) +
+            return "bad " + word.text + " \"" + tokens[i].text + "\" in \"" + std::string(pattern.usage) +
                    "\": " + *problem;
         values.items.push_back(std::get<Value>(value));
     }

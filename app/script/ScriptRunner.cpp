@@ -1,6 +1,7 @@
 #include "app/script/ScriptRunner.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 #include "app/script/SceneDump.hpp"
 #include "common/text/Numbers.hpp"
 #include "app/script/ScreenPoint.hpp"
+#include "common/text/Numbers.hpp"
+#include "app/record/ReplayNetwork.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -93,8 +96,51 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::TouchUp& c) const {
         auto it = r.held_.find(c.id);
         if (it == r.held_.end()) return "touch " + std::to_string(c.id) + " is not down";
-        r.platform_.pointerUp(c.id, it->second.x, it->second.y);
+        const engine::Vector2 at = c.at.value_or(it->second);
+        r.platform_.pointerUp(c.id, at.x, at.y);
         r.held_.erase(it);
+        r.paths_.erase(c.id);
+        return {};
+    }
+    Failure operator()(const cmd::TouchCancel& c) const {
+        if (!r.held_.erase(c.id)) return "touch " + std::to_string(c.id) + " is not down";
+        r.platform_.pointerCancel(c.id, c.at.x, c.at.y);
+        r.paths_.erase(c.id);
+        return {};
+    }
+    Failure operator()(const cmd::Moves& c) const {
+        if (!r.held_.count(c.id)) return "touch " + std::to_string(c.id) + " is not down";
+        auto& path = r.paths_[c.id];
+        path.insert(path.end(), c.points.begin(), c.points.end());
+        return {};
+    }
+    Failure operator()(const cmd::Stick& c) const {
+        r.platform_.setStick(c.at);
+        return {};
+    }
+    Failure operator()(const cmd::Resize& c) const {
+        r.platform_.resize(c.size);
+        return {};
+    }
+    Failure operator()(const cmd::TimedFrames& c) const {
+        for (std::size_t i = 0; i < c.seconds.size(); ++i) {
+            r.platform_.setFrameDelta(c.seconds[i]);
+            r.runFrames(1, i + 1 == c.seconds.size());
+        }
+        r.platform_.setFrameDelta(r.frameSeconds_);
+        return {};
+    }
+    // Read before the run starts (by the program and the headless driver).
+    Failure operator()(const cmd::Option&) const { return {}; }
+    Failure operator()(const cmd::NetworkReplay&) const { return {}; }
+    Failure operator()(const cmd::ReplyHttp& c) const {
+        if (!r.replayHttp_) return std::string("a reply needs \"network replay\" at the top of the script");
+        r.replayHttp_->deliver(c.serial, c.error, c.body);
+        return {};
+    }
+    Failure operator()(const cmd::ReplyFtp& c) const {
+        if (!r.replayFtp_) return std::string("a reply needs \"network replay\" at the top of the script");
+        r.replayFtp_->deliver(c.serial, c.result);
         return {};
     }
 
@@ -108,6 +154,14 @@ struct ScriptRunner::Executor {
     }
     Failure operator()(const cmd::KeyBack&) const {
         r.platform_.backKey();
+        return {};
+    }
+    Failure operator()(const cmd::KeyHold& c) const {
+        r.platform_.holdKey(c.key);
+        return {};
+    }
+    Failure operator()(const cmd::KeyRelease& c) const {
+        r.platform_.releaseKey(c.key);
         return {};
     }
     Failure operator()(const cmd::KeyBackspace&) const {
@@ -171,6 +225,11 @@ struct ScriptRunner::Executor {
 
 namespace {
 
+bool changesRunDirectly(const Command& command) {
+    return std::holds_alternative<cmd::SetInt>(command) || std::holds_alternative<cmd::SetStr>(command) ||
+           std::holds_alternative<cmd::Send>(command);
+}
+
 std::string pixelText(engine::Vector2 at) {
     return "(" + text::shortestText(at.x) + ", " + text::shortestText(at.y) + ")";
 }
@@ -191,6 +250,7 @@ std::int64_t ScriptRunner::framesOf(const Command& command) const {
     if (const auto* c = std::get_if<cmd::Frames>(&command)) return c->count;
     if (const auto* c = std::get_if<cmd::Wait>(&command)) return framesFor(c->seconds);
     if (const auto* c = std::get_if<cmd::HoldObject>(&command)) return std::max<std::int64_t>(1, framesFor(c->seconds)) + 1;
+    if (const auto* c = std::get_if<cmd::TimedFrames>(&command)) return std::int64_t(c->seconds.size());
     const bool taps = std::holds_alternative<cmd::Tap>(command) || std::holds_alternative<cmd::TapObject>(command);
     return taps ? 2 : 0;
 }
@@ -219,6 +279,7 @@ RunOutcome ScriptRunner::run(const Script& script) {
         const ScriptLine& line = script.lines[i];
         if (line.runs != Runs::WithoutScene) ensureScene();
         captureFollows_ = captureFollows(script, i);
+        if (onDirectLine_ && changesRunDirectly(line.command)) onDirectLine_(line.source);
         lineIndex_ = i;
         Failure f = std::visit(Executor{*this}, line.command);
         captureFollows_ = false;
@@ -249,12 +310,34 @@ void ScriptRunner::runFrames(int count, bool endsLine) {
     ensureScene();
     for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         pacer_.beforeFrame();
+        stepPaths();
         engine_.update();
+        ++framesRun_;
         checkTyping();
         // After a quit no frame follows, so this one is the last before the capture too.
         const bool captured = captureFollows_ && ((endsLine && i + 1 == count) || engine_.quitRequested());
-        engine_.draw(drawEveryFrame_ || captured);
+        const bool pictured = pictureEvery_ > 0 && framesRun_ % pictureEvery_ == 0;
+        engine_.draw(drawEveryFrame_ || captured || pictured);
+        if (pictured) writePicture();
     }
+}
+
+void ScriptRunner::stepPaths() {
+    for (auto it = paths_.begin(); it != paths_.end();) {
+        const engine::Vector2 at = it->second.front();
+        it->second.pop_front();
+        platform_.pointerMove(it->first, at.x, at.y);
+        held_[it->first] = at;
+        it = it->second.empty() ? paths_.erase(it) : std::next(it);
+    }
+}
+
+void ScriptRunner::writePicture() {
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%07ld.png", framesRun_);
+    if (!platform_.renderDevice().capturePng(pictureFolder_ + name))
+        engine::Log::warning("The picture of frame " + std::to_string(framesRun_) + " could not be written into " +
+                             pictureFolder_);
 }
 
 std::int64_t ScriptRunner::framesFor(double seconds) const {

@@ -16,9 +16,16 @@
 // `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
 // Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
 //
+// A recording's lines: `timed-frames` runs one frame per length given; `moves` queues a point a
+// frame for a held finger; `key hold`/`key release`, `stick` and `screen` change what the platform
+// reports from the next frame on; `reply` hands a recorded network reply to the replayed network
+// (only with `network replay`, which, like `option`, the driver reads before the run starts).
+//
 // Only the frames a `screenshot` captures are drawn (the last frame run before it, whatever lines
 // that run no frames, like `frames 0`, come between); drawing is most of
 // a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
+#include <deque>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -37,6 +44,8 @@ class HeadlessPlatform;
 
 namespace zorvik::app {
 
+class ReplayHttp;
+class ReplayFtp;
 // Over a day of game time at 60 frames a second; more is a mistake in the script.
 inline constexpr std::int64_t kMostFramesPerLine = 10'000'000;
 
@@ -56,6 +65,19 @@ public:
     void runFrames(int count);
     // Draws every frame, as a window does, instead of only the captured ones.
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    // Writes a picture of every `frames`th frame into `folder` (frame-0000120.png), to look at a replay.
+    void setPictureEvery(int frames, std::string folder) {
+        pictureEvery_ = frames;
+        pictureFolder_ = std::move(folder);
+    }
+    // Told every line that changes the run without going through the platform (`set`, `send`),
+    // before it runs, so that a recording of the run holds it too.
+    void onDirectLine(std::function<void(const std::string& source)> note) { onDirectLine_ = std::move(note); }
+    // Where `reply` lines hand their replies; without it they are refused.
+    void setReplayNetwork(ReplayHttp& http, ReplayFtp& ftp) {
+        replayHttp_ = &http;
+        replayFtp_ = &ftp;
+    }
 
     // The whole number of frames that covers `seconds` of game time; above kMostFramesPerLine,
     // kMostFramesPerLine + 1.
@@ -75,6 +97,9 @@ private:
     // `endsLine`: these are the line's last frames, so the last of them is the one a following
     // screenshot captures.
     void runFrames(int count, bool endsLine);
+    // One step of every `moves` path, queued for the frame about to run.
+    void stepPaths();
+    void writePicture();
 
     engine::Engine& engine_;
     engine::HeadlessPlatform& platform_;
@@ -87,6 +112,13 @@ private:
     bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
     std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
     std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
+    std::map<int, std::deque<engine::Vector2>> paths_;  // points of `moves` lines still to come
+    long framesRun_ = 0;
+    int pictureEvery_ = 0;
+    std::string pictureFolder_;
+    std::function<void(const std::string&)> onDirectLine_;
+    ReplayHttp* replayHttp_ = nullptr;
+    ReplayFtp* replayFtp_ = nullptr;
     const Script* lines_ = nullptr;        // the script running
     std::size_t lineIndex_ = 0;            // its line running
     // The typing queued for the next frame, in order: the index of a `type` line, or nothing for a key.

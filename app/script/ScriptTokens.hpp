@@ -1,6 +1,7 @@
 #pragma once
 // Splits one script line into words. Double quotes group words with spaces ("Menu Startowe");
-// inside them \" is a quote and \\ a backslash. A word that starts with # begins a comment.
+// inside them \" is a quote, \\ a backslash, \n \r \t a line break, a carriage return and a tab,
+// and \xHH any byte. A word that starts with # begins a comment.
 #include <string>
 #include <string_view>
 #include <variant>

@@ -1,7 +1,9 @@
 #pragma once
 // What the engine needs from a platform: events, input, screen, clock, drawing, sound, files.
 // The SDL window and the headless driver each fill this in; nothing else knows SDL.
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct PointerEvent {
     Kind kind;
     int id;
     Vector2 position;
+    // Held by a key that stands in for a finger (KeyTouches), not by a finger or the mouse.
+    bool fromKey = false;
 };
 
 // Keys that move a visible focus among the controls and press the focused one: arrows and Tab
@@ -57,6 +61,9 @@ struct PlatformEvents {
     std::vector<TextEvent> text;
     // A gamepad's left stick now, each axis in [-1, 1], y up; nothing while no gamepad is connected.
     std::optional<Vector2> stick;
+    // The keys held now, by the platform's names ("W", "Space", "E"); the bound ones also hold
+    // touches (fromKey) among the pointers.
+    std::set<std::string> heldKeys;
 };
 
 class Platform {
@@ -76,6 +83,9 @@ public:
     // platform delivers text (a phone raises its on-screen keyboard, an input method places its
     // candidates by the field); without one it stops. Headless typing comes from the script.
     virtual void textInput(const std::optional<TextArea>& field) { (void)field; }
+    // Called in every poll with the frame's input as it came in, before the platform itself
+    // takes a part of it (an advert's overlay): what a recording keeps to replay the session.
+    virtual void observeInput(std::function<void(const PlatformEvents&)> observer) { (void)observer; }
 };
 
 }  // namespace engine

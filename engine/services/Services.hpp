@@ -49,6 +49,9 @@ public:
     // The device's local time; with a day given on the command line, that day's midnight plus
     // the game's clock, so that a scripted run stamps the same times every time.
     virtual std::tm localTime() const = 0;
+    // Keeps what a developer needs to see a fault again (the session so far, the store, the log)
+    // where the driver collects bug reports; nothing where it collects none.
+    virtual void saveProblemReport() {}
 };
 
 }  // namespace engine

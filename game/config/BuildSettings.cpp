@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <cmath>
 #include <utility>
+
+#include <toml++/toml.h>
 
 #include "common/config/ConfigTable.hpp"
 #include "common/scores/Protocol.hpp"
@@ -162,6 +165,25 @@ BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileS
     std::optional<std::string> text = dataFiles.read(name);
     if (!text) return logged({std::nullopt, config::unreadableFile(path), path});
     return logged(parseBuildSettings(*text, path));
+}
+
+std::string configWithoutSecrets(std::string_view text) {
+    const std::array secrets = {&BuildSettings::scriptSuffix, &BuildSettings::accessCode, &BuildSettings::ftpUser,
+                                &BuildSettings::ftpPassword};
+    toml::table table;
+    try {
+        table = toml::parse(text);
+    } catch (const toml::parse_error&) {
+        return "# The config could not be read, so none of it is kept.\n";
+    }
+    for (const Row& row : kSettings) {
+        const auto* member = std::get_if<std::string BuildSettings::*>(&row.member);
+        if (!member || std::find(secrets.begin(), secrets.end(), *member) == secrets.end()) continue;
+        if (toml::table* section = table[row.section].as_table()) section->erase(row.key);
+    }
+    std::ostringstream out;
+    out << "# The config of the reported run, without the servers' secrets.\n" << table << "\n";
+    return out.str();
 }
 
 const BuildSettings& buildSettings() { return current(); }

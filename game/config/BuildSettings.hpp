@@ -86,6 +86,10 @@ BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileS
 // The file name looked for in the data folder.
 inline constexpr std::string_view kConfigFileName = config::kConfigFileName;
 
+// A config's text without the servers' secrets (the script suffix, the access code, the FTP user
+// and password), comments dropped; a text that cannot be read keeps nothing.
+std::string configWithoutSecrets(std::string_view text);
+
 // The settings the running game uses, and the class-wide fields they set (the pass phrase of
 // Przycisk2Szyfr). Until useBuildSettings is called: the defaults.
 const BuildSettings& buildSettings();

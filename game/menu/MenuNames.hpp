@@ -67,6 +67,8 @@ inline constexpr std::string_view kWyjdzCZ = "WyjdzCZ";
 inline constexpr std::string_view kURL = "URL";
 inline constexpr std::string_view kURL3 = "URL3";
 inline constexpr std::string_view kTAJNE = "TAJNE";
+// Saves a bug report of the session (on a developer's device; the driver keeps it).
+inline constexpr std::string_view kSaveBugReport = "SaveBugReport";
 inline constexpr std::string_view kUstawMozliweWykonaniePauzy = "UstawMozliweWykonaniePauzy";
 inline constexpr std::string_view kZaladujPOZIOM1 = "ZaladujPOZIOM1";
 // Shop.

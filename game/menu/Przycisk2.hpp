@@ -87,6 +87,8 @@ public:
 
     // Not of the design: the tutorial-again control, kept in step with the start buttons.
     engine::ObjectRef tutorialAgainButton;
+    // Not of the design: beside the hidden corner, shown on a developer's device only.
+    engine::ObjectRef bugReportButton;
 
     void awake() override;
     void start() override;
@@ -129,6 +131,8 @@ public:
     void URL();
     void URL3();
     void TAJNE();
+    void SaveBugReport();
+    bool onDeveloperDevice();
     engine::Routine UstawMozliweWykonaniePauzy(bool JAK);
     // The message starts the routine.
     void allowPauseLater(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }

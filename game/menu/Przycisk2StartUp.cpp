@@ -25,6 +25,7 @@ engine::Routine Przycisk2::StartUp() {
                        ? chargeTimeAtLevel(PoczatkowyWymaganyCzas, clampLevel(s.getInt(kUlepszenieCzasuLadowania), Kup3MaxLVL))
                        : PoczatkowyWymaganyCzas;
     MozliweWykonaniePauzy = true;
+    if (engine::GameObject* report = bugReportButton.get()) report->setActive(onDeveloperDevice());
     UstawStanBaterii();
     if (engine::Camera* camera = engine::Camera::main(*scene())) kamera = camera->gameObject();
     writeMissingDefaults(s);

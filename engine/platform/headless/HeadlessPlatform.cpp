@@ -57,6 +57,10 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 
 PlatformEvents HeadlessPlatform::poll() {
     PlatformEvents events = std::exchange(queued_, {});
+    events.heldKeys = heldKeys_;
+    for (const PointerEvent& e : keys_.update(heldKeys_, options_.screen)) events.pointers.push_back(e);
+    events.stick = stick_;
+    if (observer_) observer_(events);
     parts_->overlay.intercept(events, options_.screen);
     parts_->services.simulatedAds().tick(options_.frameDelta, events);
     return events;
@@ -88,6 +92,10 @@ void HeadlessPlatform::pointerMove(int id, float x, float y) {
 
 void HeadlessPlatform::pointerUp(int id, float x, float y) {
     queued_.pointers.push_back({PointerEvent::Kind::Up, id, {x, y}});
+}
+
+void HeadlessPlatform::pointerCancel(int id, float x, float y) {
+    queued_.pointers.push_back({PointerEvent::Kind::Cancel, id, {x, y}});
 }
 
 HeadlessAudioDevice& HeadlessPlatform::headlessAudio() { return parts_->audio; }

@@ -2,9 +2,11 @@
 // The platform of tests and scripted runs: no window, a fixed frame time, input queued by the
 // driver, and frames drawn in software by the same drawing code as the window, for screenshots.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Platform.hpp"
+#include "engine/input/KeyTouches.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -32,10 +34,13 @@ public:
     PlatformEvents poll() override;
     ScreenSize screenSize() const override { return options_.screen; }
     double frameDelta() override { return options_.frameDelta; }
+    // The length of the frames from the next one on, as a window measures them.
+    void setFrameDelta(double seconds) { options_.frameDelta = seconds; }
     RenderDevice& renderDevice() override;
     AudioDevice& audioDevice() override;
     FileSystem& files() override { return files_; }
     Services& services() override;
+    void observeInput(std::function<void(const PlatformEvents&)> observer) override { observer_ = std::move(observer); }
     // Finishes the frame in the off-screen picture, where capture finds it: the game's own
     // captures without the ad overlay, `capturePng` afterwards with it.
     void present() override;
@@ -44,7 +49,15 @@ public:
     void pointerDown(int id, float x, float y);
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
+    void pointerCancel(int id, float x, float y);
+    // A gamepad's left stick from the next frame on; nothing: no gamepad.
+    void setStick(std::optional<Vector2> stick) { stick_ = stick; }
     void backKey() { queued_.backKey = true; }
+    // Keys standing in for fingers, as a window's keyboard and gamepad give them (KeyTouches):
+    // held from this call until released.
+    void setKeyTouches(KeyTouches keys) { keys_ = std::move(keys); }
+    void holdKey(std::string name) { heldKeys_.insert(std::move(name)); }
+    void releaseKey(const std::string& name) { heldKeys_.erase(name); }
     void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     // Typing for the focused input field.
     void typeText(std::string utf8) { queued_.text.push_back({TextEvent::Kind::Typed, std::move(utf8)}); }
@@ -66,6 +79,10 @@ private:
     FileSystem& files_;
     HeadlessOptions options_;
     PlatformEvents queued_;
+    std::set<std::string> heldKeys_;
+    KeyTouches keys_{{}};
+    std::optional<Vector2> stick_;
+    std::function<void(const PlatformEvents&)> observer_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/FrameTime.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/sdl/FrameCap.hpp"
@@ -149,11 +150,15 @@ PlatformEvents SdlWindowPlatform::poll() {
         parts_->events.setSizes(points, screenSize());
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
-    for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
     GamepadState pad = parts_->gamepad.state();
+    std::set<std::string> held = parts_->events.heldKeys();
+    if (pad.connected) addGamepadKeys(held, pad.leftStick, pad.held(GamepadButton::South));
+    for (const PointerEvent& e : parts_->keys.update(held, screenSize())) out.pointers.push_back(e);
+    out.heldKeys = std::move(held);
     addGamepadNavigation(parts_->lastPad, pad, out);
     parts_->lastPad = pad;
     if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
+    if (observer_) observer_(out);
     parts_->overlay.intercept(out, screenSize());
     parts_->services.simulatedAds().tick(parts_->lastDelta, out);
     return out;
@@ -184,7 +189,7 @@ double SdlWindowPlatform::frameDelta() {
     const double measured = parts_->lastFrame == 0 ? 1.0 / 60
                                                    : double(now - parts_->lastFrame) / double(SDL_GetPerformanceFrequency());
     parts_->lastFrame = now;
-    parts_->lastDelta = std::min(measured, options_.maxFrameDelta);
+    parts_->lastDelta = quantisedFrameSeconds(std::min(measured, options_.maxFrameDelta));
     return parts_->lastDelta;
 }
 

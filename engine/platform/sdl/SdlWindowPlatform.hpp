@@ -38,6 +38,7 @@ public:
     AudioDevice& audioDevice() override;
     FileSystem& files() override { return files_; }
     Services& services() override;
+    void observeInput(std::function<void(const PlatformEvents&)> observer) override { observer_ = std::move(observer); }
     void present() override;
     // SDL's text input (and the input method, or a phone's on-screen keyboard) runs only while a
     // field has the typing.
@@ -53,6 +54,7 @@ private:
 
     FileSystem& files_;
     WindowOptions options_;
+    std::function<void(const PlatformEvents&)> observer_;
     std::unique_ptr<Parts> parts_;
 };
 

@@ -101,6 +101,16 @@ CalendarDay chosenDay(const DeviceOverrides& overrides) {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+DeviceOverrides startingMoment() {
+    std::tm local{};
+    std::time_t now = std::time(nullptr);
+    localtime_r(&now, &local);
+    DeviceOverrides moment;
+    moment.today = CalendarDay{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    moment.secondOfDay = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    return moment;
+}
+
 std::tm chosenTime(const DeviceOverrides& overrides) {
     std::tm local{};
     if (!overrides.today) {
@@ -111,7 +121,7 @@ std::tm chosenTime(const DeviceOverrides& overrides) {
     using namespace std::chrono;
     const CalendarDay day = *overrides.today;
     const sys_days midnight{year(day.year) / month(unsigned(day.month)) / std::chrono::day(unsigned(day.day))};
-    const sys_seconds at = midnight + seconds(std::int64_t(Time::time()));
+    const sys_seconds at = midnight + seconds(overrides.secondOfDay + std::int64_t(Time::time()));
     const year_month_day date{floor<days>(at)};
     const hh_mm_ss<seconds> clock{at - floor<days>(at)};
     local.tm_year = int(date.year()) - 1900;

@@ -16,7 +16,11 @@ struct DeviceOverrides {
     std::string systemLanguage;  // --system-language, an English language name
     std::string deviceId;        // --device-id
     std::optional<CalendarDay> today;  // --date
+    int secondOfDay = 0;               // with `today`: the moment the run starts, after midnight
 };
+
+// Today and the time of day now, by the machine's clock, as overrides that hold them.
+DeviceOverrides startingMoment();
 
 // The English name of a locale's language: "pl_PL.UTF-8" and "pl" give "Polish"; "C", "POSIX"
 // and unknown codes give "Unknown".

@@ -59,10 +59,18 @@ void Przycisk2::URL() {
 
 void Przycisk2::URL3() { engine().services().openLink(buildSettings().makerGamesSearch); }
 
-void Przycisk2::TAJNE() {
+bool Przycisk2::onDeveloperDevice() {
     const std::vector<std::string>& developers = buildSettings().developerDeviceIds;
     std::string device = engine().services().deviceId();
-    if (device.empty() || std::find(developers.begin(), developers.end(), device) == developers.end()) return;
+    return !device.empty() && std::find(developers.begin(), developers.end(), device) != developers.end();
+}
+
+void Przycisk2::SaveBugReport() {
+    if (onDeveloperDevice()) engine().services().saveProblemReport();
+}
+
+void Przycisk2::TAJNE() {
+    if (!onDeveloperDevice()) return;
     settings().setInt(kCzasTrwania, 1);
     settings().setString(kPieniadze, "1000000000000000");
     AktualizacjaJezyka();

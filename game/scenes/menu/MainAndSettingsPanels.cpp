@@ -26,6 +26,9 @@ namespace msg = menu::msg;
 
 namespace {
 
+// Our own text table's row of the bug-report button.
+constexpr int kSaveBugReportRow = 1001;
+
 void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     GameObject& status = b.text(panel, "CzasLadowaniaBateriiTEXT", kRemainingTime, {4.6f, -1.5f}, kBodySize, 6, false);
     status.getComponent<engine::UiText>()->bold = true;
@@ -71,6 +74,8 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     GameObject& secret = b.button(p, "TAJNE", -1, {-7.6f, 4.5f}, {0.6f, 0.6f}, b.toMenu(msg::kTAJNE));
     secret.getComponent<engine::UiImage>()->color.a = 0;
     secret.getComponent<engine::UiButton>()->keyFocus = false;
+    menu.bugReportButton = b.button(p, std::string(msg::kSaveBugReport), kSaveBugReportRow, {-5.2f, 4.5f}, {3.6f, 0.6f},
+                                    b.toMenu(msg::kSaveBugReport));
 }
 
 void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {

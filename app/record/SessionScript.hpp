@@ -1,0 +1,84 @@
+#pragma once
+// Writes what reached the game, frame by frame, as a script of the headless language, so that
+// `zorvik --headless --script` plays the same session again.
+//
+// Each frame's input becomes the lines that queue it (touch, key, type, app, stick, screen, and
+// the network's replies as `reply` lines), followed by the frames that ran. Frames with no input
+// fold into one `frames N` (at the header's frame time) or `timed-frames MS...` (a window's
+// measured frames); a held finger moving every frame folds into one `moves` line for the run.
+// Only whole lines reach the sink, so a recording cut short is a valid script up to its end.
+#include <functional>
+#include <map>
+#include <set>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Platform.hpp"
+#include "engine/services/Ftp.hpp"
+
+namespace zorvik::app {
+
+struct SessionStart {
+    std::vector<std::string> options;  // command-line options to replay with ("--seed", "5", ...)
+    double frameSeconds = 1.0 / 60;    // the length of a frame that is not written out
+    engine::ScreenSize screen;
+    std::string store;                 // `set` lines of the store as it was
+    std::string about;                 // comment lines: what recorded it, how to replay it
+};
+
+class SessionScript {
+public:
+    using Sink = std::function<void(std::string_view lines)>;
+    SessionScript(Sink sink, const SessionStart& start);
+
+    // One frame as it reached the game: its length, its input, the screen it ran on.
+    void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
+    // A line a script gave the run directly (a store write, a message), before the next frame.
+    void scriptLine(std::string line) { scriptLines_.push_back(std::move(line)); }
+    // A reply the game received during the current frame; `serial` counts requests from 0.
+    void httpReply(int serial, const std::string& error, const std::string& body);
+    void ftpReply(int serial, const engine::FtpResult& result);
+    // Writes what is still held back: the current frame and the run it belongs to.
+    void finish();
+    // The frames before the current one that are not written yet, leaving the recording open:
+    // with the file, the session up to the frame now running.
+    std::string unfinished() const;
+
+private:
+    // The frame now running: what came in so far. Kept between frames so nothing is allocated
+    // for a frame like the one before.
+    struct Frame {
+        bool open = false;
+        double seconds = 0;
+        std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
+        std::vector<std::string> otherLines;         // every other input, and the replies
+        bool onlyMoves = true;                       // every pointer event was a move
+    };
+    struct Path {
+        int finger;
+        std::vector<engine::Vector2> points;
+    };
+    void close();
+    bool extendsPaths() const;
+    void startPaths();
+    void extendRun(double seconds);
+    void flushRun();
+    void appendRunLines(std::string& out) const;
+    void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
+
+    Sink sink_;
+    double frameSeconds_;
+    Frame current_;
+    std::vector<double> run_;   // lengths of the frames of the open run
+    bool runUniform_ = true;    // every one of them is the header's
+    std::vector<Path> paths_;   // fingers moving on every frame of the run
+    engine::ScreenSize screen_;
+    std::set<std::string> heldKeys_;
+    std::optional<engine::Vector2> stick_;
+    std::vector<std::string> scriptLines_;
+    std::string out_;           // lines on their way to the sink
+};
+
+}  // namespace zorvik::app

@@ -3,10 +3,10 @@
 // same store, dumps and captured pictures. The pictures' pixels are compared, not their PNG bytes,
 // which change with the compression level.
 //
-// The digests were recorded from the build before that work; the scene dumps' anew from the game as
-// its scenes gained and renamed objects since ("SaveNotice", "UploadStatus"), built without that
-// work. A change that is meant to change what the round does records them anew: ZORVIK_SAME_OUTPUT_GAME=<a build's zorvik> runs this test on
-// that build, and the failures print its digests.
+// The digests were recorded from builds of the game without that work: first the one it started
+// from, then the game as other changes made meanwhile (new objects, round rules) left it. A change
+// that is meant to change what the round does records them anew: ZORVIK_SAME_OUTPUT_GAME=<a build's
+// zorvik> runs this test on that build, and the failures print its digests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -110,12 +110,12 @@ TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
          {"--scene", "POZIOM1", "--seed", "5"});
     const fs::path dir = folder.path(), data = dir / "data";
     const Expected outputs[] = {
-        {"the store", fileDigest(data / "settings.json"), "c9fa33f068833c3d"},
-        {"the store's previous copy", fileDigest(data / "settings.json.previous"), "056fd61568f4a5f4"},
-        {"the settings dump", fileDigest(dir / "settings.json"), "c9fa33f068833c3d"},
-        {"the scene dump", fileDigest(dir / "scene.json"), "eaf89fc684633c47"},
-        {"the round-start snapshot's pixels", pixelDigest(data / "ZrzutEkranu2.png"), "9283d84b434905ef"},
-        {"the last frame's pixels", pixelDigest(dir / "end.png"), "505d7c40e6b82393"},
+        {"the store", fileDigest(data / "settings.json"), "dcce950715a51e40"},
+        {"the store's previous copy", fileDigest(data / "settings.json.previous"), "25a1d52139cb4e5b"},
+        {"the settings dump", fileDigest(dir / "settings.json"), "dcce950715a51e40"},
+        {"the scene dump", fileDigest(dir / "scene.json"), "04eeb0cba0c24035"},
+        {"the round-start snapshot's pixels", pixelDigest(data / "ZrzutEkranu2.png"), "92e4f99e5d9e2af7"},
+        {"the last frame's pixels", pixelDigest(dir / "end.png"), "dccbe9eada7836d1"},
     };
     for (const Expected& o : outputs) EXPECT_EQ(o.actual, o.digest) << o.what;
 }
@@ -130,8 +130,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "03164717550ee846", "afca447c987013df"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "dc401e829072eab6", "a285d0c68af1d6d6"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "95aff49bbbe8a4f0", "afca447c987013df"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "e66c62909487a774", "a285d0c68af1d6d6"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -107,8 +107,10 @@ fuzz-long: build-fuzz
 	/usr/bin/python3 bench/fuzz/fuzz_long.py build/fuzz/fuzz fuzz/corpus build/fuzz/long-report.txt \
 	    --workers $(FUZZ_WORKERS) --max-seconds $(FUZZ_MAX_SECONDS)
 
+# The benches of the game, then a windowed round's peak memory beside a bare SDL2 window's.
 bench: build
 	./build/release/bench/zorvik-bench
+	/usr/bin/python3 bench/window/window_memory.py ./build/release/bench/zorvik-bare-window ./build/release/app/zorvik
 
 # CPU of a windowed round at 60 frames/s on a virtual display (Xvfb), per SDL renderer, with the
 # view still and while it turns.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -31,7 +32,8 @@ struct Round {
         std::filesystem::remove(std::filesystem::path(benchDataDir()) / "round-bench-settings.json");
         engine::Random::seed(1684);
         settings.setInt(zorvik::kWykrywanie, detectionLevel);
-        settings.setInt(zorvik::kCzasTrwania, 60);
+        // Minutes: long enough that no run of a bench reaches the round's end.
+        settings.setInt(zorvik::kCzasTrwania, 1000);
         settings.setString(zorvik::kDzwiekWykrywacza, "ON");
         settings.setString(zorvik::kMinimapka, "ON");
         settings.setString(zorvik::kPowitanie, "T");
@@ -56,6 +58,11 @@ struct Round {
     engine::GameObject* detector = nullptr;
 };
 
+// A bench that ran so long that the round ended measured another scene.
+void checkStillInRound(benchmark::State& state, const Round& round) {
+    if (round.engine.scene().name() != "POZIOM1") state.SkipWithError("the round ended before the bench did");
+}
+
 void roundFrame(benchmark::State& state) {
     Round round(int(state.range(0)));
     int frame = 0;
@@ -63,9 +70,12 @@ void roundFrame(benchmark::State& state) {
         round.moveDetector(frame++);
         round.engine.step();
     }
+    checkStillInRound(state, round);
     state.counters["objects"] = double(round.engine.scene().objects().size());
 }
-// The frame without its drawing: input, starts, contacts, presses, updates, routines.
+// The frame without its drawing: input, starts, contacts, presses, updates, routines. Also as
+// the field grows: detection levels 21, 42 and 105 give 2x, 4x and 10x the objects of level 10.
+// Its cost should grow no faster than the object count (the fitted complexity is printed).
 void roundUpdate(benchmark::State& state) {
     Round round(int(state.range(0)));
     int frame = 0;
@@ -73,6 +83,10 @@ void roundUpdate(benchmark::State& state) {
         round.moveDetector(frame++);
         round.engine.update();
     }
+    checkStillInRound(state, round);
+    const auto objects = round.engine.scene().objects().size();
+    state.counters["objects"] = double(objects);
+    state.SetComplexityN(std::int64_t(objects));
 }
 // The drawing alone, of one 1280x720 frame in software, ground included.
 void roundDraw(benchmark::State& state) {
@@ -92,7 +106,14 @@ void roundDrawTurned(benchmark::State& state) {
 BENCHMARK(roundDrawTurned)->Arg(10)->Unit(benchmark::kMicrosecond);
 // The scene's own finds only, and detection level 10 (1,000 extra finds).
 BENCHMARK(roundFrame)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(roundUpdate)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(roundUpdate)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(21)
+    ->Arg(42)
+    ->Arg(105)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(roundDraw)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@ gives the frames a second. Prints one row per renderer.
     window_cpu.py ZORVIK [--seconds 20] [--runs 3] [--renderers default,software,opengl,...]
 """
 import argparse
+import contextlib
 import os
 import shutil
 import signal
@@ -49,6 +50,19 @@ def start_xvfb():
         xvfb.kill()
         sys.exit("Xvfb did not start")
     return xvfb, number
+
+
+@contextlib.contextmanager
+def display_and_folder(prefix):
+    """Xvfb on a display of its own and a temporary folder; both go at the end."""
+    xvfb, display = start_xvfb()
+    folder = tempfile.mkdtemp(prefix=prefix)
+    try:
+        yield display, folder
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+        xvfb.terminate()
+        xvfb.wait()
 
 
 def cpu_ticks(pid):
@@ -128,9 +142,7 @@ def main():
     if not shutil.which("Xvfb") or (args.turning and not shutil.which("xdotool")):
         sys.exit("needs Xvfb (and xdotool for --turning): scripts/install-deps installs them")
 
-    xvfb, display = start_xvfb()
-    folder = tempfile.mkdtemp(prefix="zorvik-window-cpu-")
-    try:
+    with display_and_folder("zorvik-window-cpu-") as (display, folder):
         data = os.path.join(folder, "data")
         os.makedirs(data)
         script = os.path.join(folder, "prepare.zs")
@@ -154,10 +166,6 @@ def main():
             runs = " ".join(f"{c:.0f}" for c in cpu)
             rate = f"{statistics.median(rates):.1f}" if rates else "?"
             print(f"{renderer:<16}{results[0][2]:<34}{statistics.median(cpu):>16.0f}{rate:>10}  {runs}", flush=True)
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

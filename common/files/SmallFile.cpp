@@ -1,5 +1,6 @@
 #include "common/files/SmallFile.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -17,11 +18,14 @@ SmallFile readSmallFile(const std::string& path, std::size_t mostBytes) {
     if (fs::file_size(path, error) > mostBytes) return {std::nullopt, tooLarge};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, "cannot be read"};
-    // Read up to one byte past the cap: the file may have grown since its size was asked.
-    std::string text(mostBytes + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
-    if (text.size() > mostBytes) return {std::nullopt, tooLarge};
+    // Piece by piece up to one byte past the cap, which the file may have passed since its size
+    // was asked: memory for the cap itself would be hundreds of megabytes for every small file.
+    std::string text;
+    std::array<char, 64 * 1024> piece;
+    while (in.read(piece.data(), std::streamsize(piece.size())) || in.gcount() > 0) {
+        text.append(piece.data(), std::size_t(in.gcount()));
+        if (text.size() > mostBytes) return {std::nullopt, tooLarge};
+    }
     return {std::move(text), {}};
 }
 

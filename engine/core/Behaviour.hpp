@@ -1,6 +1,7 @@
 #pragma once
 // Game logic attached to an object. The engine calls the hooks below at fixed points of the frame.
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Math.hpp"
@@ -16,6 +17,14 @@ class Input;
 class Resources;
 class StoredSettings;
 
+// Which per-frame hooks a behaviour class has of its own: the scene runs only those, so a frame
+// costs nothing for the many behaviours that only answer messages or contacts.
+struct FrameHooks {
+    bool start = true;
+    bool update = true;
+    bool lateUpdate = true;
+};
+
 class Behaviour : public Component {
 public:
     // Creation: when the object joins a live scene (for scene objects, once the scene is built).
@@ -25,6 +34,7 @@ public:
     virtual void update() {}
     // After every frame update and routine of the frame: behaviours of a smaller order first, ties
     // in creation order, so that an order fixed by the game holds whatever order objects were made in.
+    // The order is a class's constant: the scene reads it only when its contents change.
     virtual void lateUpdate() {}
     virtual int lateUpdateOrder() const { return 0; }
     virtual void onEnable() {}
@@ -43,6 +53,7 @@ public:
     virtual const MessageTable& messages() const;
 
     bool started() const { return started_; }
+    virtual FrameHooks frameHooks() const { return {}; }
 
 protected:
     Behaviour() = default;
@@ -77,8 +88,18 @@ private:
     bool started_ = false;
 };
 
-// Gives a behaviour class its clone by copy.
+// Gives a behaviour class its clone by copy, and tells the scene which frame hooks it overrides
+// (they must be public). A behaviour class derives from this directly, never from another behaviour.
 template <class Derived>
-using BehaviourOf = ComponentOf<Derived, Behaviour>;
+class BehaviourOf : public ComponentOf<Derived, Behaviour> {
+public:
+    using ComponentOf<Derived, Behaviour>::ComponentOf;
+    FrameHooks frameHooks() const final {
+        using Hook = void (Behaviour::*)();
+        return {.start = !std::is_same_v<decltype(&Derived::start), Hook>,
+                .update = !std::is_same_v<decltype(&Derived::update), Hook>,
+                .lateUpdate = !std::is_same_v<decltype(&Derived::lateUpdate), Hook>};
+    }
+};
 
 }  // namespace engine

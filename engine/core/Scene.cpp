@@ -1,6 +1,7 @@
 #include "engine/core/Scene.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.hpp"
 
@@ -51,6 +52,7 @@ void Scene::componentAdded(GameObject& object, Component& component) {
 
 void Scene::componentRemoved(GameObject& object) {
     (void)object;
+    componentsRemoved_ = true;
     contentsChanged();
 }
 
@@ -114,9 +116,10 @@ void Scene::eraseObject(GameObject& object) {
 }
 
 void Scene::flushDestroyed() {
-    bool purged = false;
-    for (auto& o : objects_) purged |= o->purgeRemoved();
-    if (purged) contentsChanged();
+    if (std::exchange(componentsRemoved_, false)) {
+        for (auto& o : objects_) o->purgeRemoved();
+        contentsChanged();
+    }
     if (pendingDestroy_.empty()) return;
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
@@ -162,29 +165,48 @@ int Scene::sendMessage(GameObject& target, std::string_view name, const MessageA
     return received;
 }
 
+Scene::FrameLists& Scene::frameLists() {
+    FrameLists& lists = frameLists_;
+    if (lists.stamp == contentsStamp_) return lists;
+    lists.unstarted.clear();
+    lists.updating.clear();
+    lists.lateUpdating.clear();
+    for (Behaviour* b : componentsOf<Behaviour>()) {
+        const FrameHooks hooks = b->frameHooks();
+        if (!b->started_) lists.unstarted.push_back(b);
+        if (hooks.update) lists.updating.push_back(b);
+        if (hooks.lateUpdate) lists.lateUpdating.push_back(b);
+    }
+    std::stable_sort(lists.lateUpdating.begin(), lists.lateUpdating.end(),
+                     [](const Behaviour* a, const Behaviour* b) { return a->lateUpdateOrder() < b->lateUpdateOrder(); });
+    lists.stamp = contentsStamp_;
+    return lists;
+}
+
 void Scene::runStarts() {
     // Objects made by start calls start in the same frame, before their first update.
     for (bool again = true; again;) {
         again = false;
-        forEachLiveBehaviour([&](Behaviour& b) {
-            if (b.started_) return;
-            b.started_ = true;
+        // A copy: a start call may change the scene and so the lists.
+        const std::vector<Behaviour*> waiting = frameLists().unstarted;
+        for (Behaviour* b : waiting) {
+            if (b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
             again = true;
-            b.start();
-        });
+            if (b->frameHooks().start) b->start();
+        }
+        std::erase_if(frameLists().unstarted, [](const Behaviour* b) { return b->started_; });
     }
 }
 
 void Scene::runUpdates() {
-    forEachLiveBehaviour([](Behaviour& b) {
-        if (b.started_) b.update();
-    });
+    const std::vector<Behaviour*> updating = frameLists().updating;
+    for (Behaviour* b : updating)
+        if (b->isActiveAndEnabled() && b->started_) b->update();
 }
 
 void Scene::runLateUpdates() {
-    std::vector<Behaviour*> ordered = componentsOf<Behaviour>();
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Behaviour* a, const Behaviour* b) { return a->lateUpdateOrder() < b->lateUpdateOrder(); });
+    const std::vector<Behaviour*> ordered = frameLists().lateUpdating;
     // Each is checked when its turn comes: an earlier one may have switched it off.
     for (Behaviour* b : ordered)
         if (b->isActiveAndEnabled() && b->started_) b->lateUpdate();

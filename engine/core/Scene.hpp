@@ -93,6 +93,16 @@ private:
     // Objects or components came or went: the lists of componentsOf are out of date.
     void contentsChanged();
 
+    // The behaviours each frame step calls, kept until the scene's contents change: those not
+    // started yet, those with a frame update, those with an after-update call (in its order).
+    struct FrameLists {
+        std::uint64_t stamp = 0;
+        std::vector<Behaviour*> unstarted;
+        std::vector<Behaviour*> updating;
+        std::vector<Behaviour*> lateUpdating;
+    };
+    FrameLists& frameLists();
+
     template <class T>
     struct ComponentList {
         std::uint64_t stamp = 0;
@@ -106,6 +116,8 @@ private:
     std::vector<std::shared_ptr<GameObject>> pendingDestroy_;
     bool building_ = false;
     int cloning_ = 0;
+    bool componentsRemoved_ = false;  // since the last purge
+    FrameLists frameLists_;
     std::uint64_t contentsStamp_ = 0;  // unique among all scenes, renewed at every change of contents
     mutable std::unordered_map<std::type_index, std::shared_ptr<void>> componentLists_;
 };

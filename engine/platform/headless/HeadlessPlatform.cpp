@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
+#include "engine/platform/headless/PresentMark.hpp"
 #include "engine/platform/services/AdOverlay.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
@@ -46,6 +47,7 @@ struct HeadlessPlatform::Parts {
     HeadlessAudioDevice audio;
     HeadlessServices services;
     AdOverlay overlay;
+    PresentMark mark;
 };
 
 HeadlessPlatform::HeadlessPlatform(FileSystem& files, HeadlessOptions options, AdSimulation ads)
@@ -71,6 +73,8 @@ AudioDevice& HeadlessPlatform::audioDevice() { return parts_->audio; }
 Services& HeadlessPlatform::services() { return parts_->services; }
 
 void HeadlessPlatform::present() {
+    // The game's frame is finished: a waiting benchmark hears it before anything is written.
+    parts_->mark.presented();
     // The game's own captures see the game alone, as a phone's screenshot API does; the overlay
     // then goes into the frame, so a script's screenshot shows what the player sees.
     parts_->services.frameCapture().takeFrom(parts_->render);

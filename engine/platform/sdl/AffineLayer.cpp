@@ -39,14 +39,20 @@ bool rowSpan(const std::vector<SDL_Vertex>& p, float y, float& left, float& righ
 }  // namespace
 
 void AffineLayer::begin(ScreenSize screen) {
-    if (texture_ && screen == size_) return;
+    if (screen == size_) return;
     flush();
     size_ = screen;
+    // Made when a frame of this size first paints: many screens never turn a picture.
+    texture_.reset();
+}
+
+bool AffineLayer::make() {
     texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     std::max(1, screen.width), std::max(1, screen.height)));
-    if (!texture_) return;
+                                     std::max(1, size_.width), std::max(1, size_.height)));
+    if (!texture_) return false;
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-    stale_ = {0, 0, screen.width, screen.height};
+    stale_ = {0, 0, size_.width, size_.height};
+    return true;
 }
 
 void AffineLayer::clear(const SDL_Rect& area) {
@@ -57,7 +63,8 @@ bool AffineLayer::lock() {
     if (pixels_) return true;
     void* pixels = nullptr;
     int pitch = 0;
-    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
+    if (!texture_ && !make()) return false;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return false;
     pixels_ = static_cast<Uint32*>(pixels);
     pitch_ = pitch / 4;
     clear(stale_);

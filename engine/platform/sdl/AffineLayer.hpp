@@ -24,6 +24,7 @@ public:
     void flush();
 
 private:
+    bool make();
     bool lock();
     void fillRow(int y, float left, float right, const float (&map)[6], const SDL_Surface& picture);
     void clear(const SDL_Rect& area);

@@ -24,7 +24,7 @@ struct Wanted {
     const char* family;
     const char* language;
     char32_t sample;  // a character the font must have to be accepted
-    // Debian install paths, for a machine whose fontconfig cannot tell: regular, bold, italic, both.
+    // Debian install paths: regular, bold, italic, both.
     std::array<const char*, 4> installed;
 };
 
@@ -95,8 +95,11 @@ const FontFace& fontFor(Script script, bool bold, bool italic) {
     const auto key = std::tuple{script, bold, italic};
     if (auto it = found.find(key); it != found.end()) return it->second;
     const Wanted& w = wanted(script);
-    std::optional<FontFace> asked = askFontconfig(w, bold, italic);
-    FontFace face = asked ? std::move(*asked) : installedFont(w, bold, italic);
+    // The files where Debian installs them come first: starting fontconfig costs a launch a few
+    // milliseconds, for the same answer.
+    FontFace face = installedFont(w, bold, italic);
+    if (face.path.empty())
+        if (std::optional<FontFace> asked = askFontconfig(w, bold, italic)) face = std::move(*asked);
     if (face.path.empty()) Log::error(std::string("no font found for ") + w.family);
     return found.emplace(key, std::move(face)).first->second;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SDL_ttf draws each text with one font and has no glyph fallback, so a text is cut into runs by
 // script and each run gets a font that covers it: DejaVu Sans for Latin, Cyrillic and Greek, a CJK
-// font for Japanese. Fonts are found through fontconfig, else at their Debian install paths.
+// font for Japanese. Fonts are found at their Debian install paths, else through fontconfig.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -25,9 +25,10 @@ public:
 
     // Largest copy kept, in pixels: a ground tile on a 1080 x 1920 screen is 2 million.
     static constexpr long kMaxPixels = 2'500'000;
-    // Copies kept at most, and their pixels together (64 MB).
+    // Copies kept at most, and their pixels together (24 MB, which a phone can spare): the menu
+    // at 1080 x 1920 keeps 3.7 million, a round frame 1.6 million.
     static constexpr std::size_t kCount = 64;
-    static constexpr long kBudget = 16'000'000;
+    static constexpr long kBudget = 6'000'000;
 
 private:
     using Key = std::tuple<int, int, int, int, int, int, int, int>;  // id, source, size, flip and blending

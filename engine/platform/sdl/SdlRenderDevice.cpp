@@ -3,10 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/ClipToScreen.hpp"
+#include "engine/platform/sdl/PngSize.hpp"
+#include "engine/platform/sdl/PngWriter.hpp"
 #include "engine/platform/sdl/UprightQuad.hpp"
 
 namespace engine {
@@ -22,11 +26,38 @@ void setDrawColor(SDL_Renderer* renderer, Color c) {
     SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
 }
 
+// Whether every pixel of a picture with a palette (as the game's pictures are stored) covers what
+// lies behind it: its colours' alpha and key, looked up by the pixels, no conversion needed.
+bool opaqueIndexed(SDL_Surface* picture) {
+    const SDL_Palette& palette = *picture->format->palette;
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(picture, &key) == 0;
+    std::array<bool, 256> seeThrough{};
+    bool any = false;
+    for (int i = 0; i < palette.ncolors && i < 256; ++i) {
+        seeThrough[std::size_t(i)] = palette.colors[i].a != 255 || (keyed && Uint32(i) == key);
+        any = any || seeThrough[std::size_t(i)];
+    }
+    if (!any) return true;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w; ++x)
+            if (seeThrough[row[x]]) return false;
+    }
+    return true;
+}
+
 // Whether every pixel of the picture fully covers what lies behind it.
 bool opaque(SDL_Surface* picture) {
     if (!SDL_ISPIXELFORMAT_ALPHA(picture->format->format) && !picture->format->palette && !SDL_HasColorKey(picture))
         return true;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+    if (picture->format->palette && picture->format->BitsPerPixel == 8) return opaqueIndexed(picture);
+    SurfacePtr converted;
+    const SDL_Surface* rgba = picture;
+    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     if (!rgba) return false;
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
@@ -53,33 +84,57 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, bool drawToTexture)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-TextureId SdlRenderDevice::keep(TexturePtr texture, bool opaque, SurfacePtr pixels) {
+TextureId SdlRenderDevice::keep(Texture texture) {
     const TextureId id{nextId_++};
-    textures_.emplace(id.value, Texture{std::move(texture), opaque, std::move(pixels)});
+    textures_.emplace(id.value, std::move(texture));
     return id;
 }
 
-std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
-    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+SdlRenderDevice::Texture SdlRenderDevice::decode(const std::string& path) const {
     SurfacePtr picture(IMG_Load(path.c_str()));
     TexturePtr texture(picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr);
     if (!texture) {
         Log::error("cannot load picture \"" + path + "\": " + (picture ? SDL_GetError() : IMG_GetError()));
-        return std::nullopt;
+        return {};
     }
     const bool covers = opaque(picture.get());
-    SurfacePtr pixels(software_ && covers ? SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                          : nullptr);
-    const TextureId id = keep(std::move(texture), covers, std::move(pixels));
+    const TextureSize size{picture->w, picture->h};
+    // The decoded pixels themselves when they are in the layer's format already.
+    SurfacePtr pixels;
+    if (software_ && covers)
+        pixels = picture->format->format == SDL_PIXELFORMAT_RGBA32
+                     ? std::move(picture)
+                     : SurfacePtr(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return {std::move(texture), covers, std::move(pixels), {}, size};
+}
+
+std::optional<TextureId> SdlRenderDevice::loadTexture(const std::string& path) {
+    if (auto it = byPath_.find(path); it != byPath_.end()) return it->second;
+    Texture picture;
+    if (std::optional<TextureSize> size = pngSize(path)) {
+        picture.path = path;
+        picture.size = *size;
+    } else {
+        picture = decode(path);
+        if (!picture.texture) return std::nullopt;
+    }
+    const TextureId id = keep(std::move(picture));
     byPath_.emplace(path, id);
     return id;
 }
 
+SdlRenderDevice::Texture* SdlRenderDevice::drawable(TextureId id) {
+    auto it = textures_.find(id.value);
+    if (it == textures_.end()) return nullptr;
+    Texture& picture = it->second;
+    // A file that cannot be decoded is tried once, and then draws nothing.
+    if (!picture.path.empty()) picture = decode(std::exchange(picture.path, {}));
+    return picture.texture ? &picture : nullptr;
+}
+
 TextureSize SdlRenderDevice::textureSize(TextureId id) const {
     auto it = textures_.find(id.value);
-    TextureSize size;
-    if (it != textures_.end()) SDL_QueryTexture(it->second.texture.get(), nullptr, nullptr, &size.width, &size.height);
-    return size;
+    return it == textures_.end() ? TextureSize{} : it->second.size;
 }
 
 TextureId SdlRenderDevice::textTexture(const std::string& utf8, const TextStyle& style) {
@@ -88,7 +143,7 @@ TextureId SdlRenderDevice::textTexture(const std::string& utf8, const TextStyle&
     TextureId id;
     if (SurfacePtr pixels = painter_.paint(utf8, style)) {
         TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
-        if (texture) id = keep(std::move(texture));
+        if (texture) id = keep({std::move(texture), false, nullptr, {}, {pixels->w, pixels->h}});
     }
     if (auto evicted = texts_.insert(std::move(key), id)) textures_.erase(evicted->value);
     return id;
@@ -167,17 +222,17 @@ bool SdlRenderDevice::copyScaled(SDL_Texture* texture, int id, const std::vector
 
 void SdlRenderDevice::drawQuad(TextureId texture, const std::array<Vector2, 4>& corners, Color tint, bool flipX,
                                bool flipY) {
-    auto it = textures_.find(texture.value);
-    if (it == textures_.end()) return;
-    SDL_Texture* picture = it->second.texture.get();
-    const bool covers = it->second.opaque && tint.a >= 1.0f;
+    Texture* kept = drawable(texture);
+    if (!kept) return;
+    SDL_Texture* picture = kept->texture.get();
+    const bool covers = kept->opaque && tint.a >= 1.0f;
     SDL_SetTextureBlendMode(picture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // Texture rows run top to bottom; corners go bottom-left, bottom-right, top-right, top-left.
     const float left = flipX ? 1.0f : 0.0f, right = 1.0f - left;
     const float bottom = flipY ? 0.0f : 1.0f, top = 1.0f - bottom;
     const bool untinted = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f;
     drawGeometry(picture, corners, {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}}, tint, covers,
-                 untinted ? it->second.pixels.get() : nullptr, texture.value);
+                 untinted ? kept->pixels.get() : nullptr, texture.value);
 }
 
 void SdlRenderDevice::fillQuad(const std::array<Vector2, 4>& corners, Color color) {
@@ -224,7 +279,7 @@ bool SdlRenderDevice::capturePng(const std::string& path) {
     const bool read =
         shot && SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, drawingInto);
-    if (!read || IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    if (!read || !writePng(*shot, path)) {
         Log::error("cannot capture \"" + path + "\": " + SDL_GetError());
         return false;
     }

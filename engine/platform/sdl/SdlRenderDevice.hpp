@@ -46,12 +46,20 @@ private:
     // A picture without a see-through pixel is drawn without blending, SDL's much faster path,
     // whenever its tint does not make it see-through either. A software renderer also keeps the
     // pixels of such a picture, for the affine layer.
+    // A picture file is decoded when first drawn (a scene names many pictures its first frames
+    // never show); until then it is its path and its size.
     struct Texture {
         TexturePtr texture;
         bool opaque = false;
         SurfacePtr pixels;
+        std::string path;
+        TextureSize size;
     };
-    TextureId keep(TexturePtr texture, bool opaque = false, SurfacePtr pixels = nullptr);
+    TextureId keep(Texture texture);
+    // Null texture when the file cannot be decoded, which is logged.
+    Texture decode(const std::string& path) const;
+    // The picture's texture, decoded now if it was not yet; null when it cannot be.
+    Texture* drawable(TextureId id);
     // `layerPixels`: the picture's pixels when it may be painted into the affine layer.
     // `id`: the picture's, for copies kept scaled.
     void drawGeometry(SDL_Texture* texture, const std::array<Vector2, 4>& corners,

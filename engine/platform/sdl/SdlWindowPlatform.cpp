@@ -96,13 +96,14 @@ std::unique_ptr<AudioDevice> openAudio() {
 struct SdlWindowPlatform::Parts {
     Parts(FileSystem& files, const WindowOptions& options, AdSimulation ads)
         : window(openWindow(options)),
-          drawing(openWindowRenderer(window.get())),
+          drawing(openWindowRenderer(window.get(), glRenderer)),
           renderer(drawing.renderer.get()),
           render(renderer, true),
           audio(openAudio()),
           services(files, gamepad, options.device, std::move(ads)),
           overlay(services.simulatedAds()) {}
 
+    std::string glRenderer = glRendererBeforeVideo();
     SdlSubsystems sdl{SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS};
     SdlLibraries libraries;
     WindowPtr window;

@@ -105,11 +105,24 @@ SurfacePtr TextPainter::paintLine(std::string_view line, const TextStyle& style)
     return out;
 }
 
+const TextPainter::FontFile* TextPainter::fontFile(const std::string& path) {
+    auto it = files_.find(path);
+    if (it == files_.end()) {
+        std::size_t size = 0;
+        FontFile file{{SDL_LoadFile(path.c_str(), &size), &SDL_free}, size};
+        if (!file.bytes) return nullptr;
+        it = files_.emplace(path, std::move(file)).first;
+    }
+    return &it->second;
+}
+
 TTF_Font* TextPainter::font(const FontFace& face, int pixelSize) {
     const int style = (face.syntheticBold ? TTF_STYLE_BOLD : 0) | (face.syntheticItalic ? TTF_STYLE_ITALIC : 0);
     auto key = std::tuple{face.path, std::max(1, pixelSize), style};
     if (FontPtr* open = fonts_.find(key)) return open->get();
-    FontPtr opened(face.path.empty() ? nullptr : TTF_OpenFont(face.path.c_str(), std::get<1>(key)));
+    const FontFile* file = face.path.empty() ? nullptr : fontFile(face.path);
+    FontPtr opened(file ? TTF_OpenFontRW(SDL_RWFromConstMem(file->bytes.get(), int(file->size)), 1, std::get<1>(key))
+                        : nullptr);
     if (opened)
         TTF_SetFontStyle(opened.get(), style);
     else

@@ -73,6 +73,43 @@ TEST(Lifecycle, AfterUpdatesRunByTheirOrderThenInCreationOrderWhateverOrderObjec
         << "one switched off by an earlier after-update call is not called";
 }
 
+// The scene keeps its lists of behaviours to start, update and call after updates from frame to
+// frame: they follow objects that come, components removed, and behaviours that have only some
+// of the calls.
+TEST(Lifecycle, TheFrameCallsFollowObjectsThatComeAndComponentsThatGo) {
+    struct StartOnly : BehaviourOf<StartOnly> {
+        std::vector<std::string>* calls = nullptr;
+        void start() override { calls->push_back("start-only"); }
+    };
+    struct UpdateOnly : BehaviourOf<UpdateOnly> {
+        std::vector<std::string>* calls = nullptr;
+        void update() override { calls->push_back("update-only"); }
+    };
+    std::vector<std::string> calls;
+    auto ordered = [&](Scene& s, const char* label, int order) -> Ordered& {
+        auto& o = s.createObject(label).addComponent<Ordered>();
+        o.calls = &calls, o.label = label, o.order = order;
+        return o;
+    };
+    Ordered* second = nullptr;
+    TestWorld world([&](Scene& s) {
+        ordered(s, "first", 2);
+        second = &ordered(s, "second", 1);
+        s.createObject("starts").addComponent<StartOnly>().calls = &calls;
+        s.createObject("updates").addComponent<UpdateOnly>().calls = &calls;
+    });
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start-only", "update-only", "second", "first"}));
+
+    calls.clear();
+    ordered(world.scene(), "newcomer", 0);
+    GameObject& owner = second->gameObject();
+    owner.removeComponent(*second);
+    world.frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"update-only", "newcomer", "first"}));
+    EXPECT_TRUE(owner.components().empty()) << "a removed component is let go at the end of its frame";
+}
+
 TEST(Lifecycle, SceneObjectsAwakeAfterTheSceneIsBuiltThenStartBeforeTheirFirstUpdate) {
     std::vector<std::string> calls;
     TestWorld world([&](Scene& s) {

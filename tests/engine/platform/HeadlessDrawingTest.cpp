@@ -303,3 +303,35 @@ TEST_F(HeadlessDrawing, APictureDrawnAtAnotherSizeShowsAtThatSize) {
         }
     }
 }
+
+// A picture file is read for its size when loaded and decoded only when first drawn: a file whose
+// header is sound but whose pixels are broken loads with its size, and fails, once and with a log
+// line, when it is drawn; it then draws nothing. A file that is no PNG at all is refused at once.
+TEST_F(HeadlessDrawing, PicturesAreDecodedWhenFirstDrawn) {
+    const TextureId whole = quarters();
+    const std::string header = folder.read("quarters.png").substr(0, 33);
+    folder.write("broken.png", header + "no pixels here");
+    folder.write("not-a-picture.png", "plain text, not a picture at all");
+    Log::Capture log;
+    const std::optional<TextureId> broken = device().loadTexture(folder.file("broken.png"));
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(device().textureSize(*broken).width, 8);
+    EXPECT_EQ(device().textureSize(*broken).height, 8);
+    EXPECT_EQ(device().textureSize(whole).width, 8);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(device().loadTexture(folder.file("not-a-picture.png")));
+    EXPECT_EQ(log.lines().size(), 1u);
+
+    for (int frame = 0; frame < 2; ++frame) {
+        device().beginFrame(platform.screenSize(), clearBlack);
+        device().drawQuad(*broken, {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {1, 1, 1, 1}, false, false);
+        device().drawQuad(whole, {{{0, 0}, {100, 0}, {100, 50}, {0, 50}}}, {1, 1, 1, 1}, false, false);
+        Picture shown = capture();
+        EXPECT_EQ(shown.at(150, 50), black) << frame;
+        EXPECT_EQ(shown.at(75, 100 - 12), white) << frame;
+    }
+    EXPECT_EQ(log.lines().size(), 2u);
+    const std::string failed = "cannot load picture \"" + folder.file("broken.png") + "\": ";
+    EXPECT_EQ(log.lines().back().level, LogLevel::Error);
+    EXPECT_EQ(log.lines().back().text.rfind(failed, 0), 0u) << log.lines().back().text;
+}

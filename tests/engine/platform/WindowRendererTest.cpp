@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
@@ -34,8 +36,21 @@ TEST(WindowRenderer, OnlyMesasCpuRasterisersCountAsSoftware) {
     for (const Case& c : cases) EXPECT_EQ(engine::rasterisesOnTheCpu(c.glRenderer), c.onTheCpu) << c.glRenderer;
 }
 
+namespace {
+
+// Whether Mesa's GL driver is mapped into this process.
+bool glDriverLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find("_dri.so") != std::string::npos || line.find("libGLX_mesa") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 // Xvfb's OpenGL is Mesa's llvmpipe, as on any machine without a GPU: the window draws with SDL's
 // software renderer in its own framebuffer, which presents at once, so the frame cap keeps the pace.
+// OpenGL was asked in a child process: its driver is never loaded into this one.
 TEST(WindowRenderer, WhereOpenGlRunsOnTheCpuTheWindowDrawsInSoftware) {
     testing_support::Xvfb display;
     ASSERT_TRUE(display.running());
@@ -53,8 +68,10 @@ TEST(WindowRenderer, WhereOpenGlRunsOnTheCpuTheWindowDrawsInSoftware) {
     platform_testing::MemoryFileSystem files;
     engine::WindowOptions options;
     options.size = {320, 180};
+    ASSERT_FALSE(glDriverLoaded()) << "an earlier test of this process loaded OpenGL";
     {
         engine::SdlWindowPlatform platform(files, options);
+        EXPECT_FALSE(glDriverLoaded());
         platform.poll();
         engine::RenderDevice& device = platform.renderDevice();
         device.beginFrame(platform.screenSize(), {0, 0, 1, 1});

@@ -4,15 +4,13 @@
 // leaves behind: the game's log and store, the score server's log and database, the uploads.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/engine/TempFolder.hpp"
 #include "tests/game/online/RealScoreServer.hpp"
+#include "tests/support/RunProgram.hpp"
 #include "tests/support/Vsftpd.hpp"
 
 namespace supporttest {
@@ -23,20 +21,6 @@ namespace fs = std::filesystem;
 const std::string kSuffix = "SekretnySufiksDoTestuLogow0123456789ABCDEF";
 const std::string kCode = "SekretnyKodDostepuDoTestuLogowAbcdefghijklmno";
 const std::string kPassword = "SekretneHasloFtpDoTestuLogow";
-
-int run(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -77,8 +61,9 @@ TEST(NoSecrets, ARunLeavesNoSecretInItsLogsStoresOrUploads) {
                              "expect setting NagrodaFTP DODANA\n"
                              "app quit\n";
     fs::create_directory(run_.file("data"));
-    ASSERT_EQ(run({ZORVIK_GAME_BINARY, "--headless", "--script", script, "--config", config, "--data-dir",
-                   run_.file("data"), "--system-language", "English", "--device-id", "urzadzenie-sekretow"}),
+    ASSERT_EQ(testing_support::runProgram({ZORVIK_GAME_BINARY, "--headless", "--script", script, "--config", config,
+                                           "--data-dir", run_.file("data"), "--system-language", "English",
+                                           "--device-id", "urzadzenie-sekretow"}),
               0);
     server.admin({"list"});
     // The secrets were used: the score update came with the code, the upload logged in.

@@ -114,7 +114,7 @@ TEST(SessionScript, WhatIsNotWrittenYetCanBeReadWithoutEndingTheRecording) {
 
 TEST(ScriptWords, TextsAndNumbersReadBackAsTheSameValues) {
     for (std::string text : {std::string("plain"), std::string("quote \" and \\ back"), std::string("lines\nand\ttabs\r"),
-                             std::string("bytes \x01\x7f\x00 end", 15), std::string("Zoë 名前")}) {
+                             std::string("bytes \x01\x7f\x00 end", 13), std::string("Zoë 名前")}) {
         auto tokens = std::get<std::vector<Token>>(tokenizeLine("type " + quotedWord(text)));
         ASSERT_EQ(tokens.size(), 2u);
         EXPECT_EQ(tokens[1].text, text);

@@ -1,5 +1,7 @@
 #include "game/languages/LanguageTable.hpp"
 
+#include <string>
+
 namespace zorvik {
 
 std::optional<std::string_view> languageCell(int column, int row) {
@@ -7,6 +9,28 @@ std::optional<std::string_view> languageCell(int column, int row) {
         return std::nullopt;
     }
     return languageTable()[column][row];
+}
+
+namespace {
+
+// Rows of the Japanese column whose cells may be their own row number only.
+constexpr int kFirstUntranslatedRow = 62, kLastUntranslatedRow = 95;
+
+bool untranslated(int column, int row, std::string_view text) {
+    return column != kAprilFoolColumn && row >= kFirstUntranslatedRow && row <= kLastUntranslatedRow &&
+           text == std::to_string(row);
+}
+
+}  // namespace
+
+std::optional<std::string_view> shownLanguageCell(int column, int row) {
+    if (column < 0 || column >= kLanguageColumns) return std::nullopt;
+    const std::span<const OwnLanguageRow> own = ownLanguageRows();
+    if (row >= kOwnFirstRow && std::size_t(row - kOwnFirstRow) < own.size())
+        return own[std::size_t(row - kOwnFirstRow)][std::size_t(column)];
+    std::optional<std::string_view> text = languageCell(column, row);
+    if (text && untranslated(column, row, *text)) return languageCell(kEnglishColumn, row);
+    return text;
 }
 
 }  // namespace zorvik

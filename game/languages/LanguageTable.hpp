@@ -3,6 +3,7 @@
 // assets/languages/ at build time, held once and shared by every text element.
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zorvik {
@@ -28,5 +29,15 @@ const LanguageCells& languageTable();
 
 // The text in (column, row), or nullopt when either index lies outside the table.
 std::optional<std::string_view> languageCell(int column, int row);
+
+// The game's own texts (assets/languages/own/): rows from kOwnFirstRow on, one cell per column.
+inline constexpr int kOwnFirstRow = 1000;
+using OwnLanguageRow = std::array<std::string_view, kLanguageColumns>;
+std::span<const OwnLanguageRow> ownLanguageRows();
+
+// The text a player is shown for (column, row), of the table or of our own rows. The Japanese
+// column holds bare row numbers where its translation never came (rows 62 to 95); such a cell
+// shows the English one. The April-fool column's numbers are its joke and stay.
+std::optional<std::string_view> shownLanguageCell(int column, int row);
 
 }  // namespace zorvik

@@ -1,4 +1,5 @@
-// Texts break at '\n' and, within a wrap width, at spaces or between CJK characters.
+// Texts break at '\n' and, within a wrap width, at spaces or between CJK characters, by the rules
+// of Japanese line breaking, and no wrapped line holds one character alone.
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/TextLayout.hpp"
@@ -34,10 +35,23 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapToTheWidth) {
         {"exactly", 70, {"exactly"}},
         {"日本語の文章", 30, {"日本語", "の文章"}},
         {"Zorvik バージョン", 30, {"Zorvik", "バー", "ジョン"}},
-        // Japanese lines never start with a full stop, a long vowel mark or a small kana, nor
-        // end with an opening bracket.
-        {"あいう。えお", 30, {"あい", "う。え", "お"}},
+        // Japanese lines never start with a full stop, a long vowel mark, a small kana or a
+        // closing mark, nor end with an opening bracket.
+        {"あいう。えおか", 30, {"あい", "う。え", "おか"}},
         {"あい（うえ）", 30, {"あい", "（う", "え）"}},
+        {"あいうえっか", 30, {"あいう", "えっか"}},
+        {"あいうリセットえ」", 30, {"あいう", "リセッ", "トえ」"}},
+        {"あいう」」", 30, {"あい", "う」」"}},
+        {"ab (c)", 40, {"ab", "(c)"}},
+        // No line of a wrapped text holds one character alone: the line above gives one up.
+        {"あいう。えお", 30, {"あい", "う。", "えお"}},
+        {"あいうリセット", 60, {"あいうリ", "セット"}},
+        {"あいもらう", 40, {"あいも", "らう"}},
+        {"one two a", 70, {"one", "two a"}},
+        // unless the line above would be left one character alone, or the pair would not fit.
+        {"abcdefgh i", 80, {"abcdefgh", "i"}},
+        {"あいう", 10, {"あ", "い", "う"}},
+        {"あいう", 20, {"あい", "う"}},
     };
     for (const auto& c : cases) EXPECT_EQ(layoutLines(c.text, c.wrap, tenEach), c.expected) << c.text << " / " << c.wrap;
 }

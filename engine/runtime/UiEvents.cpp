@@ -93,6 +93,14 @@ void UiEvents::press(UiWidget& widget) {
     clicked(widget, {0, 0});
 }
 
+bool UiEvents::closeOpenList() {
+    UiDropdown* open = open_.get();
+    open_.reset();
+    if (!open || !open->expanded()) return false;
+    open->hide();
+    return true;
+}
+
 void UiEvents::endEdit() {
     if (UiInputField* field = focused_.get()) field->endEdit();
     focused_.reset();

@@ -14,4 +14,6 @@ int nextRoundLength(int minutes) {
 
 int nextBackground(int stored) { return stored == 1 ? 2 : 1; }
 
+bool showsSecondGround(int stored) { return stored == 2; }
+
 }  // namespace zorvik

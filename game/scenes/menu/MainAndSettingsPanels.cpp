@@ -100,7 +100,13 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
             b.button(p, s.operation, s.row, {-3.6f, y}, kWideButton, b.toMenu(s.operation),
                      i == 0 ? "WyjdzZapytaniePrzycisk" : std::string());
         if (i == 0) menu.WyjdzZapytaniePrzycisk = button.transform().findChild("WyjdzZapytaniePrzycisk")->gameObject();
-        menu.*s.field = b.image(button, s.icon, "ON", {kWideButton.x / 2 + 0.55f, 0}, {0.8f, 0.8f});
+        // The tick box switches as its label does.
+        GameObject& tick = b.image(button, s.icon, "ON", {kWideButton.x / 2 + 0.55f, 0}, {0.8f, 0.8f});
+        auto& box = tick.addComponent<engine::UiButton>();
+        box.width = box.height = 0.8f;
+        box.onClick = b.toMenu(s.operation);
+        box.keyFocus = false;  // the label already takes the focus
+        menu.*s.field = tick;
     }
     b.text(p, "Jezyk Napis", kLanguage, {3.9f, 3.1f}, kBodySize, 5.5f);
     GameObject& list = b.scene.createObject("WyborJezykow", &p);

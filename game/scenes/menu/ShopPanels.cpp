@@ -8,6 +8,7 @@
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/shop/ChosenGroundPicture.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -32,9 +33,12 @@ void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
     menu.RundaPrzycisk = b.button(p, "ZmienCzasTrwania", kRoundLength, {-3.6f, -0.6f}, kWideButton,
                                   b.toMenu(msg::kZmienCzasTrwania), "RundaPrzycisk", false)
                              .transform().findChild("RundaPrzycisk")->gameObject();
-    GameObject& background = b.button(p, "ZmienTLO", -1, {-3.6f, -1.8f}, {2.4f, 1.2f}, b.toMenu(msg::kZmienTLO));
-    background.getComponent<engine::UiImage>()->sprite = b.resources.sprite("Tlo2");
-    menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", -1, {0, -0.85f}, kCaptionSize, 4, false);
+    // The background button shows the chosen ground under its label.
+    GameObject& background = b.button(p, "ZmienTLO", -1, {-3.6f, -2.15f}, {2.4f, 1.2f}, b.toMenu(msg::kZmienTLO));
+    auto& ground = background.addComponent<ChosenGroundPicture>();
+    ground.firstGround = b.resources.sprite("Tlo1");
+    ground.secondGround = b.resources.sprite("Tlo2");
+    menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", kBackgroundChoice, {0, 0.8f}, kCaptionSize, 7);
     b.button(p, "OtworzWykrywaczeMetali", menurows::kDetectors, {3.9f, 2.4f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
     b.button(p, "OtworzPrzedmioty", kYourItems, {3.9f, 1.4f}, kButton, b.toMenu(msg::kOtworzZamknijPrzedmioty));
     b.button(p, "OtworzKody", kCodeTitle, {3.9f, 0.4f}, kButton, b.toMenu(msg::kOtworzZamknijKody));

@@ -13,8 +13,11 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/battery/BatteryRules.hpp"
+#include "game/menu/video/VideoRules.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/scenes/menu/MenuValues.hpp"
 
 namespace zorvik::menuscene {
 
@@ -24,19 +27,34 @@ namespace msg = menu::msg;
 
 namespace {
 
+// The battery segments a video gives, of a full charge's.
+int videoSegments() {
+    return int(batteryVideoReward(menuvalues::kFullChargeSeconds) * kBatterySegments / menuvalues::kFullChargeSeconds);
+}
+
 void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     GameObject& status = b.text(panel, "CzasLadowaniaBateriiTEXT", kRemainingTime, {4.6f, -1.5f}, kBodySize, 6, false);
     status.getComponent<engine::UiText>()->bold = true;
     menu.CzasLadowaniaBateriiTEXT = status;
     for (int i = 0; i < 5; ++i) {
         GameObject& segment = b.image(panel, "WskaznikBaterie" + std::to_string(i), menu::kSegmentFull,
-                                      {2.6f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
+                                      {2.35f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
         menu.WskaznikBaterie.push_back(segment);
     }
-    // The video that charges three fifths of the battery.
-    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.1f, 1.1f},
+    // The video that charges three fifths of the battery: a round play button, apart from the
+    // battery so it never reads as a sixth segment, showing the segments it gives.
+    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.15f, 1.15f},
                                  b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
-    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("Bateria");
+    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("PrzyciskOkragly");
+    GameObject& play = b.text(video, "ObejrzyjVideoBateria Napis", -1, {0, 0.17f}, 0.42f, 1.1f, false);
+    play.getComponent<engine::UiText>()->text = "\u25B6";
+    GameObject& reward = b.text(video, "ObejrzyjVideoBateria Nagroda", -1, {-0.12f, -0.3f}, 0.26f, 0.8f, false);
+    reward.getComponent<engine::UiText>()->text = "+" + std::to_string(videoSegments());
+    b.image(video, "ObejrzyjVideoBateria Segment", menu::kSegmentFull, {0.28f, -0.3f}, {0.2f, 0.27f});
+    for (GameObject* caption : {&play, &reward}) {
+        caption->transform().setLocalPosition(caption->transform().localPosition() + engine::Vector3{0, 0, -0.01f});
+        caption->getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
+    }
     menu.ReklamaPrzycisk = video;
 }
 

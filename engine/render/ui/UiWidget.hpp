@@ -24,6 +24,8 @@ public:
     virtual bool takesTouches() const { return false; }
     virtual bool contains(Vector2 local) const;
     virtual void click(Vector2 local) { (void)local; }
+    // A touch that began on this widget is held (true) or has ended or been cancelled (false).
+    virtual void setHeld(bool held) { (void)held; }
 
 protected:
     UiWidget() = default;

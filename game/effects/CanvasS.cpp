@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/languages/LanguageNames.hpp"
@@ -24,10 +25,12 @@ constexpr float kVideoNoticeHold = 0.5f, kConsentNoticeHold = 1.5f, kNoticeLinge
 // The finishing control's place right of the camera, and half its width (with a margin).
 constexpr float kFinishButtonRight = 8.0f, kFinishButtonHalfWidth = 2.4f;
 
-// Notices are texts, on a world or a screen canvas.
-void addToTextAlpha(engine::GameObject& o, float change) {
+// Notices are texts, on a world or a screen canvas, with the backdrop pictures under them.
+void addToNoticeAlpha(engine::GameObject& o, float change) {
     if (auto* mesh = o.getComponent<engine::TextMesh>()) mesh->color.a += change;
     if (auto* widget = o.getComponent<engine::UiText>()) widget->color.a += change;
+    for (engine::Transform* child : o.transform().children())
+        if (auto* backdrop = child->gameObject().getComponent<engine::UiImage>()) backdrop->color.a += change;
 }
 }  // namespace
 
@@ -115,12 +118,12 @@ engine::Routine CanvasS::fadingNotice(const engine::GameObject* original, bool& 
     for (int i = 0; i < kFadeSteps && notice; ++i) {
         Vector3 p = notice->transform().position();
         notice->transform().setPosition({camera().x, camera().y, p.z});
-        addToTextAlpha(*notice.get(), kFadePerStep);
+        addToNoticeAlpha(*notice.get(), kFadePerStep);
         co_await engine::Wait{kFadeStepWait};
     }
     co_await engine::Wait{hold};
     for (int i = 0; i < kFadeSteps && notice; ++i) {
-        addToTextAlpha(*notice.get(), -kFadePerStep);
+        addToNoticeAlpha(*notice.get(), -kFadePerStep);
         co_await engine::Wait{kFadeStepWait};
     }
     busy = false;

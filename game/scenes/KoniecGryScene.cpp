@@ -55,8 +55,8 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
     // One line, drawn smaller when long: the button has no room for two.
-    caption->width = b.width * 0.9f;
-    caption->height = b.height * 0.7f;
+    caption->width = captionArea(b.size()).x;
+    caption->height = captionArea(b.size()).y;
     caption->wrap = false;
     return o;
 }

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/runtime/UiFocus.hpp"
+#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
@@ -120,11 +121,21 @@ GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
     return canvas;
 }
 
-// A notice in front of the panels, invisible until the overlay fades it in.
-void notice(engine::ObjectTemplate& t, int row) {
+// A notice over the panels' controls on a dark backdrop, both invisible until the overlay fades
+// them in.
+void notice(engine::ObjectTemplate& t, engine::Resources& r, int row) {
     engine::GameObject& root = t.root();
     root.transform().setLocalPosition({0, 0, -1});
+    engine::GameObject& backdrop = t.createChild("Tlo");
+    backdrop.transform().setLocalPosition({0, 0, 0.01f});
+    auto& picture = backdrop.addComponent<engine::UiImage>();
+    picture.sprite = r.sprite("Panel");
+    picture.color = {0.16f, 0.12f, 0.08f, 0};
+    picture.width = 13;
+    picture.height = 2.4f;
+    picture.overlay = true;
     auto& text = root.addComponent<engine::UiText>();
+    text.overlay = true;
     text.width = 12;
     text.height = 2;
     text.fontSize = 0.45f;
@@ -138,8 +149,9 @@ void notice(engine::ObjectTemplate& t, int row) {
 
 void registerMenuTemplates(engine::Engine& engine) {
     engine::Resources& r = engine.resources();
-    r.registerTemplate("InfoOWideoBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kVideoMissing); });
-    r.registerTemplate("InfoOBledzieOkienkaBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kConsentFailed); });
+    r.registerTemplate("InfoOWideoBlad", [&r](engine::ObjectTemplate& t) { notice(t, r, menurows::kVideoMissing); });
+    r.registerTemplate("InfoOBledzieOkienkaBlad",
+                       [&r](engine::ObjectTemplate& t) { notice(t, r, menurows::kConsentFailed); });
 }
 
 void buildMenuStartowe(Scene& scene) {

@@ -50,8 +50,19 @@ struct Span {
     Break end;
 };
 
+// Where a word wider than the whole width is cut: after its longest start that fits, and after
+// one character at least.
+Break cutOf(std::string_view line, std::size_t start, std::size_t end, int wrapWidth, const MeasureLine& measure) {
+    std::size_t cut = start + decodeUtf8(line, start).length;
+    for (std::size_t next = cut; next < end; cut = next) {
+        next += decodeUtf8(line, next).length;
+        if (measure(line.substr(start, next - start)) > wrapWidth) break;
+    }
+    return {cut, cut};
+}
+
 // Lines as long as they fit, each ending at the farthest break that fits; a word wider than the
-// whole width keeps a line of its own.
+// whole width is cut where the width ends.
 std::vector<Span> greedySpans(std::string_view line, const std::vector<Break>& breaks, int wrapWidth,
                               const MeasureLine& measure) {
     std::vector<Span> spans;
@@ -75,8 +86,7 @@ std::vector<Span> greedySpans(std::string_view line, const std::vector<Break>& b
         } else if (fit != kNone) {
             emit(breaks[fit]);  // and look at this break again from the new line's start
         } else {
-            emit(b);
-            ++i;
+            emit(cutOf(line, start, b.at, wrapWidth, measure));  // and go on with the word's rest
         }
     }
     if (start < line.size() || spans.empty()) spans.push_back({start, {line.size(), line.size()}});

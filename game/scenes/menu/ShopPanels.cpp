@@ -19,18 +19,24 @@ using engine::GameObject;
 using namespace menurows;
 namespace msg = menu::msg;
 
+namespace {
+// The upgrades' captions name a price and two levels: a little higher than the wide button, for
+// a third line in the longest language.
+constexpr engine::Vector2 kUpgradeButton{kWideButton.x, 0.92f};
+}  // namespace
+
 void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
     GameObject& p = b.panel("PanelSklepu", {0, menu::panel::kShop});
     b.text(p, "Sklep Tytul", kUpgradesHeading, {0, 4.3f}, kBodySize * 1.3f, 15);
     menu.Pieniadze2 = b.text(p, "Pieniadze2", kMoney, {0, 3.5f}, kBodySize, 8, false);
     // Each upgrade's button shows its name, price and level on its own caption.
-    menu.kup1 = b.button(p, "Kup1", kDetection, {-3.6f, 2.4f}, kWideButton, b.toMenu(msg::kKup1), "kup1", false)
+    menu.kup1 = b.button(p, "Kup1", kDetection, {-3.6f, 2.4f}, kUpgradeButton, b.toMenu(msg::kKup1), "kup1", false)
                     .transform().findChild("kup1")->gameObject();
-    menu.kup2 = b.button(p, "Kup2", kFasterSearch, {-3.6f, 1.4f}, kWideButton, b.toMenu(msg::kKup2), "kup2", false)
+    menu.kup2 = b.button(p, "Kup2", kFasterSearch, {-3.6f, 1.4f}, kUpgradeButton, b.toMenu(msg::kKup2), "kup2", false)
                     .transform().findChild("kup2")->gameObject();
-    menu.kup3 = b.button(p, "Kup3", kShorterCharging, {-3.6f, 0.4f}, kWideButton, b.toMenu(msg::kKup3), "kup3", false)
+    menu.kup3 = b.button(p, "Kup3", kShorterCharging, {-3.6f, 0.4f}, kUpgradeButton, b.toMenu(msg::kKup3), "kup3", false)
                     .transform().findChild("kup3")->gameObject();
-    menu.RundaPrzycisk = b.button(p, "ZmienCzasTrwania", kRoundLength, {-3.6f, -0.6f}, kWideButton,
+    menu.RundaPrzycisk = b.button(p, "ZmienCzasTrwania", kRoundLength, {-3.6f, -0.6f}, kUpgradeButton,
                                   b.toMenu(msg::kZmienCzasTrwania), "RundaPrzycisk", false)
                              .transform().findChild("RundaPrzycisk")->gameObject();
     // The background button shows the chosen ground under its label.

@@ -31,10 +31,14 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapToTheWidth) {
         {"one two three", 80, {"one two", "three"}},
         {"one two three", 50, {"one", "two", "three"}},
         {"one two\nthree four", 80, {"one two", "three", "four"}},
-        {"abcdefgh ij", 50, {"abcdefgh", "ij"}},
+        // A word wider than the whole width is cut at it, and never into nothing.
+        {"abcdefgh ij", 50, {"abcde", "fgh", "ij"}},
+        {"ab ........", 30, {"ab", "...", "...", ".."}},
+        {"abc", 5, {"a", "b", "c"}},
         {"exactly", 70, {"exactly"}},
         {"日本語の文章", 30, {"日本語", "の文章"}},
-        {"Zorvik バージョン", 30, {"Zorvik", "バー", "ジョン"}},
+        {"Zorvik バージョン", 30, {"Zor", "vik", "バー", "ジョン"}},
+        {"Zorvik バージョン", 60, {"Zorvik", "バージョン"}},
         // Japanese lines never start with a full stop, a long vowel mark, a small kana or a
         // closing mark, nor end with an opening bracket.
         {"あいう。えおか", 30, {"あい", "う。え", "おか"}},
@@ -50,6 +54,7 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapToTheWidth) {
         {"one two a", 70, {"one", "two a"}},
         // unless the line above would be left one character alone, or the pair would not fit.
         {"abcdefgh i", 80, {"abcdefgh", "i"}},
+        {"abcdefghi", 80, {"abcdefgh", "i"}},
         {"あいう", 10, {"あ", "い", "う"}},
         {"あいう", 20, {"あい", "う"}},
     };

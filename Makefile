@@ -6,7 +6,7 @@ ZORVIK_ARGS ?=
 # `make round` plays in a data folder of its own, never the player's.
 ROUND_DATA ?= build/round-data
 
-.PHONY: run round test deps build build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
+.PHONY: run round test deps build build-game package package-check build-werror build-asan build-clang build-fuzz bench bench-server bench-load \
         screenshots clean fuzz-long reliability shared-assets bench-window
 
 deps:
@@ -15,6 +15,22 @@ deps:
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# Only what `make run` and `make round` start: the game and the score server.
+build-game: deps
+	cmake --preset release
+	cmake --build --preset release --target zorvik zorvik-scores -j $(JOBS)
+
+# The Debian packages zorvik and zorvik-scores, into build/release/.
+package: deps
+	cmake --preset release
+	cmake --build --preset release --target zorvik zorvik-scores zorvik_package_files -j $(JOBS)
+	cd build/release && rm -f zorvik*.deb && cpack
+
+# Installs both packages on this machine, runs them and purges them again (needs root; CI runs
+# it after `make test`).
+package-check: package
+	$(if $(filter 0,$(shell id -u)),,sudo) /usr/bin/python3 packaging/check_packages.py build/release
 
 # The checks CI runs: warnings as errors, the sanitizers (unit tests and headless scenarios), and
 # clang with libc++ (the toolchain of an Android build; its unit tests only).
@@ -42,11 +58,11 @@ build-fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 
 # With a local zorvik-scores beside the game when the config's score server is on loopback.
-run: build
+run: build-game
 	./scripts/run-with-scores ./build/release/app/zorvik $(ZORVIK_ARGS)
 
 # A shortcut past the menu: a five-minute round in a window, with the settings the menu would give it.
-round: build
+round: build-game
 	mkdir -p $(ROUND_DATA)
 	./build/release/app/zorvik --headless --data-dir $(ROUND_DATA) --script scripts/round-settings.zs $(ZORVIK_ARGS)
 	./build/release/app/zorvik --data-dir $(ROUND_DATA) --scene POZIOM1 $(ZORVIK_ARGS)

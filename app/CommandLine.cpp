@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <set>
@@ -17,6 +18,7 @@ struct OptionSpec {
     std::string_view name;
     std::string_view valueName;  // empty for a flag
     ValueReader read;
+    std::string_view what;  // one line for --help
 };
 
 ValueReader text(std::optional<std::string> CommandLine::*field) {
@@ -67,18 +69,25 @@ std::string readDate(std::string_view value, CommandLine& out) {
 
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
-        {"--help", "", [](std::string_view, CommandLine& out) { return (out.help = true, std::string()); }},
-        {"--headless", "", [](std::string_view, CommandLine& out) { return (out.headless = true, std::string()); }},
-        {"--script", "FILE", text(&CommandLine::script)},
-        {"--data-dir", "DIR", text(&CommandLine::dataDir)},
-        {"--config", "FILE", text(&CommandLine::config)},
-        {"--seed", "N", readSeed},
-        {"--screen", "WxH", readScreen},
-        {"--dt", "SECONDS", readDt},
-        {"--scene", "NAME", text(&CommandLine::scene)},
-        {"--system-language", "NAME", text(&CommandLine::systemLanguage)},
-        {"--date", "YYYY-MM-DD", readDate},
-        {"--device-id", "ID", text(&CommandLine::deviceId)},
+        {"--help", "", [](std::string_view, CommandLine& out) { return (out.help = true, std::string()); },
+         "print this help and stop"},
+        {"--version", "", [](std::string_view, CommandLine& out) { return (out.version = true, std::string()); },
+         "print the version and the commit it was built from, and stop"},
+        {"--headless", "", [](std::string_view, CommandLine& out) { return (out.headless = true, std::string()); },
+         "run without a window, at a fixed frame time, drawing only the frames a picture needs"},
+        {"--script", "FILE", text(&CommandLine::script), "with --headless: play the commands of FILE (see below)"},
+        {"--data-dir", "DIR", text(&CommandLine::dataDir),
+         "keep the store, the log and every written file in DIR (default $XDG_DATA_HOME/zorvik)"},
+        {"--config", "FILE", text(&CommandLine::config),
+         "read the settings from FILE (default $XDG_CONFIG_HOME/zorvik/zorvik.toml, else zorvik.toml in the data folder)"},
+        {"--seed", "N", readSeed, "seed of every chance in the run (default: drawn, and logged)"},
+        {"--screen", "WxH", readScreen, "the window's or the headless screen's size in pixels"},
+        {"--dt", "SECONDS", readDt, "with --headless: the length of a frame (default 1/60)"},
+        {"--scene", "NAME", text(&CommandLine::scene), "start in the scene NAME instead of the boot scene"},
+        {"--system-language", "NAME", text(&CommandLine::systemLanguage),
+         "the language the device reports, as an English name (\"Polish\", \"Japanese\")"},
+        {"--date", "YYYY-MM-DD", readDate, "the day the device reports as today"},
+        {"--device-id", "ID", text(&CommandLine::deviceId), "the device identifier the game sees"},
     };
     return table;
 }
@@ -99,9 +108,21 @@ std::string checkCombination(const CommandLine& line) {
 
 }  // namespace
 
+std::string optionList() {
+    std::string list;
+    for (const OptionSpec& option : optionTable()) {
+        std::string left = "  " + std::string(option.name);
+        if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
+        list += left + std::string(option.what) + "\n";
+    }
+    return list;
+}
+
 const char* usageLine() {
     return "usage: zorvik [--headless] [--script FILE] [--data-dir DIR] [--config FILE] [--seed N] [--screen WxH]\n"
-           "              [--dt SECONDS] [--scene NAME] [--system-language NAME] [--date YYYY-MM-DD] [--device-id ID]";
+           "              [--dt SECONDS] [--scene NAME] [--system-language NAME] [--date YYYY-MM-DD] [--device-id ID]\n"
+           "       zorvik --help | --version";
 }
 
 std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {

@@ -19,6 +19,7 @@ struct DateOption {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::string> script;  // needs --headless
     std::optional<std::string> dataDir;
@@ -41,5 +42,8 @@ std::variant<CommandLine, CommandLineError> parseCommandLine(const std::vector<s
 
 // The one-line synopsis printed with --help and after every command-line error.
 const char* usageLine();
+
+// Every option with its value and one line on what it does, for --help.
+std::string optionList();
 
 }  // namespace zorvik::app

@@ -6,9 +6,10 @@
 
 namespace zorvik::app {
 
-GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game)
+GameHost::GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game,
+                   const std::string& assetDir)
     : game_(game),
-      resources_(platform.renderDevice(), platform.audioDevice(), ZORVIK_ASSET_DIR),
+      resources_(platform.renderDevice(), platform.audioDevice(), assetDir),
       engine_(platform, settings, resources_) {
     game_.registerScenes(engine_);
 }

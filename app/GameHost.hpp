@@ -1,5 +1,5 @@
 #pragma once
-// The engine of one run on a platform: resources from the build's asset folder, the store, and
+// The engine of one run on a platform: resources from the asset folder, the store, and
 // the game's scenes registered.
 #include <optional>
 #include <string>
@@ -13,7 +13,8 @@ namespace zorvik::app {
 
 class GameHost {
 public:
-    GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game);
+    GameHost(engine::Platform& platform, engine::StoredSettings& settings, const GameDefinition& game,
+             const std::string& assetDir);
 
     engine::Engine& engine() { return engine_; }
     // --scene when given, else the game's first scene; nothing, and the reason on stderr, when the

@@ -5,9 +5,9 @@
 #include "app/AdSimulationSettings.hpp"
 #include "app/GameHost.hpp"
 #include "app/Printable.hpp"
-#include "app/ScriptRunner.hpp"
-#include "engine/core/Services.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
+#include "engine/services/Services.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -30,7 +30,7 @@ RunOutcome play(ScriptRunner& runner, engine::HeadlessPlatform& platform, const 
 
 int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& startup, const Script* script,
           const engine::Log::Capture& log, const GameDefinition& game) {
-    GameHost host(platform, *startup.settings, game);
+    GameHost host(platform, *startup.settings, game, startup.assetDir);
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
@@ -56,7 +56,7 @@ int runHeadless(const CommandLine& line, Startup& startup, const Script* script,
     std::unique_ptr<engine::HeadlessPlatform> platform;
     try {
         platform = std::make_unique<engine::HeadlessPlatform>(*startup.files, platformOptions(line),
-                                                              adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
+                                                              adSimulation(buildSettings(), startup.assetDir));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("The headless platform could not start: ") + e.what());
         return 1;

@@ -3,8 +3,8 @@
 // kUnscriptedSeconds that ends as if the window were closed. The store is saved at the end.
 #include "app/CommandLine.hpp"
 #include "app/GameDefinition.hpp"
-#include "app/Script.hpp"
 #include "app/Startup.hpp"
+#include "app/script/Script.hpp"
 #include "engine/core/Log.hpp"
 
 namespace zorvik::app {

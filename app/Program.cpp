@@ -9,9 +9,10 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
 #include "app/Printable.hpp"
-#include "app/ScriptParser.hpp"
 #include "app/Startup.hpp"
 #include "app/WindowRun.hpp"
+#include "app/script/ScriptParser.hpp"
+#include "common/Version.hpp"
 #include "engine/core/Log.hpp"
 
 namespace zorvik::app {
@@ -20,7 +21,9 @@ namespace {
 constexpr int kBadInput = 2;
 
 void printHelp() {
-    std::cout << usageLine() << "\n\nA script (--script FILE, with --headless) has one command a line:\n"
+    std::cout << usageLine() << "\n\nZorvik: walk a metal detector over a field, dig up the finds and sell them.\n"
+              << "In a window the mouse is a finger; Escape is the back key; F11 toggles full screen.\n\nOptions:\n"
+              << optionList() << "\nA script (--script FILE, with --headless) has one command a line:\n"
               << scriptCommandList()
               << "\"Double quotes\" hold texts with spaces; a word starting with # begins a comment.\n"
               << "send's ARG: 5 is an int, 2.5 a float, true a bool, \"5\" a text; or say it with\n"
@@ -80,6 +83,10 @@ int runProgram(const std::vector<std::string>& args, const GameDefinition& game)
     const CommandLine& line = std::get<CommandLine>(parsed);
     if (line.help) {
         printHelp();
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "zorvik " << version() << " (commit " << commit() << ")\n";
         return 0;
     }
     if (auto problem = line.config ? notAFile(*line.config) : std::nullopt) {

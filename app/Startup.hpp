@@ -1,6 +1,6 @@
 #pragma once
 // What every run prepares before a platform exists: the data folder, the log file in it, the
-// build settings, the store and the seed of chance.
+// shipped assets, the build settings, the store and the seed of chance.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +19,8 @@ inline constexpr const char* kLogFileName = "zorvik.log";
 
 struct Startup {
     std::string dataDir;
+    // The pictures and sounds the game ships.
+    std::string assetDir;
     std::unique_ptr<engine::PosixFileSystem> files;
     std::unique_ptr<engine::StoredSettings> settings;
     std::uint64_t seed = 0;

@@ -31,7 +31,7 @@ void logFrameRate(long frames, std::chrono::steady_clock::duration spent) {
 
 int runOn(engine::SdlWindowPlatform& platform, const CommandLine& line, Startup& startup,
           const GameDefinition& game) {
-    GameHost host(platform, *startup.settings, game);
+    GameHost host(platform, *startup.settings, game, startup.assetDir);
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
@@ -51,7 +51,7 @@ int runWindow(const CommandLine& line, Startup& startup, const GameDefinition& g
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     try {
         platform = std::make_unique<engine::SdlWindowPlatform>(*startup.files, windowOptions(line),
-                                                               adSimulation(buildSettings(), ZORVIK_ASSET_DIR));
+                                                               adSimulation(buildSettings(), startup.assetDir));
     } catch (const std::runtime_error& e) {
         engine::Log::error(std::string("No window could be opened: ") + e.what() +
                            ". Run with --headless to play without a window.");

@@ -1,8 +1,8 @@
 // zorvik: the game in a window, or headless for scripts and tests (see app/Program.hpp).
 #include "app/Program.hpp"
-#include "app/ScreenPoint.hpp"
-#include "engine/core/Services.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/movement/DesktopKeys.hpp"
 #include "game/scenes/Scenes.hpp"
 

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "bench/AllPlayersReply.hpp"
-
-#include "game/online/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 
 namespace {
 
@@ -17,13 +16,13 @@ constexpr std::size_t kPage = 500;
 void BM_AllPlayersListAndFirstPage(benchmark::State& state) {
     const std::string reply = allPlayersReply();
     for (auto _ : state) {
-        std::vector<std::string> records = zorvik::splitRecords(reply);
-        std::string page = zorvik::listLines(records, 0, kPage);
+        std::vector<std::string> records = zorvik::scores::splitRecords(reply);
+        std::string page = zorvik::scores::listLines(records, 0, kPage);
         benchmark::DoNotOptimize(page.data());
         benchmark::DoNotOptimize(records.data());
     }
     state.counters["reply_bytes"] = double(reply.size());
-    state.counters["records"] = double(zorvik::recordCount(zorvik::splitRecords(reply)));
+    state.counters["records"] = double(zorvik::scores::recordCount(zorvik::scores::splitRecords(reply)));
 }
 BENCHMARK(BM_AllPlayersListAndFirstPage)->Unit(benchmark::kMillisecond);
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/scores/ScoreList.hpp"
 #include "fuzz/Check.hpp"
-#include "game/online/ScoreList.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t from = data[0] % 16, length = data[1] % 16;
     const std::string_view reply(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    const std::vector<std::string> pieces = zorvik::splitRecords(reply);
+    const std::vector<std::string> pieces = zorvik::scores::splitRecords(reply);
     std::string joined;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         if (i) joined += ';';
@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(joined == reply);
 
-    const std::size_t count = zorvik::recordCount(pieces);
+    const std::size_t count = zorvik::scores::recordCount(pieces);
     for (std::size_t i = 0; i < count; ++i) {
-        for (std::string_view key : {zorvik::kNameKey, zorvik::kScoreKey}) {
-            const std::string value = zorvik::GetDataValue(pieces[i], key);
+        for (std::string_view key : {zorvik::scores::kNameKey, zorvik::scores::kScoreKey}) {
+            const std::string value = zorvik::scores::GetDataValue(pieces[i], key);
             FUZZ_CHECK(value.size() <= pieces[i].size());
             FUZZ_CHECK(value.empty() || pieces[i].find(value) != std::string::npos);
         }
     }
-    zorvik::listLines(pieces, 0, count);
-    zorvik::listLines(pieces, from, from + length);
+    zorvik::scores::listLines(pieces, 0, count);
+    zorvik::scores::listLines(pieces, from, from + length);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/ScriptParser.hpp"
+#include "app/script/ScriptParser.hpp"
 #include "fuzz/Check.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

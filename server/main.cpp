@@ -3,6 +3,7 @@
 #include <iostream>
 #include <thread>
 
+#include "common/Version.hpp"
 #include "server/cli/AdminCommand.hpp"
 #include "server/cli/CommandLine.hpp"
 #include "server/http/ScoreServer.hpp"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     const CommandLine& line = *parsed.line;
     if (line.help) {
         std::cout << kUsage;
+        return 0;
+    }
+    if (line.version) {
+        std::cout << "zorvik-scores " << zorvik::version() << " (commit " << zorvik::commit() << ")\n";
         return 0;
     }
     const std::string dataDir = dataDirOf(line);

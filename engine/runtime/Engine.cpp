@@ -1,8 +1,6 @@
 #include "engine/runtime/Engine.hpp"
 
-#include "engine/core/Http.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
@@ -10,6 +8,8 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/runtime/PressDispatcher.hpp"
 #include "engine/runtime/UiEvents.hpp"
+#include "engine/services/Http.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "game/ads/ObslugaReklam.hpp"
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdNames.hpp"
 
 namespace zorvik {

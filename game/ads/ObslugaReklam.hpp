@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AdNetwork.hpp"
 #include "engine/core/Behaviour.hpp"
+#include "engine/services/AdNetwork.hpp"
 
 namespace zorvik {
 

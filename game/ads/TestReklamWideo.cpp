@@ -1,10 +1,10 @@
 #include "game/ads/TestReklamWideo.hpp"
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 
 namespace zorvik {
 

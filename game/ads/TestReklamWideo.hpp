@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/RewardedVideo.hpp"
+#include "engine/services/RewardedVideo.hpp"
 
 namespace engine {
 class UiButton;

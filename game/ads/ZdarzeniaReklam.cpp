@@ -1,9 +1,9 @@
 #include "game/ads/ZdarzeniaReklam.hpp"
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdNames.hpp"
 #include "game/ads/ObslugaReklam.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Hears the ad network's events while enabled, logs each, and passes them on to ObslugaReklam
 // and, when the consent dialog cannot load, to the menu.
-#include "engine/core/AdNetwork.hpp"
 #include "engine/core/Behaviour.hpp"
+#include "engine/services/AdNetwork.hpp"
 
 namespace zorvik {
 

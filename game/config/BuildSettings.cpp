@@ -1,16 +1,11 @@
 #include "game/config/BuildSettings.hpp"
 
 #include <array>
-#include <cstdint>
 #include <cmath>
-#include <fstream>
-#include <sstream>
-#include <type_traits>
 #include <utility>
-#include <variant>
 
-#include <toml++/toml.h>
-
+#include "common/config/ConfigTable.hpp"
+#include "common/scores/Protocol.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "game/storage/Przycisk2Szyfr.hpp"
@@ -18,141 +13,47 @@
 namespace zorvik {
 namespace {
 
-using TextField = std::string BuildSettings::*;
-using NumberField = float BuildSettings::*;
-using ListField = std::vector<std::string> BuildSettings::*;
-using FlagField = bool BuildSettings::*;
-using CountField = int BuildSettings::*;
-
-// One setting of the file: [section] key and the field it fills.
-struct Setting {
-    std::string_view section;
-    std::string_view key;
-    std::variant<TextField, NumberField, ListField, FlagField, CountField> field;
-};
+using Row = config::ConfigRow<BuildSettings>;
 
 constexpr std::array kSettings = {
-    Setting{"scores", "base_address", &BuildSettings::scoreServerAddress},
-    Setting{"scores", "script_suffix", &BuildSettings::scriptSuffix},
-    Setting{"scores", "access_code", &BuildSettings::accessCode},
-    Setting{"ftp", "address", &BuildSettings::ftpAddress},
-    Setting{"ftp", "user", &BuildSettings::ftpUser},
-    Setting{"ftp", "password", &BuildSettings::ftpPassword},
-    Setting{"ftp", "upload_folder", &BuildSettings::ftpUploadFolder},
-    Setting{"ftp", "codes_folder", &BuildSettings::ftpCodesFolder},
-    Setting{"ftp", "ca_file", &BuildSettings::ftpCaFile},
-    Setting{"ftp", "connect_timeout", &BuildSettings::ftpConnectTimeout},
-    Setting{"ftp", "low_speed_time", &BuildSettings::ftpLowSpeedTime},
-    Setting{"ftp", "total_timeout", &BuildSettings::ftpTotalTimeout},
-    Setting{"ads", "banner_unit", &BuildSettings::bannerAdUnit},
-    Setting{"ads", "interstitial_unit", &BuildSettings::interstitialAdUnit},
-    Setting{"ads", "rewarded_video_unit", &BuildSettings::rewardedVideoAdUnit},
-    Setting{"ads", "rewarded_rich_media_unit", &BuildSettings::rewardedRichMediaAdUnit},
-    Setting{"ads", "consent_needed", &BuildSettings::adsConsentNeeded},
-    Setting{"ads", "consent_dialog_fails", &BuildSettings::adsConsentDialogFails},
-    Setting{"ads", "banner_failures", &BuildSettings::adsBannerFailures},
-    Setting{"video", "ready", &BuildSettings::videoReady},
-    Setting{"video", "result", &BuildSettings::videoResult},
-    Setting{"guards", "pass_phrase", &BuildSettings::passPhrase},
-    Setting{"guards", "check_divisor", &BuildSettings::checkDivisor},
-    Setting{"developer", "device_ids", &BuildSettings::developerDeviceIds},
-    Setting{"links", "game_store_page", &BuildSettings::gameStorePage},
-    Setting{"links", "other_game_store_page", &BuildSettings::otherGameStorePage},
-    Setting{"links", "maker_games_search", &BuildSettings::makerGamesSearch},
-    Setting{"links", "maker_web_address", &BuildSettings::makerWebAddress},
+    Row{config::kScoresSection, "base_address", &BuildSettings::scoreServerAddress},
+    Row{config::kScoresSection, "script_suffix", &BuildSettings::scriptSuffix},
+    Row{config::kScoresSection, "access_code", &BuildSettings::accessCode},
+    Row{"ftp", "address", &BuildSettings::ftpAddress},
+    Row{"ftp", "user", &BuildSettings::ftpUser},
+    Row{"ftp", "password", &BuildSettings::ftpPassword},
+    Row{"ftp", "upload_folder", &BuildSettings::ftpUploadFolder},
+    Row{"ftp", "codes_folder", &BuildSettings::ftpCodesFolder},
+    Row{"ftp", "ca_file", &BuildSettings::ftpCaFile},
+    Row{"ftp", "connect_timeout", &BuildSettings::ftpConnectTimeout},
+    Row{"ftp", "low_speed_time", &BuildSettings::ftpLowSpeedTime},
+    Row{"ftp", "total_timeout", &BuildSettings::ftpTotalTimeout},
+    Row{"ads", "banner_unit", &BuildSettings::bannerAdUnit},
+    Row{"ads", "interstitial_unit", &BuildSettings::interstitialAdUnit},
+    Row{"ads", "rewarded_video_unit", &BuildSettings::rewardedVideoAdUnit},
+    Row{"ads", "rewarded_rich_media_unit", &BuildSettings::rewardedRichMediaAdUnit},
+    Row{"ads", "consent_needed", &BuildSettings::adsConsentNeeded},
+    Row{"ads", "consent_dialog_fails", &BuildSettings::adsConsentDialogFails},
+    Row{"ads", "banner_failures", &BuildSettings::adsBannerFailures},
+    Row{"video", "ready", &BuildSettings::videoReady},
+    Row{"video", "result", &BuildSettings::videoResult},
+    Row{"guards", "pass_phrase", &BuildSettings::passPhrase},
+    Row{"guards", "check_divisor", &BuildSettings::checkDivisor},
+    Row{"developer", "device_ids", &BuildSettings::developerDeviceIds},
+    Row{"links", "game_store_page", &BuildSettings::gameStorePage},
+    Row{"links", "other_game_store_page", &BuildSettings::otherGameStorePage},
+    Row{"links", "maker_games_search", &BuildSettings::makerGamesSearch},
+    Row{"links", "maker_web_address", &BuildSettings::makerWebAddress},
 };
 
-constexpr std::size_t kPassPhraseLength = 49;
-
-// What is wrong, if anything.
-using Problem = std::optional<std::string>;
-
-std::string nameOf(const Setting& s) { return std::string(s.section) + "." + std::string(s.key); }
-
-bool isKnown(std::string_view section, std::string_view key) {
-    for (const Setting& s : kSettings)
-        if (s.section == section && s.key == key) return true;
-    return false;
-}
-
-bool isKnownSection(std::string_view section) {
-    for (const Setting& s : kSettings)
-        if (s.section == section) return true;
-    return false;
-}
-
 // The score server's own section of the shared file; the game leaves it to the server.
-constexpr std::string_view kServerSection = "server";
+constexpr std::array kServerSections = {config::kServerSection};
+constexpr config::OtherSections kOtherSections{kServerSections};
 
-Problem checkNames(const toml::table& document) {
-    for (const auto& [section, node] : document) {
-        const std::string name(section.str());
-        if (name == kServerSection) continue;
-        if (!isKnownSection(name)) return "unknown section [" + name + "]";
-        const toml::table* table = node.as_table();
-        if (!table) return "[" + name + "] must be a section";
-        for (const auto& [key, value] : *table)
-            if (!isKnown(name, key.str())) return "unknown setting " + name + "." + std::string(key.str());
-    }
-    return std::nullopt;
-}
+constexpr std::size_t kPassPhraseLength = 49;
+constexpr int kMostBannerFailures = 1000000;
 
-Problem readText(const toml::node& node, std::string& out) {
-    std::optional<std::string> text = node.value_exact<std::string>();
-    if (!text) return "must be a text";
-    out = std::move(*text);
-    return std::nullopt;
-}
-
-Problem readNumber(const toml::node& node, float& out) {
-    if (!node.is_number()) return "must be a number";
-    out = float(*node.value<double>());
-    return std::nullopt;
-}
-
-Problem readFlag(const toml::node& node, bool& out) {
-    std::optional<bool> flag = node.value_exact<bool>();
-    if (!flag) return "must be true or false";
-    out = *flag;
-    return std::nullopt;
-}
-
-Problem readCount(const toml::node& node, int& out) {
-    std::optional<std::int64_t> count = node.value_exact<std::int64_t>();
-    if (!count || *count < 0 || *count > 1000000) return "must be a whole number from 0 to 1000000";
-    out = int(*count);
-    return std::nullopt;
-}
-
-Problem readList(const toml::node& node, std::vector<std::string>& out) {
-    const toml::array* list = node.as_array();
-    if (!list) return "must be a list of texts";
-    std::vector<std::string> texts;
-    for (const toml::node& item : *list) {
-        std::optional<std::string> text = item.value_exact<std::string>();
-        if (!text) return "must be a list of texts";
-        texts.push_back(std::move(*text));
-    }
-    out = std::move(texts);
-    return std::nullopt;
-}
-
-Problem readSetting(const toml::table& document, const Setting& s, BuildSettings& out) {
-    const toml::node* node = document.at_path(nameOf(s)).node();
-    if (!node) return std::nullopt;
-    Problem problem = std::visit(
-        [&](auto field) -> Problem {
-            using Field = decltype(field);
-            if constexpr (std::is_same_v<Field, TextField>) return readText(*node, out.*field);
-            else if constexpr (std::is_same_v<Field, NumberField>) return readNumber(*node, out.*field);
-            else if constexpr (std::is_same_v<Field, FlagField>) return readFlag(*node, out.*field);
-            else if constexpr (std::is_same_v<Field, CountField>) return readCount(*node, out.*field);
-            else return readList(*node, out.*field);
-        },
-        s.field);
-    if (problem) return nameOf(s) + " " + *problem;
-    return std::nullopt;
-}
+using Problem = std::optional<config::ConfigProblem>;
 
 bool isPrintableAscii(std::string_view text) {
     for (char c : text)
@@ -166,31 +67,24 @@ Problem checkForms(const BuildSettings& s) {
                                std::pair{&BuildSettings::ftpAddress, "ftp.address"},
                                std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
                                std::pair{&BuildSettings::makerWebAddress, "links.maker_web_address"}})
-        if (!(s.*field).ends_with('/')) return std::string(name) + " must end in \"/\"";
+        if (!(s.*field).ends_with('/')) return config::ConfigProblem{name, "must end in \"/\""};
     for (auto [field, name] : {std::pair{&BuildSettings::ftpUploadFolder, "ftp.upload_folder"},
                                std::pair{&BuildSettings::ftpCodesFolder, "ftp.codes_folder"}})
-        if ((s.*field).starts_with('/')) return std::string(name) + " must be relative to the login folder";
+        if ((s.*field).starts_with('/')) return config::ConfigProblem{name, "must be relative to the login folder"};
     for (auto [field, name] : {std::pair{&BuildSettings::ftpConnectTimeout, "ftp.connect_timeout"},
                                std::pair{&BuildSettings::ftpLowSpeedTime, "ftp.low_speed_time"},
                                std::pair{&BuildSettings::ftpTotalTimeout, "ftp.total_timeout"}})
-        if (!std::isfinite(s.*field) || s.*field <= 0) return std::string(name) + " must be a positive number of seconds";
+        if (!std::isfinite(s.*field) || s.*field <= 0)
+            return config::ConfigProblem{name, "must be a positive number of seconds"};
+    if (s.adsBannerFailures < 0 || s.adsBannerFailures > kMostBannerFailures)
+        return config::ConfigProblem{"ads.banner_failures", "must be a whole number from 0 to 1000000"};
     if (s.passPhrase.size() != kPassPhraseLength || !isPrintableAscii(s.passPhrase))
-        return "guards.pass_phrase must be 49 printable ASCII characters";
-    if (!std::isfinite(s.checkDivisor) || s.checkDivisor <= 0) return "guards.check_divisor must be a positive number";
+        return config::ConfigProblem{"guards.pass_phrase", "must be 49 printable ASCII characters"};
+    if (!std::isfinite(s.checkDivisor) || s.checkDivisor <= 0)
+        return config::ConfigProblem{"guards.check_divisor", "must be a positive number"};
     if (s.videoResult != "finished" && s.videoResult != "skipped" && s.videoResult != "failed")
-        return "video.result must be \"finished\", \"skipped\" or \"failed\"";
+        return config::ConfigProblem{"video.result", "must be \"finished\", \"skipped\" or \"failed\""};
     return std::nullopt;
-}
-
-Problem readAll(const toml::table& document, BuildSettings& out) {
-    if (Problem problem = checkNames(document)) return problem;
-    for (const Setting& s : kSettings)
-        if (Problem problem = readSetting(document, s, out)) return problem;
-    return checkForms(out);
-}
-
-BuildSettingsLoad refused(std::string_view source, const std::string& why) {
-    return {std::nullopt, "Config " + std::string(source) + ": " + why, std::string(source)};
 }
 
 BuildSettingsLoad logged(BuildSettingsLoad load) {
@@ -199,14 +93,6 @@ BuildSettingsLoad logged(BuildSettingsLoad load) {
     else
         engine::Log::info("Build settings from " + (load.source.empty() ? std::string("the defaults") : load.source));
     return load;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
 }
 
 BuildSettings& current() {
@@ -219,8 +105,8 @@ BuildSettings& current() {
 BuildSettings defaultBuildSettings() {
     BuildSettings s;
     s.scoreServerAddress = "http://127.0.0.1:8765/";
-    s.scriptSuffix = "LokalnySerwerWynikowZorvik0123456789abcdef";
-    s.accessCode = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc";
+    s.scriptSuffix = scores::kLocalScriptSuffix;
+    s.accessCode = scores::kLocalAccessCode;
     s.ftpAddress = "ftp://127.0.0.1:2121/";
     s.ftpUser = "zorvik";
     s.ftpPassword = "zorvik-lokalnie";
@@ -247,30 +133,21 @@ BuildSettings defaultBuildSettings() {
 }
 
 BuildSettingsLoad parseBuildSettings(std::string_view text, std::string_view sourceName) {
-    toml::table document;
-    try {
-        document = toml::parse(text, sourceName);
-    } catch (const toml::parse_error& error) {
-        const toml::source_position& at = error.source().begin;
-        return refused(sourceName, std::string(error.description()) + " (line " + std::to_string(at.line) +
-                                       ", column " + std::to_string(at.column) + ")");
-    }
-    BuildSettings settings = defaultBuildSettings();
-    if (Problem problem = readAll(document, settings)) return refused(sourceName, *problem);
-    return {std::move(settings), {}, std::string(sourceName)};
+    return config::parseConfig<BuildSettings>(text, sourceName, kSettings, kOtherSections, defaultBuildSettings(),
+                                              checkForms);
+}
+
+BuildSettingsLoad readBuildSettingsFile(const std::string& path) {
+    return config::loadConfigFile<BuildSettings>(path, kSettings, kOtherSections, defaultBuildSettings(), checkForms);
 }
 
 BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileSystem& dataFiles) {
-    if (!configPath.empty()) {
-        std::optional<std::string> text = readWholeFile(configPath);
-        if (!text) return logged(refused(configPath, "the file cannot be read"));
-        return logged(parseBuildSettings(*text, configPath));
-    }
+    if (!configPath.empty()) return logged(readBuildSettingsFile(configPath));
     const std::string name(kConfigFileName);
     if (!dataFiles.exists(name)) return logged({defaultBuildSettings(), {}, {}});
     const std::string path = dataFiles.dataDir() + "/" + name;
     std::optional<std::string> text = dataFiles.read(name);
-    if (!text) return logged(refused(path, "the file cannot be read"));
+    if (!text) return logged({std::nullopt, "Config " + path + ": the file cannot be read", path});
     return logged(parseBuildSettings(*text, path));
 }
 

@@ -3,10 +3,11 @@
 // phrase and divisor of the stored-value guards, the developer devices. They live in one
 // human-edited TOML file; every one has a default of the local setup (the zorvik-scores that
 // `make run` starts, a local FTP server). assets/config/zorvik.example.toml documents each.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/config/ConfigTable.hpp"
 
 namespace engine {
 class FileSystem;
@@ -16,7 +17,7 @@ namespace zorvik {
 
 struct BuildSettings {
     // [scores] The score server: base address (ends in "/"), the suffix of the six protected
-    // script names, the access code sent as TajnyKod.
+    // script names, the access code sent as scores::kAccessCodeField.
     std::string scoreServerAddress;
     std::string scriptSuffix;
     std::string accessCode;
@@ -68,25 +69,22 @@ struct BuildSettings {
 // The values of the local setup.
 BuildSettings defaultBuildSettings();
 
-// The settings, or why the config was refused.
-struct BuildSettingsLoad {
-    std::optional<BuildSettings> settings;
-    // When refused: what is wrong, naming the file and the setting (never a setting's value).
-    std::string error;
-    // The file the settings came from; empty for the defaults.
-    std::string source;
-};
+// The settings, or why the config was refused (naming the file, the line and the setting).
+using BuildSettingsLoad = config::ConfigLoad<BuildSettings>;
 
 // Reads a config text over the defaults: a setting left out keeps its default, an unknown one
-// is an error (a misspelt name would otherwise pass unseen).
+// is an error (a misspelt name would otherwise pass unseen); the server's section is its own.
 BuildSettingsLoad parseBuildSettings(std::string_view text, std::string_view sourceName);
+
+// The same for the file at `path`, without logging (the operator's tool prints the error).
+BuildSettingsLoad readBuildSettingsFile(const std::string& path);
 
 // `configPath` (--config) when not empty, else "zorvik.toml" in the data folder, else the
 // defaults. Logs where the settings came from, or the error.
 BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileSystem& dataFiles);
 
 // The file name looked for in the data folder.
-inline constexpr std::string_view kConfigFileName = "zorvik.toml";
+inline constexpr std::string_view kConfigFileName = config::kConfigFileName;
 
 // The settings the running game uses, and the class-wide fields they set (the pass phrase of
 // Przycisk2Szyfr). Until useBuildSettings is called: the defaults.

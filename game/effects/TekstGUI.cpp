@@ -6,7 +6,7 @@
 #include "game/effects/TextAlpha.hpp"
 #include "game/effects/TutorialNames.hpp"
 #include "game/movement/MovementNames.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 

@@ -6,7 +6,7 @@
 // waits to be dug.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/movement/AfterUpdateOrder.hpp"
+#include "game/shared/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 

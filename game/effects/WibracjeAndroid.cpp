@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 
 namespace zorvik {
 

@@ -6,7 +6,7 @@
 #include "game/languages/ElementText.hpp"
 #include "game/languages/LanguageNames.hpp"
 #include "game/languages/LanguageTable.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {

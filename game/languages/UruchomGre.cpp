@@ -2,11 +2,11 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageNames.hpp"
 #include "game/languages/LanguageTable.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {

@@ -5,7 +5,7 @@
 
 #include "game/effects/EffectNames.hpp"
 #include "game/languages/LanguageNames.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace zorvik::menu {
 

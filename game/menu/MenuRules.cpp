@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "game/languages/LanguageTable.hpp"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/effects/WibracjeAndroid.hpp"

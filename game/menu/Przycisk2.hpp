@@ -11,7 +11,7 @@
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/RewardedVideo.hpp"
+#include "engine/services/RewardedVideo.hpp"
 
 namespace engine {
 class Camera;

@@ -1,8 +1,8 @@
 // The menu's start-up: defaults, language, battery set-up, the April-fool day, first refresh.
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/menu/MenuRules.hpp"

@@ -6,7 +6,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
-#include "game/round/Labels.hpp"
+#include "game/shared/Labels.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"

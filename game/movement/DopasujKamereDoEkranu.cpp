@@ -7,7 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace zorvik {
 namespace {

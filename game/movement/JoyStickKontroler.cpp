@@ -7,7 +7,7 @@
 #include "game/movement/KnobTravel.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
-#include "game/round/RoundMode.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 

@@ -2,7 +2,7 @@
 // The round camera rides on the detector and turns with it, so the detector always faces up.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/movement/AfterUpdateOrder.hpp"
+#include "game/shared/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 

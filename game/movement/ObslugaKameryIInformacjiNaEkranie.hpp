@@ -2,7 +2,7 @@
 // A camera that follows the detector without turning and carries two screen objects along.
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/movement/AfterUpdateOrder.hpp"
+#include "game/shared/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 

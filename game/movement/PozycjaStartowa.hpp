@@ -2,7 +2,7 @@
 // Keeps its object at a fixed offset from a reference object ("Pozycja Startowa").
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/movement/AfterUpdateOrder.hpp"
+#include "game/shared/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/movement/ScreenRegions.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {

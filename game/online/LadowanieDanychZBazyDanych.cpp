@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
@@ -17,7 +17,7 @@ namespace zorvik {
 
 using Kind = ScoreOutcome::Kind;
 
-int boundedBestScore(int stored) { return stored > kBestScoreBound || stored <= 0 ? 0 : stored; }
+int boundedBestScore(int stored) { return stored > scores::kHighestScore || stored <= 0 ? 0 : stored; }
 
 const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
     using L = LadowanieDanychZBazyDanych;
@@ -50,10 +50,10 @@ void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
 
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kRozneInfo, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kAdvertChanceScript, {}, outcome);
     std::optional<int> chance;
     // A short reply that is no number falls back like a failed request: no house advert.
-    if (outcome.kind == Kind::Reply && replyLength(outcome.text) < online::kChanceLimit)
+    if (outcome.kind == Kind::Reply && replyLength(outcome.text) < scores::kChanceLimit)
         chance = wholeNumber(outcome.text);
     if (outcome.kind == Kind::Reply && !chance)
         engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
@@ -62,7 +62,7 @@ engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kCzasScript, {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kTimeScript, {}, outcome);
     if (outcome.kind == Kind::TimedOut) {
         sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
         co_return;
@@ -83,17 +83,14 @@ engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {
     const BuildSettings& config = buildSettings();
     const std::string device = engine().services().deviceId();
     const int score = boundedBestScore(settings().getInt(kNajlepszyWynik));
-    std::vector<engine::FormField> updateFields;
-    updateFields.push_back({std::string(online::kIdUrzadzenia), device});
-    updateFields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(score)});
-    updateFields.push_back({std::string(online::kTajnyKod), config.accessCode});
+    const std::vector<engine::FormField> updateForm =
+        formOf(scores::kUpdateScoreScript, {device, std::to_string(score), config.accessCode});
     ScoreOutcome update;
-    co_await exchange(http, config, kZaktualizujWynik, std::move(updateFields), update);
+    co_await exchange(http, config, scores::kUpdateScoreScript, updateForm, update);
     // Whatever became of the update, the name is read.
-    std::vector<engine::FormField> nameFields;
-    nameFields.push_back({std::string(online::kIdUrzadzenia), device});
+    const std::vector<engine::FormField> nameForm = formOf(scores::kRegisteredNameScript, {device});
     ScoreOutcome name;
-    co_await exchange(http, config, kOdczytajDaneDoRejestracji, std::move(nameFields), name);
+    co_await exchange(http, config, scores::kRegisteredNameScript, nameForm, name);
     if (name.kind == Kind::Reply) showRegisteredName(name.text);
 }
 
@@ -102,9 +99,9 @@ void LadowanieDanychZBazyDanych::showRegisteredName(const std::string& reply) {
     if (reply.empty()) {
         tn.clear();
         if (label) setElementText(*label, "");
-    } else if (reply == online::kBladInnyBlad) {
+    } else if (reply == scores::kServerFailed) {
         if (label) sendMessage(*label, "UstawTextNaElement", online::kRowDownloadError);
-    } else if (replyLength(reply) < online::kNameLimit) {
+    } else if (replyLength(reply) < scores::kNameLimit) {
         tn = reply;
         if (label) sendMessage(*label, "ZmienJezykMessage", " " + reply);
     } else {

@@ -104,6 +104,5 @@ inline constexpr std::size_t kRecordsPerFrame = 20000;
 
 // The best score as the score update sends it: 0 when it is above kBestScoreBound or not above 0.
 int boundedBestScore(int stored);
-inline constexpr int kBestScoreBound = 250000;
 
 }  // namespace zorvik

@@ -1,5 +1,6 @@
 #pragma once
-// Names and texts of the score server's client that the scene, the menu and the server rely on.
+// Names and texts of the score server's client that the scene and the menu rely on (the wire
+// itself is common/scores/).
 #include <cstddef>
 #include <string_view>
 
@@ -24,19 +25,6 @@ inline constexpr std::string_view kZaladujWszystkieWyniki = "ZaladujWszystkieWyn
 inline constexpr std::string_view kWczytajStroneRankingu = "WczytajStroneRankingu";
 inline constexpr std::string_view kWyczyscWszystkieWyniki = "WyczyscWszystkieWyniki";
 
-// Form fields.
-inline constexpr std::string_view kIdUrzadzenia = "IdUrzadzenia";
-inline constexpr std::string_view kNajlepszyWynikField = "NajlepszyWynik";
-inline constexpr std::string_view kTajnyKod = "TajnyKod";
-inline constexpr std::string_view kNazwaUzytkownika = "NazwaUzytkownika";
-inline constexpr std::string_view kNazwa = "Nazwa";
-inline constexpr std::string_view kHaslo = "Haslo";
-
-// The server's own failure reply.
-inline constexpr std::string_view kBladInnyBlad = "BLAD-InnyBlad";
-// Registration replies.
-inline constexpr std::string_view kOK = "OK";
-inline constexpr std::string_view kBladNazwaZajeta = "BLAD-NazwaZajeta";
 // Shown after the name label when the name read brings an overlong reply.
 inline constexpr std::string_view kNameError = "ERROR!";
 // The advert chance when none could be read: no house advert.
@@ -52,18 +40,9 @@ inline constexpr std::string_view kIconFailed = "X";
 // A list too long to show, and a cleared all-players list.
 inline constexpr std::string_view kListPlaceholder = "... ... ...  ... ... ...";
 inline constexpr std::string_view kClearedList = "...";
-// Bounds of the replies, in characters.
-inline constexpr std::size_t kBestTenLimit = 600;
-inline constexpr std::size_t kAllPlayersLimit = 10000000;
-inline constexpr std::size_t kRegistrationReplyLimit = 200;
 // Records on one page of the all-players list.
 inline constexpr std::size_t kPageRecords = 500;
-// Names are at least this long, and never hold these characters (the score list's separators).
-inline constexpr std::size_t kShortestName = 2;
+// Names never hold these characters (the score list's separators); the server's rules decide.
 inline constexpr std::string_view kForbiddenNameCharacters = ";|";
-// A registered name is shorter than this many characters.
-inline constexpr std::size_t kNameLimit = 100;
-// An advert chance is shorter than this many characters.
-inline constexpr std::size_t kChanceLimit = 4;
 
 }  // namespace zorvik::online

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/render/ui/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
 namespace zorvik {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 }  // namespace
 
-std::size_t replyLength(std::string_view reply) { return engine::utf8::length(reply); }
+std::size_t replyLength(std::string_view reply) { return text::length(reply); }
 
 std::string_view trimmed(std::string_view text) {
     std::size_t first = text.find_first_not_of(kWhiteSpace);
@@ -33,7 +33,7 @@ std::string replySummary(std::string_view reply) {
     std::size_t length = replyLength(reply);
     std::string summary = std::to_string(length) + " characters";
     if (length == 0) return summary;
-    std::string beginning = engine::utf8::printable(engine::utf8::prefix(reply, kSummaryCharacters));
+    std::string beginning = text::printable(text::prefix(reply, kSummaryCharacters));
     return summary + ", beginning \"" + beginning + (length > kSummaryCharacters ? "...\"" : "\"");
 }
 

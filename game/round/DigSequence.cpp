@@ -5,12 +5,12 @@
 #include "engine/core/Random.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
-#include "game/round/Labels.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
+#include "game/shared/Labels.hpp"
+#include "game/shared/RoundMode.hpp"
 
 namespace zorvik {
 

@@ -2,11 +2,11 @@
 
 #include "engine/assets/Resources.hpp"
 #include "game/effects/TekstGUI.hpp"
-#include "game/round/Labels.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
+#include "game/shared/Labels.hpp"
+#include "game/shared/RoundMode.hpp"
 
 namespace zorvik {
 

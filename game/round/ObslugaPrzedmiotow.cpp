@@ -9,11 +9,11 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/effects/WibracjeAndroid.hpp"
-#include "game/round/Labels.hpp"
+#include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
+#include "game/shared/Labels.hpp"
 #include "game/storage/StoredKeys.hpp"
-#include "game/round/RoundNames.hpp"
 
 namespace zorvik {
 

@@ -18,13 +18,13 @@
 #include "game/effects/TekstGUI.hpp"
 #include "game/round/DigSequence.hpp"
 #include "game/round/InventoryScreen.hpp"
-#include "game/round/Labels.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/RoundStore.hpp"
-#include "game/storage/StoredKeys.hpp"
+#include "game/shared/Labels.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 

@@ -10,8 +10,8 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
-#include "game/movement/AfterUpdateOrder.hpp"
 #include "game/round/Holes.hpp"
+#include "game/shared/AfterUpdateOrder.hpp"
 
 namespace zorvik {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/RoundNames.hpp"
+#include "game/shared/RoundMode.hpp"
 
 namespace zorvik {
 

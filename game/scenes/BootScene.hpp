@@ -1,6 +1,6 @@
 #pragma once
 // The boot scene: picks the first language and hands over to the menu.
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace engine {
 class Scene;

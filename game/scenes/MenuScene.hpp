@@ -1,6 +1,6 @@
 #pragma once
 // The main menu "Menu Startowe": one tall scene whose panels the camera visits.
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace engine {
 class Engine;

@@ -16,8 +16,8 @@
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/movement/TLO.hpp"
-#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 

@@ -12,8 +12,8 @@
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/TiledSpriteRenderer.hpp"
 #include "engine/render/ViewAnchor.hpp"
-#include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/Canvas.hpp"
+#include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/CanvasS.hpp"
@@ -28,8 +28,8 @@
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
-#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/support/CzyJestPauza.hpp"
 
 namespace zorvik {

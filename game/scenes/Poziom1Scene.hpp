@@ -1,7 +1,7 @@
 #pragma once
 // The round scene "POZIOM1": the field, the detector and its head, the shovel that runs the
 // round, the buried finds, the exit panel, the overlay canvas, the minimap and the controls.
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace engine {
 class Scene;

@@ -11,8 +11,8 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
 #include "game/scenes/Catalogue.hpp"
-#include "game/scenes/SceneNames.hpp"
 #include "game/scenes/SceneParts.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace zorvik {
 

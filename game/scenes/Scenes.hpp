@@ -2,7 +2,7 @@
 // The game's scenes by name, and the templates they share.
 #include <string_view>
 
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace engine {
 class Engine;

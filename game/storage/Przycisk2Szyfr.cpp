@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Crypto.hpp"
+#include "engine/services/Crypto.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/storage/FloatText.hpp"
 

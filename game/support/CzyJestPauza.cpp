@@ -1,7 +1,7 @@
 #include "game/support/CzyJestPauza.hpp"
 
 #include "engine/runtime/Engine.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik {

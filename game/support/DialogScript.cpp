@@ -1,8 +1,8 @@
 #include "game/support/DialogScript.hpp"
 
-#include "engine/runtime/Engine.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/support/SupportDataFile.hpp"
 #include "game/support/SupportNames.hpp"
 

@@ -3,7 +3,7 @@
 // the device block. UTF-8, no byte-order mark, "\n" line ends.
 #include <string>
 
-#include "engine/core/DeviceFacts.hpp"
+#include "engine/services/DeviceFacts.hpp"
 
 namespace engine {
 class StoredSettings;

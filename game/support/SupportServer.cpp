@@ -1,6 +1,6 @@
 #include "game/support/SupportServer.hpp"
 
-#include "engine/core/RemotePath.hpp"
+#include "engine/services/RemotePath.hpp"
 #include "game/config/BuildSettings.hpp"
 
 namespace zorvik {

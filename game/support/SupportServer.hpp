@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace zorvik {
 

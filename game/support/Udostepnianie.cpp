@@ -1,11 +1,11 @@
 #include "game/support/Udostepnianie.hpp"
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ObslugaJezykow.hpp"

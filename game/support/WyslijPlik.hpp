@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Ftp.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace zorvik {
 

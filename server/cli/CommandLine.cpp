@@ -8,6 +8,7 @@ namespace zorvik::scores {
 const char* const kUsage =
     "usage: zorvik-scores [--listen HOST:PORT] [--data-dir DIR] [--config FILE]\n"
     "       zorvik-scores [--data-dir DIR] [--config FILE] admin COMMAND\n"
+    "       zorvik-scores --help | --version\n"
     "Serves the game's score scripts and the leaderboard page (default 127.0.0.1:8765).\n"
     "Operator commands:\n"
     "  admin list                      registered players, best first: rank, name, score, device\n"
@@ -43,6 +44,10 @@ CommandLineParse parseCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
             continue;
         }
         if (arg == "admin") {

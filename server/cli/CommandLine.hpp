@@ -13,6 +13,7 @@ struct CommandLine {
     std::string dataDir;
     std::string configPath;
     bool help = false;
+    bool version = false;
     // The operator command and its arguments after "admin"; empty when serving.
     std::vector<std::string> admin;
 };

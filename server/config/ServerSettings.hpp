@@ -2,15 +2,16 @@
 // The server's settings, from the config file it shares with the game: `script_suffix` and
 // `access_code` of [scores] (the values the game sends) and its own [server] section. Sections
 // of the game are accepted and left alone; a misspelt name in [scores] or [server] is refused.
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/config/ConfigTable.hpp"
 
 namespace zorvik::scores {
 
 struct ServerSettings {
-    // [scores] Put between a protected script's base name and ".php": 42 ASCII letters and
-    // digits. The form field TajnyKod of the score update and the registration: 45 ASCII letters.
+    // [scores] Put between a protected script's base name and ".php", and the form field
+    // kAccessCodeField of the score update and the registration (forms in common/scores/Protocol.hpp).
     std::string scriptSuffix;
     std::string accessCode;
     // [server] A PostgreSQL URL ("postgresql://..."); empty: the SQLite file in the data folder.
@@ -32,18 +33,14 @@ struct ServerSettings {
 
 ServerSettings defaultServerSettings();
 
-struct ServerSettingsLoad {
-    std::optional<ServerSettings> settings;
-    // When refused: the file and the setting at fault (never a setting's value).
-    std::string error;
-    // The file the settings came from; empty for the defaults.
-    std::string source;
-};
+// The settings, or why the file was refused (its name, the line and the setting at fault).
+using ServerSettingsLoad = config::ConfigLoad<ServerSettings>;
 
 // Reads a config text over the defaults.
 ServerSettingsLoad parseServerSettings(std::string_view text, std::string_view sourceName);
 
-// `configPath` when given, else "zorvik.toml" in the data folder when it is there, else the defaults.
+// `configPath` when given, else config::kConfigFileName in the data folder when it is there, else
+// the defaults.
 ServerSettingsLoad loadServerSettings(const std::string& configPath, const std::string& dataDir);
 
 }  // namespace zorvik::scores

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "common/scores/Scripts.hpp"
 #include "server/config/ServerSettings.hpp"
 #include "server/http/RequestLog.hpp"
 #include "server/protocol/ScoreService.hpp"
-#include "server/protocol/Scripts.hpp"
 
 namespace httplib {
 class Server;

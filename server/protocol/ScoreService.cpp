@@ -5,7 +5,7 @@
 #include <openssl/evp.h>
 
 #include "server/protocol/Gzip.hpp"
-#include "server/protocol/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 #include "server/rules/PlayerRules.hpp"
 
 namespace zorvik::scores {
@@ -19,8 +19,8 @@ constexpr auto kBestTenMaxAge = 1000ms;
 // Every player: at most once a second whatever the load, in the background.
 constexpr auto kAllPlayersMaxAge = 1000ms;
 
-std::optional<std::string_view> field(const Form& form, const char* name) {
-    const auto found = form.find(name);
+std::optional<std::string_view> field(const Form& form, std::string_view name) {
+    const auto found = form.find(std::string(name));
     if (found == form.end()) return std::nullopt;
     return std::string_view(found->second);
 }
@@ -56,10 +56,10 @@ std::string ScoreService::advertChance() {
 std::string ScoreService::time() { return std::to_string(clock_.secondsNow()); }
 
 std::string ScoreService::updateScore(const Form& form) {
-    const auto device = field(form, "IdUrzadzenia");
-    const auto score = credibleScore(field(form, "NajlepszyWynik").value_or(""));
+    const auto device = field(form, kDeviceIdField);
+    const auto score = credibleScore(field(form, kBestScoreField).value_or(""));
     // A wrong code is ignored like any other bad request: the game does not read this reply.
-    if (!isAccessCode(field(form, "TajnyKod").value_or(""), accessCode_) || !device || !isDeviceId(*device) || !score)
+    if (!isAccessCode(field(form, kAccessCodeField).value_or(""), accessCode_) || !device || !isDeviceId(*device) || !score)
         return "";
     try {
         store_.raiseScore(*device, *score);
@@ -70,7 +70,7 @@ std::string ScoreService::updateScore(const Form& form) {
 }
 
 std::string ScoreService::registeredName(const Form& form) {
-    const auto device = field(form, "IdUrzadzenia");
+    const auto device = field(form, kDeviceIdField);
     if (!device || !isDeviceId(*device)) return "";
     try {
         return store_.nameOf(*device);
@@ -80,7 +80,7 @@ std::string ScoreService::registeredName(const Form& form) {
 }
 
 std::string ScoreService::checkName(const Form& form) {
-    const auto name = field(form, "NazwaUzytkownika");
+    const auto name = field(form, kUserNameField);
     // A name the rules refuse cannot be taken; the game then shows its own reason.
     if (!name || scores::checkName(*name) != NameProblem::None) return "";
     try {
@@ -91,10 +91,10 @@ std::string ScoreService::checkName(const Form& form) {
 }
 
 std::string ScoreService::registerPlayer(const Form& form) {
-    const auto name = field(form, "Nazwa");
-    const auto device = field(form, "IdUrzadzenia");
-    const auto score = credibleScore(field(form, "NajlepszyWynik").value_or(""));
-    if (!isAccessCode(field(form, "TajnyKod").value_or(""), accessCode_) || !name || !device || !isDeviceId(*device) ||
+    const auto name = field(form, kNameField);
+    const auto device = field(form, kDeviceIdField);
+    const auto score = credibleScore(field(form, kBestScoreField).value_or(""));
+    if (!isAccessCode(field(form, kAccessCodeField).value_or(""), accessCode_) || !name || !device || !isDeviceId(*device) ||
         !score)
         return std::string(kServerFailed);
     if (const NameProblem problem = scores::checkName(*name); problem != NameProblem::None)

@@ -9,17 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/scores/Protocol.hpp"
 #include "server/protocol/Refreshed.hpp"
 #include "server/protocol/ServerClock.hpp"
 #include "server/store/PlayerStore.hpp"
 
 namespace zorvik::scores {
-
-inline constexpr std::string_view kServerFailed = "BLAD-InnyBlad";
-inline constexpr std::string_view kNameTaken = "BLAD-NazwaZajeta";
-inline constexpr std::string_view kRegistered = "OK";
-// The name check's answer for a taken name (the game reads any text but "" as taken).
-inline constexpr std::string_view kTaken = "ZAJETA";
 
 // The form fields of a request (decoded).
 using Form = std::multimap<std::string, std::string>;

@@ -5,7 +5,7 @@
 
 #include <openssl/crypto.h>
 
-#include "server/rules/Utf8.hpp"
+#include "common/text/Utf8.hpp"
 
 namespace zorvik::scores {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::size_t kLongestDeviceId = 128;
 NameProblem checkName(std::string_view name) {
     std::size_t count = 0;
     bool forbidden = false;
-    const bool valid = forEachCodePoint(name, [&](char32_t c) {
+    const bool valid = text::forEachCodePoint(name, [&](char32_t c) {
         ++count;
         forbidden = forbidden || isControl(c) || separatesRecords(c);
     });
@@ -57,7 +57,7 @@ std::optional<std::int32_t> credibleScore(std::string_view text) {
 bool isDeviceId(std::string_view text) {
     if (text.empty() || text.size() > kLongestDeviceId) return false;
     bool control = false;
-    const bool valid = forEachCodePoint(text, [&](char32_t c) { control = control || isControl(c); });
+    const bool valid = zorvik::text::forEachCodePoint(text, [&](char32_t c) { control = control || isControl(c); });
     return valid && !control;
 }
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "common/scores/Protocol.hpp"
+
 namespace zorvik::scores {
 
-// A registered name: 2 to 20 code points of valid UTF-8, none of them ";", "|" or ":" (they
-// separate the score list) nor a control character.
-inline constexpr std::size_t kShortestName = 2;
-inline constexpr std::size_t kLongestName = 20;
+// A registered name: kShortestName to kLongestName code points of valid UTF-8, none of them ";",
+// "|" or ":" (they separate the score list) nor a control character.
 
 enum class NameProblem { None, Length, Characters, Encoding };
 
@@ -22,10 +22,7 @@ std::string_view refusalText(NameProblem problem);
 // The text answered when the device already has a name.
 inline constexpr std::string_view kDeviceHasNameText = "This device already has a registered name.";
 
-// Scores are kept within 0 to 250000: a larger or negative score is not credible and counts as 0.
-inline constexpr std::int32_t kHighestScore = 250000;
-
-// The score a form field carries after that bound; nothing when it is not a decimal integer.
+// The score a form field carries after the bound kHighestScore; nothing when it is not a decimal integer.
 std::optional<std::int32_t> credibleScore(std::string_view text);
 
 // A device identifier: 1 to 128 bytes of valid UTF-8 without control characters.

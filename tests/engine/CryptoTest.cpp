@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Crypto.hpp"
+#include "engine/services/Crypto.hpp"
 
 namespace engine {
 namespace {

@@ -2,6 +2,8 @@
 """Keeps the layers of the code: run on the source tree, it lists every include that crosses a
 layer the wrong way and fails when there is one.
 
+  common/ (what the game and the server share) stands on the standard library alone: it includes
+  nothing from engine/, game/, server/, app/ or tools/; everything else may include it.
   engine/ knows nothing of the game: it includes nothing from game/ or app/.
   Only engine/platform/ talks to SDL, OpenSSL, curl or the operating system: their headers appear
   nowhere else in engine/, game/ or app/ (server/, tools/, bench/ and tests/ are not checked).
@@ -14,7 +16,9 @@ import re
 import sys
 from pathlib import Path
 
-CHECKED = ("engine", "game", "app")
+CHECKED = ("engine", "game", "app", "common")
+# A source tree has these; common/ is checked when it is there.
+REQUIRED = ("engine", "game", "app")
 SOURCE_SUFFIXES = {".hpp", ".cpp", ".h", ".cc", ".inl"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -51,6 +55,8 @@ def engine_module_of(included):
 def problems_of(relative, included):
     top, module = layer_of(relative)
     found = []
+    if top == "common" and re.match(r"^(engine|game|server|app|tools)/", included):
+        found.append("common/ includes a side that stands on it")
     if top == "engine" and re.match(r"^(game|app)/", included):
         found.append("the engine includes the game or the driver")
     target = engine_module_of(included)
@@ -80,6 +86,8 @@ def check(root):
     root = Path(root)
     violations = []
     for top in CHECKED:
+        if not (root / top).is_dir():
+            continue
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
                 continue
@@ -94,7 +102,7 @@ def main(argv):
     if len(argv) != 2:
         print("usage: check_layers.py SOURCE_ROOT", file=sys.stderr)
         return 2
-    if not all((Path(argv[1]) / top).is_dir() for top in CHECKED):
+    if not all((Path(argv[1]) / top).is_dir() for top in REQUIRED):
         print(f"check_layers.py: {argv[1]} has no engine/, game/ and app/", file=sys.stderr)
         return 2
     violations = check(argv[1])

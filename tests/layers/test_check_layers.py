@@ -47,7 +47,15 @@ CASES = [
     ("engine/demo/AI.cpp", '#include "engine/runtime/Engine.hpp"', False),
     ("game/storage/AJ.cpp", '#include "engine/platform/services/Crypto.hpp"', True),
     ("game/scenes/AK.cpp", '#include "engine/runtime/Engine.hpp"', False),
-    ("game/storage/AL.cpp", '#include "engine/core/Crypto.hpp"', False),
+    ("game/storage/AL.cpp", '#include "engine/services/Crypto.hpp"', False),
+    ("common/text/AM.cpp", '#include "engine/core/Log.hpp"', True),
+    ("common/scores/AN.hpp", '#include "server/protocol/ScoreService.hpp"', True),
+    ("common/config/AO.cpp", '#include "game/config/BuildSettings.hpp"', True),
+    ("common/AP.cpp", "#include <unistd.h>", True),
+    ("common/scores/AQ.cpp", '#include "common/text/Utf8.hpp"', False),
+    ("common/config/AR.cpp", "#include <toml++/toml.h>", False),
+    ("engine/render/AS.cpp", '#include "common/text/Utf8.hpp"', False),
+    ("server/AT.cpp", '#include "common/scores/Scripts.hpp"', False),
 ]
 
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sys/wait.h>
 
 #include "server/cli/CommandLine.hpp"
@@ -71,6 +72,15 @@ TEST(ProgramTest, BadSettingsStopTheServerAtStartWithAMessageNamingThem) {
     const ProgramRun badLine = runServer("--listen nowhere");
     EXPECT_EQ(badLine.status, 2);
     EXPECT_NE(badLine.output.find("--listen"), std::string::npos) << badLine.output;
+}
+
+TEST(ProgramTest, VersionNamesTheVersionAndTheCommitAndStartsNothing) {
+    testing_support::TempFolder folder;
+    const ProgramRun run = runServer("--data-dir " + folder.file("data") + " --version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("zorvik-scores 0.", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("(commit "), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data"))) << "--version opened the store";
 }
 
 TEST(ProgramTest, TheOperatorCommandsWorkOnTheServersDataFolder) {

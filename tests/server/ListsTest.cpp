@@ -2,7 +2,7 @@
 // their bounds; the list of every player with its entity tag and gzip form.
 #include <zlib.h>
 
-#include "server/protocol/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 #include "tests/server/support/BothBackends.hpp"
 
 namespace zorvik::scores::testing {

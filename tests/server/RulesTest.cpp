@@ -1,27 +1,10 @@
-// The server's own rules: code points, credible scores, device identifiers, the access code.
+// The server's own rules: credible scores, device identifiers, the access code.
 #include <gtest/gtest.h>
 
 #include "server/rules/PlayerRules.hpp"
-#include "server/rules/Utf8.hpp"
 
 namespace zorvik::scores {
 namespace {
-
-TEST(Utf8Test, CountsCodePointsAndRefusesWhatIsNotUtf8) {
-    struct Case {
-        std::string text;
-        std::optional<std::size_t> count;
-    };
-    for (const Case& c : {Case{"", 0}, Case{"abc", 3}, Case{"żółw", 4}, Case{"\xE6\x97\xA5\xE6\x9C\xAC", 2},
-                          Case{"\xF0\x9F\x8E\xAE", 1}, Case{"\xF4\x8F\xBF\xBF", 1}, Case{"\xF4\x90\x80\x80", std::nullopt},
-                          Case{"\xC3", std::nullopt}, Case{"\xC0\x80", std::nullopt}, Case{"\xE0\x80\xAF", std::nullopt},
-                          Case{"\xED\xBF\xBF", std::nullopt}, Case{"\x80", std::nullopt}, Case{"\xFF", std::nullopt}}) {
-        EXPECT_EQ(codePointCount(c.text), c.count) << c.text;
-        if (c.count) {
-            EXPECT_EQ(codePointsOfValid(c.text), *c.count) << c.text;
-        }
-    }
-}
 
 TEST(ScoreRulesTest, AScoreOutsideTheBoundCountsAsNothing) {
     struct Case {

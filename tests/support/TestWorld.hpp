@@ -8,10 +8,10 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioDevice.hpp"
 #include "engine/core/FileSystem.hpp"
-#include "engine/core/Services.hpp"
-#include "engine/render/RenderDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
+#include "engine/render/RenderDevice.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace enginetest {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 #include "tests/engine/TempFolder.hpp"
 
 namespace testing_support {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameHost.hpp"
-#include "app/ScreenPoint.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
@@ -29,7 +29,7 @@ public:
         : files_(data.string()),
           settings_(files_, "settings.json"),
           platform_(files_, engine::HeadlessOptions{screen, 1.0 / 60, {"Polish", "screenshots", std::nullopt}}),
-          host_(platform_, settings_, game_) {}
+          host_(platform_, settings_, game_, ZORVIK_ASSET_DIR) {}
 
     engine::Engine& engine() { return host_.engine(); }
     engine::StoredSettings& settings() { return settings_; }

@@ -1,13 +1,11 @@
 #include "tools/support-admin/SupportAdmin.hpp"
 
-#include <fstream>
 #include <ostream>
 #include <random>
-#include <sstream>
 #include <thread>
 
-#include "engine/core/RemotePath.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/services/RemotePath.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"
@@ -49,14 +47,6 @@ struct Session {
         return true;
     }
 };
-
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-}
 
 // Makes one code file; an open code of that name is never replaced.
 int makeCode(Session& s, const std::string& code, std::int64_t amount) {
@@ -131,12 +121,7 @@ int runSupportAdmin(const std::vector<std::string>& args, std::ostream& out, std
         err << kUsage;
         return 2;
     }
-    std::optional<std::string> text = readText(args[1]);
-    if (!text) {
-        err << "cannot read the config " << args[1] << "\n";
-        return 2;
-    }
-    BuildSettingsLoad load = parseBuildSettings(*text, args[1]);
+    BuildSettingsLoad load = readBuildSettingsFile(args[1]);
     if (!load.settings) {
         err << load.error << "\n";
         return 2;

@@ -10,8 +10,9 @@
 #include <tuple>
 #include <utility>
 
+#include "common/text/Utf8.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/platform/sdl/Utf8.hpp"
+#include "engine/render/LineBreaks.hpp"
 
 namespace engine {
 
@@ -92,7 +93,7 @@ std::vector<FontRun> chooseFonts(std::string_view line, bool bold, bool italic) 
     std::optional<Script> current;
     std::string text;
     for (std::size_t at = 0; at < line.size();) {
-        const auto [c, length] = decodeUtf8(line, at);
+        const auto [c, length] = zorvik::text::decode(line, at);
         // Spaces stay with the run around them: both fonts have one.
         const bool neutral = c == U' ' || c == U'\t';
         if (!neutral && current && scriptOf(c) != *current)

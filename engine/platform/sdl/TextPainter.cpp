@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
-#include "engine/platform/sdl/TextLayout.hpp"
+#include "engine/render/LineBreaks.hpp"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Crypto.hpp"
+#include "engine/services/Crypto.hpp"
 
 #include <openssl/err.h>
 #include <openssl/evp.h>

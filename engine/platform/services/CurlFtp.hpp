@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Http.hpp"
+#include "engine/services/Http.hpp"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Device services of a desktop with a window: gamepad rumble, the desktop's browser, the locale,
 // HTTP through libcurl.
-#include "engine/core/Services.hpp"
-#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
-#include "engine/platform/services/FrameCapture.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ScreenCapture.hpp"
+#include "engine/services/ScreenCapture.hpp"
 
 namespace engine {
 

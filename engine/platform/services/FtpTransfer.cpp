@@ -8,7 +8,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "engine/core/RemotePath.hpp"
+#include "engine/services/RemotePath.hpp"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 // and the data (a server without it is left before the login), passive, binary, with time-outs.
 #include <atomic>
 
-#include "engine/core/Ftp.hpp"
+#include "engine/services/Ftp.hpp"
 
 namespace engine {
 

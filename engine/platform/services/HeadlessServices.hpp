@@ -3,12 +3,12 @@
 // logged and recorded, so tests can see what the game asked for; HTTP is real.
 #include <vector>
 
-#include "engine/core/Services.hpp"
-#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
-#include "engine/platform/services/FrameCapture.hpp"
+#include "engine/platform/services/CurlHttp.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
+#include "engine/platform/services/FrameCapture.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
+#include "engine/services/Services.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // The hardware of a Linux machine, read from /proc and the system's own description.
 #include <string_view>
 
-#include "engine/core/DeviceFacts.hpp"
+#include "engine/services/DeviceFacts.hpp"
 
 namespace engine {
 

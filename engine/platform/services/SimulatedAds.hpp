@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AdNetwork.hpp"
 #include "engine/core/Platform.hpp"
-#include "engine/core/RewardedVideo.hpp"
+#include "engine/services/AdNetwork.hpp"
+#include "engine/services/RewardedVideo.hpp"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/ui/UiInputField.hpp"
 
+#include "common/text/Utf8.hpp"
 #include "engine/render/Quad.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/TextLayout.hpp"
-#include "engine/render/ui/Utf8.hpp"
 
 namespace engine {
 namespace {
@@ -23,11 +23,11 @@ void UiInputField::onLiveChanged(bool live) {
 // A field switched off while it had the focus takes no more typing.
 void UiInputField::type(std::string_view utf8) {
     if (!focused_ || !interactable) return;
-    std::string added = utf8::printable(utf8);
+    std::string added = zorvik::text::printable(utf8);
     if (characterLimit > 0) {
-        std::size_t have = utf8::length(text);
+        std::size_t have = zorvik::text::length(text);
         std::size_t room = have < std::size_t(characterLimit) ? std::size_t(characterLimit) - have : 0;
-        added = std::string(utf8::prefix(added, room));
+        added = std::string(zorvik::text::prefix(added, room));
     }
     if (added.empty()) return;
     text += added;
@@ -36,7 +36,7 @@ void UiInputField::type(std::string_view utf8) {
 
 void UiInputField::backspace() {
     if (!focused_ || !interactable || text.empty()) return;
-    text = std::string(utf8::dropLast(text));
+    text = std::string(zorvik::text::dropLast(text));
     changed();
 }
 
@@ -51,7 +51,7 @@ void UiInputField::endEdit() {
 }
 
 std::string UiInputField::shownText() const {
-    std::string shown = password ? std::string(utf8::length(text), '*') : text;
+    std::string shown = password ? std::string(zorvik::text::length(text), '*') : text;
     // A caret that does not blink, so that screenshots of a frame are repeatable.
     return focused_ ? shown + "|" : shown;
 }

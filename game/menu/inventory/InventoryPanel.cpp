@@ -12,7 +12,7 @@
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
-#include "game/round/Labels.hpp"
+#include "game/shared/Labels.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
 

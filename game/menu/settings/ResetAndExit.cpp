@@ -2,9 +2,9 @@
 // the delayed pause switch.
 #include <algorithm>
 
-#include "engine/runtime/Engine.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"

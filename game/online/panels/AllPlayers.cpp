@@ -2,16 +2,16 @@
 // this device's name.
 #include <algorithm>
 
-#include "engine/runtime/Engine.hpp"
+#include "common/scores/ScoreList.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
-#include "game/online/ScoreList.hpp"
 #include "game/online/ScoreRequest.hpp"
 
 namespace zorvik {
@@ -24,8 +24,7 @@ engine::Routine LadowanieDanychZBazyDanych::WszystkieWyniki() {
     const std::uint64_t load = ++allLoads_;
     showRow(InfoTextWszystkieWyniki, online::kRowLoading);
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kOdczytajTopWszystkichNajlepszychWynikow,
-                      {}, outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kAllPlayersScript, {}, outcome);
     // A newer load is on its way: this one's list and status are out of date.
     if (load != allLoads_) co_return;
     if (outcome.kind == Kind::TimedOut) showRow(InfoTextWszystkieWyniki, online::kRowTimedOut);
@@ -35,7 +34,7 @@ engine::Routine LadowanieDanychZBazyDanych::WszystkieWyniki() {
 
 engine::Routine LadowanieDanychZBazyDanych::holdAllPlayers(std::string reply, std::uint64_t load) {
     // Characters never outnumber bytes, so only a reply of more bytes than the bound is counted.
-    if (reply.size() > online::kAllPlayersLimit && replyLength(reply) > online::kAllPlayersLimit) {
+    if (reply.size() > scores::kAllPlayersLimit && replyLength(reply) > scores::kAllPlayersLimit) {
         engine::Log::warning("OdczytajTopWszystkichNajlepszychWynikow: the list is too long (" + replySummary(reply) +
                              ")");
         showRow(InfoTextWszystkieWyniki, online::kRowDownloadError);
@@ -50,7 +49,8 @@ engine::Routine LadowanieDanychZBazyDanych::holdAllPlayers(std::string reply, st
     std::size_t begin = 0;
     for (std::size_t end; (end = text.find(';', begin)) != std::string_view::npos; begin = end + 1) {
         records.emplace_back(text.substr(begin, end - begin));
-        if (!tn.empty() && GetDataValue(records.back(), kNameKey) == tn) own.push_back(records.size() - 1);
+        if (!tn.empty() && scores::GetDataValue(records.back(), scores::kNameKey) == tn)
+            own.push_back(records.size() - 1);
         if (records.size() % kRecordsPerFrame == 0) {
             co_await engine::NextFrame{};
             if (load != allLoads_) co_return;
@@ -58,8 +58,8 @@ engine::Routine LadowanieDanychZBazyDanych::holdAllPlayers(std::string reply, st
     }
     records.emplace_back(text.substr(begin));
     TopWynikow = std::move(records);
-    ileWszystkichWynikow = int(recordCount(TopWynikow));
-    iloscStron = int((recordCount(TopWynikow) + online::kPageRecords - 1) / online::kPageRecords);
+    ileWszystkichWynikow = int(scores::recordCount(TopWynikow));
+    iloscStron = int((scores::recordCount(TopWynikow) + online::kPageRecords - 1) / online::kPageRecords);
     OdnajdzPozycjeWRankingu(own);
     WczytajStroneRankingu(true);
 }
@@ -73,12 +73,12 @@ void LadowanieDanychZBazyDanych::OdnajdzPozycjeWRankingu(const std::vector<std::
 
 void LadowanieDanychZBazyDanych::WczytajStroneRankingu(bool first) {
     // Never past the records in hand, whichever list they came from.
-    const std::size_t count = std::min(std::size_t(std::max(ileWszystkichWynikow, 0)), recordCount(TopWynikow));
+    const std::size_t count = std::min(std::size_t(std::max(ileWszystkichWynikow, 0)), scores::recordCount(TopWynikow));
     if (count == 0) return;
     if (first) numerStrony = 0;
     const std::size_t from = std::size_t(numerStrony) * online::kPageRecords;
     if (engine::GameObject* list = NajlepszeWynikiTextWszystkieWyniki.get())
-        setElementText(*list, listLines(TopWynikow, from, std::min(from + online::kPageRecords, count)));
+        setElementText(*list, scores::listLines(TopWynikow, from, std::min(from + online::kPageRecords, count)));
     if (engine::GameObject* page = infoNumerStrony.get())
         setElementText(*page, std::to_string(numerStrony + 1) + "/" + std::to_string(iloscStron));
     if (engine::GameObject* content = Content.get()) content->transform().setLocalPosition({0, 0, 0});

@@ -1,9 +1,9 @@
 // The registration panel: whether this device may still claim a name, whether the typed name is
 // free and allowed, and the claim itself. The server's own rules have the last word.
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/render/ui/UiInputField.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
@@ -54,17 +54,15 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
     showIcon(online::kIconWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     enableRegistration(false, false);
-    std::vector<engine::FormField> fields;
-    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
+    const std::vector<engine::FormField> form = formOf(scores::kRegisteredNameScript, {engine().services().deviceId()});
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kOdczytajDaneDoRejestracji,
-                      std::move(fields), outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kRegisteredNameScript, form, outcome);
     if (showRegistrationFailure(outcome)) co_return;
     if (outcome.text.empty()) {
         // No name on this device yet: the player may type one.
         enableRegistration(true, false);
         clearText(RejestracjaInfoText);
-    } else if (outcome.text == online::kBladInnyBlad) {
+    } else if (outcome.text == scores::kServerFailed) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
         showIcon(online::kIconFailed);
     } else {
@@ -82,18 +80,16 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
     setRegisterButton(false);
     checkedName_.clear();
     const std::string name = typedName();
-    std::vector<engine::FormField> fields;
-    fields.push_back({std::string(online::kNazwaUzytkownika), name});
+    const std::vector<engine::FormField> form = formOf(scores::kCheckNameScript, {name});
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), buildSettings(), kSprawdzCzyIstniejeUzytkownik,
-                      std::move(fields), outcome);
+    co_await exchange(engine().services().http(), buildSettings(), scores::kCheckNameScript, form, outcome);
     if (showRegistrationFailure(outcome)) {
         zajete = false;
         co_return;
     }
     if (outcome.text.empty()) {
         // Free: now the game's own rules apply.
-        if (replyLength(name) < online::kShortestName) {
+        if (replyLength(name) < scores::kShortestName) {
             showRow(RejestracjaInfoText, online::kRowNameTooShort);
             showIcon(online::kIconFailed);
         } else if (name.find_first_of(online::kForbiddenNameCharacters) != std::string::npos) {
@@ -109,7 +105,7 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
             showIcon(online::kIconGood);
             clearText(RejestracjaInfoText);
         }
-    } else if (outcome.text == online::kBladInnyBlad) {
+    } else if (outcome.text == scores::kServerFailed) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
         showIcon(online::kIconFailed);
     } else {
@@ -126,15 +122,12 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
     const std::string name = typedName();
     DeinteraktywujPrzyciskiRejestracji();
     const BuildSettings& config = buildSettings();
-    std::vector<engine::FormField> fields;
-    fields.push_back({std::string(online::kNazwa), name});
-    fields.push_back({std::string(online::kHaslo), ""});
-    fields.push_back({std::string(online::kNajlepszyWynikField), std::to_string(settings().getInt(kNajlepszyWynik))});
-    fields.push_back({std::string(online::kIdUrzadzenia), engine().services().deviceId()});
-    fields.push_back({std::string(online::kTajnyKod), config.accessCode});
+    // No password: the device identifier stands for the player.
+    const std::vector<engine::FormField> form =
+        formOf(scores::kRegisterScript, {name, "", std::to_string(settings().getInt(kNajlepszyWynik)),
+                                         engine().services().deviceId(), config.accessCode});
     ScoreOutcome outcome;
-    co_await exchange(engine().services().http(), config, kWprowadzDaneDoRejestracji, std::move(fields),
-                      outcome);
+    co_await exchange(engine().services().http(), config, scores::kRegisterScript, form, outcome);
     const std::string reply(trimmed(outcome.text));
     bool again = false;
     if (showRegistrationFailure(outcome)) {
@@ -145,16 +138,16 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
         }
     } else {
         engine::Log::info("WprowadzDaneDoRejestracji: " + replySummary(reply));
-        if (reply == online::kOK) {
+        if (reply == scores::kRegistered) {
             tn = name;
             showRow(RejestracjaInfoText, online::kRowRegistered);
             showIcon(online::kIconGood);
             again = true;
-        } else if (replyLength(reply) > online::kRegistrationReplyLimit || reply == online::kBladInnyBlad) {
+        } else if (replyLength(reply) > scores::kRegistrationReplyLimit || reply == scores::kServerFailed) {
             showRow(RejestracjaInfoText, online::kRowDownloadError);
             showIcon(online::kIconFailed);
             again = true;
-        } else if (reply == online::kBladNazwaZajeta) {
+        } else if (reply == scores::kNameTaken) {
             showRow(RejestracjaInfoText, online::kRowNameTaken);
             showIcon(online::kIconFailed);
         } else {

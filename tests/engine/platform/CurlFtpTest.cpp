@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-#include "engine/core/RemotePath.hpp"
 #include "engine/platform/services/CurlFtp.hpp"
+#include "engine/services/RemotePath.hpp"
 #include "tests/support/Vsftpd.hpp"
 
 using namespace engine;

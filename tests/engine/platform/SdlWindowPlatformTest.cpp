@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/platform/sdl/Gamepad.hpp"
 #include "engine/platform/sdl/SdlWindowPlatform.hpp"
 #include "engine/platform/services/DesktopServices.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/services/Services.hpp"
 #include "tests/engine/TempFolder.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
 #include "tests/support/ScopedEnvironment.hpp"

@@ -51,6 +51,8 @@ TEST(CommandLine, AcceptsNameEqualsValueAndHelp) {
     EXPECT_EQ(line.screen->height, 200);
     EXPECT_TRUE(line.help);
     EXPECT_TRUE(parsed({"--help"}).help);
+    EXPECT_TRUE(parsed({"--version"}).version);
+    EXPECT_FALSE(parsed({"--help"}).version);
 }
 
 TEST(CommandLine, RefusesBadOptionsWithTheReason) {

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.hpp"
-#include "app/ScriptParser.hpp"
-#include "app/ScriptRunner.hpp"
+#include "app/script/ScriptParser.hpp"
+#include "app/script/ScriptRunner.hpp"
 #include "engine/core/Random.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/services/PosixFileSystem.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/scenes/Scenes.hpp"
 #include "tests/engine/TempFolder.hpp"
@@ -73,7 +73,7 @@ RunResult playRound(bool drawEveryFrame) {
     engine::StoredSettings settings(files, "settings-store.json");
     engine::HeadlessPlatform platform(files, {.screen = {640, 360}, .frameDelta = 0.05, .device = {}});
     GameDefinition game{registerScenes, std::string(kFirstScene), {}, {}};
-    GameHost host(platform, settings, game);
+    GameHost host(platform, settings, game, ZORVIK_ASSET_DIR);
     ScriptRunner runner(host.engine(), platform, log, "POZIOM1", 0.05, FramePacer(0.05, {}));
     runner.setDrawEveryFrame(drawEveryFrame);
     RunOutcome outcome = runner.run(script);
@@ -108,7 +108,7 @@ TEST(DrawnFrames, ACaptureAfterAnUndrawnFrameIsRefused) {
     engine::StoredSettings settings(files, "settings-store.json");
     engine::HeadlessPlatform platform(files, {.screen = {64, 36}, .frameDelta = 0.05, .device = {}});
     GameDefinition game{registerScenes, std::string(kFirstScene), {}, {}};
-    GameHost host(platform, settings, game);
+    GameHost host(platform, settings, game, ZORVIK_ASSET_DIR);
     engine::Engine& engine = host.engine();
     engine.startWith("Koniec gry");
     engine.step();

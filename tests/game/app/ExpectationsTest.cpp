@@ -1,4 +1,4 @@
-#include "app/Expectations.hpp"
+#include "app/script/Expectations.hpp"
 
 #include <gtest/gtest.h>
 

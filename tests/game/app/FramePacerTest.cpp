@@ -1,4 +1,4 @@
-#include "app/FramePacer.hpp"
+#include "app/script/FramePacer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ScriptParser.hpp"
+#include "app/script/ScriptParser.hpp"
 
 #include <gtest/gtest.h>
 

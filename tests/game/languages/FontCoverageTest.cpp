@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/Utf8.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
 #include "engine/platform/sdl/SdlLibraries.hpp"
-#include "engine/platform/sdl/TextLayout.hpp"
-#include "engine/platform/sdl/Utf8.hpp"
+#include "engine/render/LineBreaks.hpp"
 #include "game/languages/LanguageTable.hpp"
 
 namespace zorvik {
@@ -34,7 +34,7 @@ protected:
         for (const std::string& line : engine::layoutLines(text, 0, {}))
             for (const engine::FontRun& run : engine::chooseFonts(line, style.bold, style.italic))
                 for (std::size_t at = 0; at < run.utf8.size();) {
-                    const auto [c, length] = engine::decodeUtf8(run.utf8, at);
+                    const auto [c, length] = zorvik::text::decode(run.utf8, at);
                     if (!provides(run.face.path, c)) missing.insert(describe(c, run.face.path));
                     at += length;
                 }

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/text/Utf8.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/platform/sdl/FontChooser.hpp"
 #include "engine/platform/sdl/SdlHandles.hpp"
-#include "engine/platform/sdl/Utf8.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -54,7 +54,7 @@ const char* const kColumnNames[kLanguageColumns] = {"polish",  "english", "germa
 std::vector<std::string> codePoints(std::string_view text) {
     std::vector<std::string> out;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = engine::decodeUtf8(text, at).length;
+        const std::size_t length = zorvik::text::decode(text, at).length;
         out.emplace_back(text.substr(at, length));
         at += length;
     }
@@ -109,7 +109,7 @@ bool samePixels(const Picture& shot, Rect a, Rect b) {
 
 std::string hex(const std::string& c) {
     char out[16];
-    std::snprintf(out, sizeof out, "U+%04X", unsigned(engine::decodeUtf8(c, 0).value));
+    std::snprintf(out, sizeof out, "U+%04X", unsigned(zorvik::text::decode(c, 0).value));
     return out;
 }
 
@@ -117,7 +117,7 @@ std::string hex(const std::string& c) {
 bool chosenFontLacks(const std::string& c) {
     const std::vector<engine::FontRun> runs = engine::chooseFonts(c, false, false);
     engine::FontPtr font(TTF_OpenFont(runs.at(0).face.path.c_str(), 16));
-    return font && !TTF_GlyphIsProvided32(font.get(), engine::decodeUtf8(c, 0).value);
+    return font && !TTF_GlyphIsProvided32(font.get(), zorvik::text::decode(c, 0).value);
 }
 
 class LanguageScreenshot : public ::testing::TestWithParam<int> {

@@ -9,8 +9,8 @@
 #include "engine/render/TextMesh.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
-#include "game/round/Labels.hpp"
 #include "game/scenes/RoundTemplates.hpp"
+#include "game/shared/Labels.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace zorvik {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "game/languages/UruchomGre.hpp"
 #include "game/menu/MenuRules.hpp"
 

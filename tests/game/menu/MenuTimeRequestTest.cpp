@@ -2,7 +2,7 @@
 // answer, the time away since the last save and a finished round's cost, end to end.
 #include <gtest/gtest.h>
 
-#include "app/FramePacer.hpp"
+#include "app/script/FramePacer.hpp"
 #include "engine/platform/services/CurlHttp.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "game/config/BuildSettings.hpp"

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "app/Program.hpp"
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "tests/engine/TempFolder.hpp"
 #include "tests/support/LoopbackHttp.hpp"
 

@@ -3,7 +3,7 @@
 // leaderboard panels as a player meets them, with the typing and presses of the real input path.
 #include <string>
 
-#include "app/FramePacer.hpp"
+#include "app/script/FramePacer.hpp"
 #include "engine/platform/services/CurlHttp.hpp"
 #include "game/online/LadowanieDanychZBazyDanych.hpp"
 #include "tests/support/TestWorld.hpp"

@@ -15,14 +15,14 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/online/OnlineNames.hpp"
 #include "game/online/ScoreRequest.hpp"
 #include "game/storage/StoredKeys.hpp"
-#include "game/online/OnlineNames.hpp"
 #include "tests/game/online/MenuOnlineWorld.hpp"
 #include "tests/game/online/OneExchange.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
@@ -127,15 +127,15 @@ struct TimedFrames {
     }
 };
 
-const zorvik::ScoreScript* const kEveryScript[] = {
-    &zorvik::kRozneInfo,
-    &zorvik::kCzasScript,
-    &zorvik::kZaktualizujWynik,
-    &zorvik::kOdczytajDaneDoRejestracji,
-    &zorvik::kSprawdzCzyIstniejeUzytkownik,
-    &zorvik::kWprowadzDaneDoRejestracji,
-    &zorvik::kOdczytajTopNajlepszychWynikow,
-    &zorvik::kOdczytajTopWszystkichNajlepszychWynikow,
+const zorvik::scores::ScriptInfo* const kEveryScript[] = {
+    &zorvik::scores::kAdvertChanceScript,
+    &zorvik::scores::kTimeScript,
+    &zorvik::scores::kUpdateScoreScript,
+    &zorvik::scores::kRegisteredNameScript,
+    &zorvik::scores::kCheckNameScript,
+    &zorvik::scores::kRegisterScript,
+    &zorvik::scores::kBestTenScript,
+    &zorvik::scores::kAllPlayersScript,
 };
 
 struct EveryScript : ::testing::TestWithParam<FaultCase> {
@@ -148,10 +148,10 @@ TEST_P(EveryScript, EndsWithinItsBudgetInTheOutcomeOfTheFault) {
     Peer peer = c.make();
     OnlineWorld w(peer.base, OnlineWorld::Client::Absent, peer.options);
     std::vector<OneExchange*> exchanges;
-    for (const zorvik::ScoreScript* script : kEveryScript) {
+    for (const zorvik::scores::ScriptInfo* script : kEveryScript) {
         auto& e = w.world.scene().createObject(std::string(script->baseName)).addComponent<OneExchange>();
         e.script = script;
-        if (script->isForm) e.fields.push_back({"IdUrzadzenia", "urzadzenie-1"});
+        if (script->isPost) e.fields.push_back({"IdUrzadzenia", "urzadzenie-1"});
         exchanges.push_back(&e);
     }
     TimedFrames frames{w};
@@ -215,9 +215,9 @@ TEST_P(MenuRequests, FailInTheWayTheGameShowsAndChangeNothingStored) {
     EXPECT_TRUE(menu.of("WczytajCzas").empty());
     for (const Received& r : menu.received) {
         if (r.name == "UstawSzanseNaMojaReklame") {
-            EXPECT_LE(r.frame, 1 + waitsOf(zorvik::kRozneInfo.budget));
+            EXPECT_LE(r.frame, 1 + waitsOf(zorvik::scores::kAdvertChanceScript.budget));
         } else if (r.name == "BladWczytywaniaCzasu") {
-            EXPECT_LE(r.frame, asked + waitsOf(zorvik::kCzasScript.budget));
+            EXPECT_LE(r.frame, asked + waitsOf(zorvik::scores::kTimeScript.budget));
         }
     }
     EXPECT_EQ(w.nameLabel().of("ZmienJezykMessage"), c.nameLabel);
@@ -358,16 +358,16 @@ void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.name; }
 const BoundCase kBounds[] = {
     {"rozneInfo", "999", "1000", chanceShown, "chance 999", "chance 2"},
     {"Czas", "2147483647", "2147483648", timeShown, "time 2147483647", "time failed, timed out: false"},
-    {"OdczytajDaneDoRejestracji", std::string(zorvik::online::kNameLimit - 1, 'n'),
-     std::string(zorvik::online::kNameLimit, 'n'), nameShown, nullptr, "labelERROR!"},
-    {"OdczytajTopNajlepszychWynikow", listOf(zorvik::online::kBestTenLimit),
-     listOf(zorvik::online::kBestTenLimit + 1), bestTenShown, "row 73, a list", "row 85, placeholder"},
-    {"OdczytajTopNajlepszychWynikowInPolishLetters", listOf(zorvik::online::kBestTenLimit, true),
-     listOf(zorvik::online::kBestTenLimit + 1, true), bestTenShown, "row 73, a list", "row 85, placeholder"},
-    {"OdczytajTopWszystkichNajlepszychWynikow", allPlayersOf(zorvik::online::kAllPlayersLimit),
-     allPlayersOf(zorvik::online::kAllPlayersLimit + 1), allPlayersShown, "row 92, a list", "row 85, placeholder"},
-    {"WprowadzDaneDoRejestracji", std::string(zorvik::online::kRegistrationReplyLimit, 'x'),
-     std::string(zorvik::online::kRegistrationReplyLimit + 1, 'x'), registrationShown, "the server's words", "row 85"},
+    {"OdczytajDaneDoRejestracji", std::string(zorvik::scores::kNameLimit - 1, 'n'),
+     std::string(zorvik::scores::kNameLimit, 'n'), nameShown, nullptr, "labelERROR!"},
+    {"OdczytajTopNajlepszychWynikow", listOf(zorvik::scores::kBestTenLimit),
+     listOf(zorvik::scores::kBestTenLimit + 1), bestTenShown, "row 73, a list", "row 85, placeholder"},
+    {"OdczytajTopNajlepszychWynikowInPolishLetters", listOf(zorvik::scores::kBestTenLimit, true),
+     listOf(zorvik::scores::kBestTenLimit + 1, true), bestTenShown, "row 73, a list", "row 85, placeholder"},
+    {"OdczytajTopWszystkichNajlepszychWynikow", allPlayersOf(zorvik::scores::kAllPlayersLimit),
+     allPlayersOf(zorvik::scores::kAllPlayersLimit + 1), allPlayersShown, "row 92, a list", "row 85, placeholder"},
+    {"WprowadzDaneDoRejestracji", std::string(zorvik::scores::kRegistrationReplyLimit, 'x'),
+     std::string(zorvik::scores::kRegistrationReplyLimit + 1, 'x'), registrationShown, "the server's words", "row 85"},
 };
 
 struct ReplyBounds : ::testing::TestWithParam<BoundCase> {

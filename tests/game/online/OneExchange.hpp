@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Services.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 
@@ -14,7 +14,7 @@ namespace onlinetest {
 
 class OneExchange : public engine::BehaviourOf<OneExchange> {
 public:
-    const zorvik::ScoreScript* script = nullptr;
+    const zorvik::scores::ScriptInfo* script = nullptr;
     std::vector<engine::FormField> fields;
     zorvik::ScoreOutcome outcome;
     std::uint64_t startFrame = 0, endFrame = 0;

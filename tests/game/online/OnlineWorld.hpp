@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FramePacer.hpp"
+#include "app/script/FramePacer.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/services/CurlHttp.hpp"

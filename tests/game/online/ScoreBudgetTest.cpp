@@ -2,11 +2,11 @@
 // clock does; a request still running at the end is aborted and released.
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Engine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/core/Services.hpp"
+#include "engine/runtime/Engine.hpp"
+#include "engine/services/Services.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/online/ScoreRequest.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
@@ -20,7 +20,7 @@ using Args = std::vector<engine::MessageArg>;
 // Runs one exchange from its start call and notes the frame of its outcome.
 class OneExchange : public engine::BehaviourOf<OneExchange> {
 public:
-    const zorvik::ScoreScript* script = nullptr;
+    const zorvik::scores::ScriptInfo* script = nullptr;
     zorvik::ScoreOutcome outcome;
     std::uint64_t endFrame = 0;
     void start() override { startRoutine(run()); }
@@ -33,15 +33,15 @@ private:
 };
 
 struct BudgetCase {
-    const zorvik::ScoreScript* script;
+    const zorvik::scores::ScriptInfo* script;
     std::uint64_t waits;
 };
 
 TEST(ScoreBudget, ABudgetAllowsTheWaitsItsFloatCountGives) {
     engine::Log::setEcho(false);
     enginetest::SilentPort silent;
-    for (BudgetCase c : {BudgetCase{&zorvik::kRozneInfo, 71}, {&zorvik::kZaktualizujWynik, 91},
-                         {&zorvik::kCzasScript, 100}, {&zorvik::kOdczytajTopWszystkichNajlepszychWynikow, 200}}) {
+    for (BudgetCase c : {BudgetCase{&zorvik::scores::kAdvertChanceScript, 71}, {&zorvik::scores::kUpdateScoreScript, 91},
+                         {&zorvik::scores::kTimeScript, 100}, {&zorvik::scores::kAllPlayersScript, 200}}) {
         OnlineWorld w(silent.base(), OnlineWorld::Client::Absent);
         engine::GameObject& o = w.world.scene().createObject("Wymiana");
         OneExchange& exchange = o.addComponent<OneExchange>();

@@ -6,7 +6,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/languages/ElementText.hpp"
-#include "game/online/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/game/online/RealScoreServer.hpp"
@@ -141,10 +141,10 @@ TEST_F(RealServer, TheAllPlayersListComesCompressedAndIsReadWhole) {
     auto list = w.http.get(server.base() + protectedPath("OdczytajTopWszystkichNajlepszychWynikow").substr(1));
     ASSERT_TRUE(w.framesUntil([&] { return list->complete(); }));
     ASSERT_EQ(list->error(), "");
-    std::vector<std::string> records = zorvik::splitRecords(list->body());
-    ASSERT_EQ(zorvik::recordCount(records), std::size_t(kPlayers));
-    EXPECT_EQ(zorvik::listLines(records, 0, 2), "1. gracz299: 1299\n2. gracz298: 1298\n");
-    EXPECT_EQ(zorvik::listLines(records, kPlayers - 1, kPlayers), "300. gracz0: 1000\n");
+    std::vector<std::string> records = zorvik::scores::splitRecords(list->body());
+    ASSERT_EQ(zorvik::scores::recordCount(records), std::size_t(kPlayers));
+    EXPECT_EQ(zorvik::scores::listLines(records, 0, 2), "1. gracz299: 1299\n2. gracz298: 1298\n");
+    EXPECT_EQ(zorvik::scores::listLines(records, kPlayers - 1, kPlayers), "300. gracz0: 1000\n");
     // The server logs the bytes it sent: fewer than the list has, as it went compressed.
     const std::string logLine = server.logLine(" OdczytajTopWszystkichNajlepszychWynikow 200 ");
     ASSERT_NE(logLine, "");

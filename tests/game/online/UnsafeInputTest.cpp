@@ -9,7 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/config/BuildSettings.hpp"
-#include "game/online/ScoreList.hpp"
+#include "common/scores/ScoreList.hpp"
 #include "tests/game/online/OneExchange.hpp"
 #include "tests/game/online/OnlineWorld.hpp"
 #include "tests/game/online/RealScoreServer.hpp"
@@ -24,7 +24,7 @@ struct UnsafeInput : ::testing::Test {
     ~UnsafeInput() override { engine::Log::setEcho(true); }
 
     // The outcome of one script with these fields, through the client's request routine.
-    zorvik::ScoreOutcome ask(const zorvik::ScoreScript& script, std::vector<engine::FormField> fields) {
+    zorvik::ScoreOutcome ask(const zorvik::scores::ScriptInfo& script, std::vector<engine::FormField> fields) {
         OnlineWorld w(server.base(), OnlineWorld::Client::Absent);
         auto& e = w.world.scene().createObject("Wymiana").addComponent<OneExchange>();
         e.script = &script;
@@ -33,21 +33,21 @@ struct UnsafeInput : ::testing::Test {
         return e.outcome;
     }
     zorvik::ScoreOutcome registerName(const std::string& name, const std::string& device) {
-        return ask(zorvik::kWprowadzDaneDoRejestracji, {{"Nazwa", name}, {"Haslo", ""}, {"NajlepszyWynik", "100"},
+        return ask(zorvik::scores::kRegisterScript, {{"Nazwa", name}, {"Haslo", ""}, {"NajlepszyWynik", "100"},
                                                         {"IdUrzadzenia", device}, {"TajnyKod", code}});
     }
     std::string nameOf(const std::string& device) {
-        zorvik::ScoreOutcome o = ask(zorvik::kOdczytajDaneDoRejestracji, {{"IdUrzadzenia", device}});
+        zorvik::ScoreOutcome o = ask(zorvik::scores::kRegisteredNameScript, {{"IdUrzadzenia", device}});
         EXPECT_EQ(o.kind, Kind::Reply) << o.text;
         return o.text;
     }
     // The names of the best-ten list, as the client parses it.
     std::vector<std::string> bestNames() {
-        zorvik::ScoreOutcome o = ask(zorvik::kOdczytajTopNajlepszychWynikow, {});
-        std::vector<std::string> pieces = zorvik::splitRecords(o.text);
+        zorvik::ScoreOutcome o = ask(zorvik::scores::kBestTenScript, {});
+        std::vector<std::string> pieces = zorvik::scores::splitRecords(o.text);
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < zorvik::recordCount(pieces); ++i)
-            names.push_back(zorvik::GetDataValue(pieces[i], zorvik::kNameKey));
+        for (std::size_t i = 0; i < zorvik::scores::recordCount(pieces); ++i)
+            names.push_back(zorvik::scores::GetDataValue(pieces[i], zorvik::scores::kNameKey));
         return names;
     }
 
@@ -95,8 +95,8 @@ TEST_F(UnsafeInput, NamesAreRefusedOrKeptAsPlainData) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(listed, kept) << "every kept name is listed as it is, and nothing else";
     // A check with injected quotes finds no name that is not there.
-    EXPECT_EQ(ask(zorvik::kSprawdzCzyIstniejeUzytkownik, {{"NazwaUzytkownika", "' OR '1'='1"}}).text, "");
-    EXPECT_NE(ask(zorvik::kSprawdzCzyIstniejeUzytkownik, {{"NazwaUzytkownika", "x' OR '1'='1"}}).text, "")
+    EXPECT_EQ(ask(zorvik::scores::kCheckNameScript, {{"NazwaUzytkownika", "' OR '1'='1"}}).text, "");
+    EXPECT_NE(ask(zorvik::scores::kCheckNameScript, {{"NazwaUzytkownika", "x' OR '1'='1"}}).text, "")
         << "while the name itself is taken";
 }
 
@@ -117,7 +117,7 @@ TEST_F(UnsafeInput, DeviceIdentifiersAreRefusedOrKeptAsPlainData) {
     for (const auto& c : cases) {
         const std::string name = "Gracz" + std::to_string(++n);
         EXPECT_EQ(registerName(name, c.device).text == "OK", c.kept) << c.device;
-        zorvik::ScoreOutcome update = ask(zorvik::kZaktualizujWynik, {{"IdUrzadzenia", c.device}, {"NajlepszyWynik", "777"},
+        zorvik::ScoreOutcome update = ask(zorvik::scores::kUpdateScoreScript, {{"IdUrzadzenia", c.device}, {"NajlepszyWynik", "777"},
                                                                       {"TajnyKod", code}});
         EXPECT_EQ(update.kind, Kind::Reply) << c.device;
         EXPECT_EQ(nameOf(c.device), c.kept ? name : "") << c.device;

@@ -6,8 +6,8 @@
 
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
-#include "game/round/Labels.hpp"
 #include "game/scenes/Scenes.hpp"
+#include "game/shared/Labels.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace roundtest {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/headless/HeadlessAudioDevice.hpp"
-#include "game/round/RoundMode.hpp"
 #include "game/round/Wykopywanie.hpp"
+#include "game/shared/RoundMode.hpp"
 #include "tests/support/TestWorld.hpp"
 
 namespace roundtest {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/menu/MenuNames.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/engine/platform/PlatformTestSupport.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"

@@ -42,7 +42,7 @@ std::string describe(const ScreenRect& r);
 
 struct HeadlessGame {
     explicit HeadlessGame(engine::ScreenSize screen)
-        : platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}), host(platform, settings, game) {}
+        : platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}), host(platform, settings, game, ZORVIK_ASSET_DIR) {}
 
     engine::Engine& engine() { return host.engine(); }
     void start(std::string_view scene) { engine().startWith(scene); }

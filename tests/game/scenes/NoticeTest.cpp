@@ -9,7 +9,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/menu/MenuNames.hpp"
-#include "game/scenes/SceneNames.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/ScreenPoint.hpp"
+#include "app/script/ScreenPoint.hpp"
 #include "engine/assets/Resources.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ui/Canvas.hpp"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/core/Services.hpp"
+#include "engine/services/Services.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/support/SupportDataFile.hpp"
 #include "game/support/SupportNames.hpp"

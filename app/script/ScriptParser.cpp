@@ -1,0 +1,259 @@
+#include "app/script/ScriptParser.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "app/TextNumbers.hpp"
+#include "app/script/MessageArgText.hpp"
+
+namespace zorvik::app {
+namespace {
+
+// What a placeholder of a usage line accepts.
+enum class Kind { Text, Int, Count, Seconds, Coord, Finger, Float, Arg, Png };
+
+using Value = std::variant<std::monostate, std::string, int, float, double, engine::MessageArg>;
+
+// The placeholder values of one line, in the order of the usage line.
+struct Values {
+    std::vector<Value> items;
+    const std::string& text(std::size_t i) const { return std::get<std::string>(items[i]); }
+    std::optional<std::string> optionalText(std::size_t i) const {
+        if (i >= items.size()) return std::nullopt;
+        return text(i);
+    }
+    int integer(std::size_t i) const { return std::get<int>(items[i]); }
+    float single(std::size_t i) const { return std::get<float>(items[i]); }
+    double seconds(std::size_t i) const { return std::get<double>(items[i]); }
+    engine::MessageArg arg(std::size_t i) const {
+        if (i >= items.size()) return {};
+        return std::get<engine::MessageArg>(items[i]);
+    }
+};
+
+struct Pattern {
+    std::string_view usage;    // lower-case words are literal, the others are placeholders
+    std::vector<Kind> kinds;  // one per placeholder
+    std::function<Command(const Values&)> build;
+};
+
+const std::vector<Pattern>& patterns() {
+    using K = Kind;
+    using V = const Values&;
+    static const std::vector<Pattern> table = {
+        {"set int KEY N", {K::Text, K::Int}, [](V v) { return cmd::SetInt{v.text(0), v.integer(1)}; }},
+        {"set str KEY TEXT", {K::Text, K::Text}, [](V v) { return cmd::SetStr{v.text(0), v.text(1)}; }},
+        {"frames N", {K::Count}, [](V v) { return cmd::Frames{v.integer(0)}; }},
+        {"wait SECONDS", {K::Seconds}, [](V v) { return cmd::Wait{v.seconds(0)}; }},
+        {"touch ID down X Y", {K::Finger, K::Coord, K::Coord},
+         [](V v) { return cmd::TouchDown{v.integer(0), v.single(1), v.single(2)}; }},
+        {"touch ID move X Y", {K::Finger, K::Coord, K::Coord},
+         [](V v) { return cmd::TouchMove{v.integer(0), v.single(1), v.single(2)}; }},
+        {"touch ID up", {K::Finger}, [](V v) { return cmd::TouchUp{v.integer(0)}; }},
+        {"tap X Y", {K::Coord, K::Coord}, [](V v) { return cmd::Tap{v.single(0), v.single(1)}; }},
+        {"tap-object NAME", {K::Text}, [](V v) { return cmd::TapObject{v.text(0)}; }},
+        {"hold-object NAME SECONDS", {K::Text, K::Seconds},
+         [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
+        {"key back", {}, [](V) { return cmd::KeyBack{}; }},
+        {"key up", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
+        {"key down", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
+        {"key left", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},
+        {"key right", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Right}; }},
+        {"key tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Next}; }},
+        {"key shift-tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Previous}; }},
+        {"key backspace", {}, [](V) { return cmd::KeyBackspace{}; }},
+        {"key enter", {}, [](V) { return cmd::KeyEnter{}; }},
+        {"type TEXT", {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
+        {"app pause", {}, [](V) { return cmd::AppPause{}; }},
+        {"app resume", {}, [](V) { return cmd::AppResume{}; }},
+        {"app quit", {}, [](V) { return cmd::AppQuit{}; }},
+        {"send OBJECT MESSAGE [ARG]", {K::Text, K::Text, K::Arg},
+         [](V v) { return cmd::Send{v.text(0), v.text(1), v.arg(2)}; }},
+        {"screenshot FILE.png", {K::Png}, [](V v) { return cmd::Screenshot{v.text(0)}; }},
+        {"dump settings [FILE]", {K::Text}, [](V v) { return cmd::DumpSettings{v.optionalText(0)}; }},
+        {"dump scene [FILE]", {K::Text}, [](V v) { return cmd::DumpScene{v.optionalText(0)}; }},
+        {"expect setting KEY VALUE", {K::Text, K::Text},
+         [](V v) { return cmd::ExpectSetting{v.text(0), v.text(1)}; }},
+        {"expect text OBJECT TEXT", {K::Text, K::Text}, [](V v) { return cmd::ExpectText{v.text(0), v.text(1)}; }},
+        {"expect exists OBJECT", {K::Text}, [](V v) { return cmd::ExpectExists{v.text(0)}; }},
+        {"expect missing OBJECT", {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
+        {"expect z OBJECT VALUE", {K::Text, K::Float}, [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
+        {"expect log TEXT", {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
+        {"expect sound [CLIP]", {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
+    };
+    return table;
+}
+
+// A usage line split into its words: literal ones and placeholders.
+struct Word {
+    std::string text;
+    bool literal;
+    bool optional;
+};
+
+std::vector<Word> words(std::string_view usage) {
+    std::vector<Word> out;
+    for (std::size_t start = 0; start < usage.size();) {
+        std::size_t end = std::min(usage.find(' ', start), usage.size());
+        std::string w(usage.substr(start, end - start));
+        bool literal = std::all_of(w.begin(), w.end(), [](char c) { return std::islower(c) || c == '-'; });
+        bool optional = w.front() == '[';
+        if (optional) w = w.substr(1, w.size() - 2);
+        out.push_back({w, literal, optional});
+        start = end + 1;
+    }
+    return out;
+}
+
+// A pattern with the words of its usage.
+struct Shape {
+    const Pattern* pattern;
+    std::vector<Word> words;
+};
+
+// The patterns by their command word, in table order, split once for the whole run: a line
+// looks only at the patterns of its own command.
+const std::map<std::string, std::vector<Shape>, std::less<>>& shapesByCommand() {
+    static const std::map<std::string, std::vector<Shape>, std::less<>> byCommand = [] {
+        std::map<std::string, std::vector<Shape>, std::less<>> out;
+        for (const Pattern& p : patterns()) {
+            std::vector<Word> ws = words(p.usage);
+            out[ws[0].text].push_back({&p, std::move(ws)});
+        }
+        return out;
+    }();
+    return byCommand;
+}
+
+bool literalsMatch(const std::vector<Word>& ws, const std::vector<Token>& tokens) {
+    for (std::size_t i = 0; i < ws.size() && i < tokens.size(); ++i)
+        if (ws[i].literal && (tokens[i].quoted || ws[i].text != tokens[i].text)) return false;
+    return true;
+}
+
+bool countFits(const std::vector<Word>& ws, std::size_t count) {
+    std::size_t required = std::size_t(std::count_if(ws.begin(), ws.end(), [](const Word& w) { return !w.optional; }));
+    return count >= required && count <= ws.size();
+}
+
+// Reads one placeholder; returns what is wrong when the word does not fit.
+std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
+    const std::string& t = token.text;
+    auto whole = [&](std::int64_t lo, std::int64_t hi) -> std::optional<int> {
+        std::optional<std::int64_t> v = token.quoted ? std::nullopt : parseInteger(t);
+        if (!v || *v < lo || *v > hi) return std::nullopt;
+        return int(*v);
+    };
+    auto decimal = [&]() { return token.quoted ? std::nullopt : parseDecimal(t); };
+    constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+    switch (kind) {
+        case Kind::Text: return Value(t);
+        case Kind::Int:
+            if (auto v = whole(std::numeric_limits<int>::min(), kIntMax)) return Value(*v);
+            return std::string("expected a whole number that fits 32 bits");
+        case Kind::Count:
+        case Kind::Finger:
+            if (auto v = whole(0, kIntMax)) return Value(*v);
+            return std::string("expected a whole number of 0 or more");
+        case Kind::Seconds:
+            if (auto v = decimal(); v && *v >= 0) return Value(*v);
+            return std::string("expected seconds of 0 or more, like 1.5");
+        case Kind::Coord:
+        case Kind::Float:
+            if (auto v = decimal(); v && std::isfinite(float(*v))) return Value(float(*v));
+            return std::string("expected a number, like 12 or -3.5");
+        case Kind::Arg: {
+            auto arg = parseMessageArg(token);
+            if (auto* a = std::get_if<engine::MessageArg>(&arg)) return Value(*a);
+            return std::get<ArgError>(arg).message;
+        }
+        case Kind::Png: {
+            std::string lower = t;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower.size() > 4 && lower.ends_with(".png")) return Value(t);
+            return std::string("expected a file name ending in .png");
+        }
+    }
+    return std::string("?");
+}
+
+std::variant<Command, std::string> build(const Shape& shape, const std::vector<Token>& tokens) {
+    const Pattern& pattern = *shape.pattern;
+    const std::vector<Word>& ws = shape.words;
+    Values values;
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (ws[i].literal) continue;
+        auto value = readValue(pattern.kinds[slot++], tokens[i]);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return "bad " + ws[i].text + " \"" + tokens[i].text + "\" in \"" + std::string(pattern.usage) +
+                   "\": " + *problem;
+        values.items.push_back(std::get<Value>(value));
+    }
+    return pattern.build(values);
+}
+
+std::string joinUsages(const std::vector<const Shape*>& list) {
+    std::string out;
+    for (const Shape* s : list) out += (out.empty() ? "" : " | ") + std::string(s->pattern->usage);
+    return out;
+}
+
+std::variant<Command, std::string> parseTokens(const std::vector<Token>& tokens) {
+    const auto& byCommand = shapesByCommand();
+    const auto command = byCommand.find(tokens[0].text);
+    if (tokens[0].quoted || command == byCommand.end()) return "unknown command \"" + tokens[0].text + "\"";
+    std::vector<const Shape*> named, shaped;
+    for (const Shape& shape : command->second) {
+        named.push_back(&shape);
+        if (!literalsMatch(shape.words, tokens)) continue;
+        shaped.push_back(&shape);
+        if (countFits(shape.words, tokens.size())) return build(shape, tokens);
+    }
+    if (shaped.empty()) return "unknown \"" + tokens[0].text + "\" command; expected " + joinUsages(named);
+    bool tooMany = std::all_of(shaped.begin(), shaped.end(),
+                               [&](const Shape* shape) { return tokens.size() > shape->words.size(); });
+    return "wrong number of arguments; expected " + joinUsages(shaped) +
+           (tooMany ? " (quote a text that has spaces: \"like this\")" : "");
+}
+
+}  // namespace
+
+std::variant<Script, std::vector<ScriptError>> parseScript(std::string_view text) {
+    Script script;
+    std::vector<ScriptError> errors;
+    int number = 0;
+    for (std::size_t start = 0; start <= text.size(); ++number) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view source = text.substr(start, end - start);
+        if (source.ends_with('\r')) source.remove_suffix(1);
+        start = end + 1;
+        auto tokens = tokenizeLine(source);
+        if (auto* bad = std::get_if<TokenError>(&tokens)) {
+            errors.push_back({number + 1, bad->message});
+            continue;
+        }
+        const auto& words = std::get<std::vector<Token>>(tokens);
+        if (words.empty()) continue;
+        auto command = parseTokens(words);
+        if (auto* problem = std::get_if<std::string>(&command))
+            errors.push_back({number + 1, *problem});
+        else
+            script.lines.push_back({number + 1, std::string(source), std::get<Command>(command)});
+    }
+    if (!errors.empty()) return errors;
+    return script;
+}
+
+std::string scriptCommandList() {
+    std::string out;
+    for (const Pattern& p : patterns()) out += std::string(p.usage) + "\n";
+    return out;
+}
+
+}  // namespace zorvik::app

@@ -1,0 +1,75 @@
+#pragma once
+// Plays a parsed script on a headless engine, line by line, and stops at the first failed line.
+//
+// Lines run in order between frames. Input lines queue events for the next frame; `frames`,
+// `wait`, `tap`, `tap-object` and `hold-object` run frames. The scene is built just before the
+// first line that needs it, so `set` lines at the top reach even the scene's creation calls, and
+// every line before the first one that runs frames acts before the first frame.
+//
+// `tap` and `tap-object` press in one frame and release in the next; `hold-object` releases after
+// at least its seconds. They use the lowest finger id that no `touch` line holds.
+// `expect exists` and the object lines see active objects only, as the game's own look-ups do.
+// `expect setting` compares the stored number or text as text; an absent key reads as "".
+// `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
+// Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
+//
+// Only the frames a `screenshot` captures are drawn (the last frame before it); drawing is most of
+// a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/script/FramePacer.hpp"
+#include "app/script/Script.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Math.hpp"
+
+namespace engine {
+class Engine;
+class HeadlessPlatform;
+}  // namespace engine
+
+namespace zorvik::app {
+
+struct RunOutcome {
+    int status = 0;       // 0 every line held, 1 a line failed
+    std::string message;  // for a failure: "line N (source): what was found instead"
+};
+
+class ScriptRunner {
+public:
+    // `log` must have been recording since the run began, for `expect log`.
+    ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& platform, const engine::Log::Capture& log,
+                 std::string sceneName, double frameSeconds, FramePacer pacer);
+
+    RunOutcome run(const Script& script);
+    // Runs frames (building the scene first if needed) until `count` ran or the game quit.
+    void runFrames(int count);
+    // Draws every frame, as a window does, instead of only the captured ones.
+    void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+
+    // The whole number of frames that covers `seconds` of game time.
+    int framesFor(double seconds) const;
+
+private:
+    struct Executor;
+    void ensureScene();
+    int freeFinger() const;
+    // `endsLine`: these are the line's last frames, so the last of them is the one a following
+    // screenshot captures.
+    void runFrames(int count, bool endsLine);
+
+    engine::Engine& engine_;
+    engine::HeadlessPlatform& platform_;
+    const engine::Log::Capture& log_;
+    std::string sceneName_;
+    double frameSeconds_;
+    FramePacer pacer_;
+    bool sceneStarted_ = false;
+    bool drawEveryFrame_ = false;
+    bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
+    std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
+    std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
+};
+
+}  // namespace zorvik::app

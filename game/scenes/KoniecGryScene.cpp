@@ -15,6 +15,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/runtime/UiFocus.hpp"
+#include "game/effects/AnimacjaPrzycisku.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/support/Udostepnianie.hpp"
@@ -44,6 +45,18 @@ GameObject& label(Scene& scene, GameObject& parent, const std::string& name, int
     t.verticalAlignment = engine::VerticalAlign::Middle;
     t.fit = true;
     return o;
+}
+
+// Three gold stars between the round's score and the best one, pulsing: the best is beaten. Hidden
+// until then.
+GameObject& newBestMark(Scene& scene, GameObject& parent) {
+    GameObject& mark = label(scene, parent, "NewBestMark", -1, 8.55f, 1.1f);
+    auto* stars = mark.getComponent<engine::UiText>();
+    stars->text = "\u2605 \u2605 \u2605";
+    stars->color = {1, 0.82f, 0.2f, 1};
+    mark.addComponent<AnimacjaPrzycisku>();
+    mark.setActive(false);
+    return mark;
 }
 
 GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row, float y,
@@ -186,6 +199,7 @@ void buildKoniecGry(Scene& scene) {
     controller.addComponent<engine::UiFocus>();
     results.TwojWynik = yourScore;
     results.NajlepszyWynikWyswietlenie = bestScore;
+    results.NewBestMark = newBestMark(scene, middle);
     button(scene, r, middle, "WrocDoMenu", rows::kReturnToMenu, -4.6f, onGameOver(controller, &Przycisk1::WrocDoMenu));
     results.O1 = button(scene, r, middle, "OcenGre", rows::kRateTheGame, -13.8f,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));

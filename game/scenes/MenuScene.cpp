@@ -14,6 +14,7 @@
 #include "engine/render/ui/UiText.hpp"
 #include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
 #include "game/menu/MenuBackKey.hpp"
 #include "game/menu/MenuNames.hpp"
@@ -112,6 +113,14 @@ void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
     }
 }
 
+void buildMoneyFeedback(Scene& scene, engine::Resources& r, const Przycisk2& menu) {
+    GameObject& o = scene.createObject(std::string(moneyfeedback::kObject));
+    o.addComponent<engine::AudioSource>();
+    auto& feedback = o.addComponent<MoneyFeedback>();
+    feedback.labels = {menu.Pieniadze, menu.Pieniadze2, menu.Pieniadze3};
+    feedback.gainSound = r.clip("Sprzedaz");
+}
+
 GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
     GameObject& canvas = scene.createObject(std::string(menu::kCanvasSObject));
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
@@ -182,6 +191,8 @@ void buildMenuStartowe(Scene& scene) {
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);
     menuscene::attachSupport(scene, support, camera, controller);
+    buildMoneyFeedback(scene, r, menu);
+    menuscene::buildTurnRequest(scene);
 }
 
 }  // namespace zorvik

@@ -1,3 +1,4 @@
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/support/WyslijPlik.hpp"
 
 #include <chrono>
@@ -158,6 +159,7 @@ bool WyslijPlik::payReward() {
     if (!addMoney(settings(), support::kSupportReward)) return false;
     settings().setString(kNagrodaFTP, std::string(support::kRewardPaid));
     settings().save();
+    announceGain(gameObject(), support::kSupportReward);
     return true;
 }
 

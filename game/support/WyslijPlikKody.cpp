@@ -7,6 +7,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"
@@ -90,6 +91,7 @@ WyslijPlik::Outcome WyslijPlik::payCode(std::int64_t amount) {
         return Outcome::UnknownError;
     }
     settings().save();
+    announceGain(gameObject(), amount);
     if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
     return Outcome::Done;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
@@ -27,7 +28,8 @@ void Przycisk2::buyUpgrade(std::string_view levelKey, std::int16_t basePrice, st
         s.setInt(levelKey, level + 1);
         if (levelKey == kUlepszenieCzasuLadowania) shortenChargeTime(level + 1);
     } else {
-        playShopSound(level < highest ? audioBrakPieniedzy : audioMaxLVL);
+        if (level < highest) refusePurchase();
+        else playShopSound(audioMaxLVL);
     }
     s.save();
     AktualizacjaJezyka();
@@ -38,6 +40,13 @@ void Przycisk2::shortenChargeTime(int newLevel) {
     const std::int32_t newFullTime = chargeTimeAtLevel(PoczatkowyWymaganyCzas, newLevel);
     StartowyCzas = saturated32(rescaledMissingAtZero(StartowyCzas, TIME, PozostalyCzas, WymaganyCzas, newFullTime));
     WymaganyCzas = newFullTime;
+}
+
+// Too little money: the refusal's sound, and the money in view flashes and shakes.
+void Przycisk2::refusePurchase() {
+    playShopSound(audioBrakPieniedzy);
+    if (engine::GameObject* feedback = find(moneyfeedback::kObject))
+        sendMessage(*feedback, moneyfeedback::kPurchaseRefused);
 }
 
 void Przycisk2::playShopSound(const std::optional<engine::ClipId>& clip) {

@@ -10,6 +10,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/video/VideoRules.hpp"
@@ -87,7 +88,10 @@ void Przycisk2::VNagroda() {
         startRoutine(UstawMozliweWykonaniePauzy(true));
         ZapiszStanBaterii();
     } else if (NagrodaV == kMoneyReward) {
-        if (addMoney(s, nagrodaVideo)) s.save();
+        if (addMoney(s, nagrodaVideo)) {
+            s.save();
+            announceGain(gameObject(), nagrodaVideo);
+        }
         AktualizacjaJezyka();
     }
 }

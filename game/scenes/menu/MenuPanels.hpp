@@ -19,5 +19,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
 void buildQuestionPanels(MenuBuild& b);
 void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu);
 void buildHouseAdvert(MenuBuild& b, Przycisk2& menu);
+// Over everything, so built last: the picture asking to turn a tall screen sideways.
+void buildTurnRequest(engine::Scene& scene);
 
 }  // namespace zorvik::menuscene

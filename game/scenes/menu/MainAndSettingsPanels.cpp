@@ -38,19 +38,19 @@ void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     menu.CzasLadowaniaBateriiTEXT = status;
     for (int i = 0; i < 5; ++i) {
         GameObject& segment = b.image(panel, "WskaznikBaterie" + std::to_string(i), menu::kSegmentFull,
-                                      {2.35f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
+                                      {2.3f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
         menu.WskaznikBaterie.push_back(segment);
     }
     // The video that charges three fifths of the battery: a round play button, apart from the
     // battery so it never reads as a sixth segment, showing the segments it gives.
-    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.15f, 1.15f},
+    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.3f, 1.3f},
                                  b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
     video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("PrzyciskOkragly");
-    GameObject& play = b.text(video, "ObejrzyjVideoBateria Napis", -1, {0, 0.17f}, 0.42f, 1.1f, false);
+    GameObject& play = b.text(video, "ObejrzyjVideoBateria Napis", -1, {0, 0.12f}, 0.34f, 0.8f, false);
     play.getComponent<engine::UiText>()->text = "\u25B6";
-    GameObject& reward = b.text(video, "ObejrzyjVideoBateria Nagroda", -1, {-0.12f, -0.3f}, 0.26f, 0.8f, false);
+    GameObject& reward = b.text(video, "ObejrzyjVideoBateria Nagroda", -1, {-0.1f, -0.2f}, 0.24f, 0.6f, false);
     reward.getComponent<engine::UiText>()->text = "+" + std::to_string(videoSegments());
-    b.image(video, "ObejrzyjVideoBateria Segment", menu::kSegmentFull, {0.28f, -0.3f}, {0.2f, 0.27f});
+    b.image(video, "ObejrzyjVideoBateria Segment", menu::kSegmentFull, {0.22f, -0.2f}, {0.16f, 0.22f});
     for (GameObject* caption : {&play, &reward}) {
         caption->transform().setLocalPosition(caption->transform().localPosition() + engine::Vector3{0, 0, -0.01f});
         caption->getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};

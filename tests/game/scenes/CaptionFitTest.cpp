@@ -38,10 +38,14 @@ struct Control {
     engine::Vector2 size;
 };
 
-// The part of a widget a caption may cover: of the rounded button picture, its straight part.
+// The part of a widget a caption may cover: of the rounded button picture, its straight part; of
+// the round one, the square inside its face (nine tenths of the picture across).
 engine::Vector2 coverable(const engine::UiWidget& widget) {
-    for (const auto* image : widget.gameObject().getComponents<engine::UiImage>())
-        if (image->sprite && image->sprite->name == "Przycisk") return zorvik::captionArea(widget.size());
+    for (const auto* image : widget.gameObject().getComponents<engine::UiImage>()) {
+        if (!image->sprite) continue;
+        if (image->sprite->name == "Przycisk") return zorvik::captionArea(widget.size());
+        if (image->sprite->name == "PrzyciskOkragly") return widget.size() * (0.9f / std::sqrt(2.0f));
+    }
     return widget.size();
 }
 

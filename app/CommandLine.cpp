@@ -6,7 +6,7 @@
 #include <set>
 #include <string_view>
 
-#include "app/TextNumbers.hpp"
+#include "common/text/Numbers.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -30,7 +30,7 @@ ValueReader text(std::optional<std::string> CommandLine::*field) {
 }
 
 std::string readSeed(std::string_view value, CommandLine& out) {
-    out.seed = parseUnsigned(value);
+    out.seed = text::parseWhole<std::uint64_t>(value);
     return out.seed ? "" : "must be a whole number from 0 to 18446744073709551615";
 }
 
@@ -38,8 +38,8 @@ std::string readScreen(std::string_view value, CommandLine& out) {
     constexpr int kLargest = 16384;
     std::size_t x = value.find('x');
     if (x == std::string_view::npos) return "must look like 720x1280";
-    std::optional<std::int64_t> w = parseInteger(value.substr(0, x));
-    std::optional<std::int64_t> h = parseInteger(value.substr(x + 1));
+    std::optional<std::int64_t> w = text::parseWhole<std::int64_t>(value.substr(0, x));
+    std::optional<std::int64_t> h = text::parseWhole<std::int64_t>(value.substr(x + 1));
     if (!w || !h || *w < 1 || *h < 1 || *w > kLargest || *h > kLargest)
         return "must look like 720x1280, each side from 1 to 16384";
     out.screen = ScreenOption{int(*w), int(*h)};
@@ -48,7 +48,7 @@ std::string readScreen(std::string_view value, CommandLine& out) {
 
 std::string readDt(std::string_view value, CommandLine& out) {
     // Longer frames than a second would make every timed behaviour jump; that is never a test we want.
-    std::optional<double> dt = parseDecimal(value);
+    std::optional<double> dt = text::parseDecimalDouble(value);
     if (!dt || *dt <= 0 || *dt > 1) return "must be seconds above 0 and at most 1, like 0.0166667";
     out.dt = dt;
     return {};
@@ -56,9 +56,9 @@ std::string readDt(std::string_view value, CommandLine& out) {
 
 std::string readDate(std::string_view value, CommandLine& out) {
     if (value.size() != 10 || value[4] != '-' || value[7] != '-') return "must look like 2024-04-01";
-    std::optional<std::int64_t> y = parseInteger(value.substr(0, 4));
-    std::optional<std::int64_t> m = parseInteger(value.substr(5, 2));
-    std::optional<std::int64_t> d = parseInteger(value.substr(8, 2));
+    std::optional<std::int64_t> y = text::parseWhole<std::int64_t>(value.substr(0, 4));
+    std::optional<std::int64_t> m = text::parseWhole<std::int64_t>(value.substr(5, 2));
+    std::optional<std::int64_t> d = text::parseWhole<std::int64_t>(value.substr(8, 2));
     if (!y || !m || !d || *y < 0 || *m < 0 || *d < 0) return "must look like 2024-04-01";
     std::chrono::year_month_day day{std::chrono::year(int(*y)), std::chrono::month(unsigned(*m)),
                                     std::chrono::day(unsigned(*d))};

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/script/ShortNumber.hpp"
+#include "common/text/Numbers.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/ObjectText.hpp"
 #include "engine/settings/StoredSettings.hpp"
@@ -57,7 +57,7 @@ Failure checkZ(const engine::Scene& scene, const std::string& object, float z) {
     if (!o) return checkExists(scene, object);
     float actual = o->transform().position().z;
     if (std::fabs(actual - z) <= kDepthTolerance) return {};
-    return inQuotes(object) + " is at z " + shortNumber(actual);
+    return inQuotes(object) + " is at z " + text::shortestText(actual);
 }
 
 Failure checkLog(const engine::Log::Capture& log, const std::string& expected) {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/TextNumbers.hpp"
+#include "common/text/Numbers.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -14,7 +14,7 @@ using Result = std::variant<engine::MessageArg, ArgError>;
 
 template <class T>
 Result whole(std::string_view text, const char* kind) {
-    std::optional<std::int64_t> v = parseInteger(text);
+    std::optional<std::int64_t> v = text::parseWhole<std::int64_t>(text);
     if (!v || *v < std::numeric_limits<T>::min() || *v > std::numeric_limits<T>::max())
         return ArgError{"\"" + std::string(text) + "\" is not a " + kind};
     if constexpr (std::is_same_v<T, std::int64_t>) return engine::MessageArg(static_cast<long long>(*v));
@@ -22,7 +22,7 @@ Result whole(std::string_view text, const char* kind) {
 }
 
 std::optional<float> single(std::string_view text) {
-    std::optional<double> v = parseDecimal(text);
+    std::optional<double> v = text::parseDecimalDouble(text);
     if (!v || !std::isfinite(float(*v))) return std::nullopt;
     return float(*v);
 }
@@ -55,8 +55,8 @@ Result vector(std::string_view text) {
 
 Result bare(std::string_view text) {
     if (text == "true" || text == "false") return boolean(text);
-    if (parseInteger(text)) return whole<int>(text, "32-bit int (write long:N for larger)");
-    if (parseDecimal(text)) return decimal(text);
+    if (text::parseWhole<std::int64_t>(text)) return whole<int>(text, "32-bit int (write long:N for larger)");
+    if (text::parseDecimalDouble(text)) return decimal(text);
     return ArgError{"\"" + std::string(text) + "\" has no type: quote a text (\"" + std::string(text) +
                     "\") or use int:, short:, long:, float:, bool:, str: or vec:"};
 }

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/script/ShortNumber.hpp"
+#include "common/text/Numbers.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ObjectText.hpp"
@@ -26,14 +26,14 @@ nlohmann::ordered_json spriteName(const engine::Sprite* sprite) {
 void addLook(const engine::GameObject& o, nlohmann::ordered_json& record) {
     if (const auto* s = o.getComponent<engine::SpriteRenderer>()) {
         record["sprite"] = spriteName(s->sprite);
-        record["alpha"] = tidyNumber(s->color.a);
+        record["alpha"] = text::tidyNumber(s->color.a);
     } else if (const auto* i = o.getComponent<engine::UiImage>()) {
         record["sprite"] = spriteName(i->sprite);
-        record["alpha"] = tidyNumber(i->color.a);
+        record["alpha"] = text::tidyNumber(i->color.a);
     } else if (const auto* t = o.getComponent<engine::UiText>()) {
-        record["alpha"] = tidyNumber(t->color.a);
+        record["alpha"] = text::tidyNumber(t->color.a);
     } else if (const auto* m = o.getComponent<engine::TextMesh>()) {
-        record["alpha"] = tidyNumber(m->color.a);
+        record["alpha"] = text::tidyNumber(m->color.a);
     }
 }
 
@@ -53,16 +53,16 @@ nlohmann::ordered_json recordOf(const engine::GameObject& o) {
         {"name", o.name()},
         {"tag", o.tag()},
         {"active", o.activeInHierarchy()},
-        {"x", tidyNumber(p.x)},
-        {"y", tidyNumber(p.y)},
-        {"z", tidyNumber(p.z)},
-        {"rotation", tidyNumber(t.eulerAngles().z)},
-        {"scale", {tidyNumber(s.x), tidyNumber(s.y), tidyNumber(s.z)}},
+        {"x", text::tidyNumber(p.x)},
+        {"y", text::tidyNumber(p.y)},
+        {"z", text::tidyNumber(p.z)},
+        {"rotation", text::tidyNumber(t.eulerAngles().z)},
+        {"scale", {text::tidyNumber(s.x), text::tidyNumber(s.y), text::tidyNumber(s.z)}},
     };
     if (const std::string* text = engine::shownText(o)) record["text"] = *text;
     addLook(o, record);
     if (std::optional<bool> on = interactable(o)) record["interactable"] = *on;
-    if (const auto* c = o.getComponent<engine::Camera>()) record["cameraSize"] = tidyNumber(c->size);
+    if (const auto* c = o.getComponent<engine::Camera>()) record["cameraSize"] = text::tidyNumber(c->size);
     return record;
 }
 

@@ -59,10 +59,15 @@ using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, c
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,
                              cmd::ExpectMissing, cmd::ExpectZ, cmd::ExpectLog, cmd::ExpectSound>;
 
+// What a command needs of the run, as its row of the command table says: only the store and the
+// log (it may run before the scene exists), the scene, or frames of play.
+enum class Runs { WithoutScene, OnScene, Frames };
+
 struct ScriptLine {
     int line;            // 1-based, as an editor shows it
     std::string source;  // the line as written, for messages
     Command command;
+    Runs runs;
 };
 
 struct Script {

@@ -8,8 +8,8 @@
 #include <map>
 #include <optional>
 
-#include "app/TextNumbers.hpp"
 #include "app/script/MessageArgText.hpp"
+#include "common/text/Numbers.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -38,6 +38,7 @@ struct Values {
 
 struct Pattern {
     std::string_view usage;    // lower-case words are literal, the others are placeholders
+    Runs runs;
     std::vector<Kind> kinds;  // one per placeholder
     std::function<Command(const Values&)> build;
 };
@@ -45,46 +46,49 @@ struct Pattern {
 const std::vector<Pattern>& patterns() {
     using K = Kind;
     using V = const Values&;
+    constexpr Runs kStore = Runs::WithoutScene, kScene = Runs::OnScene, kFrames = Runs::Frames;
     static const std::vector<Pattern> table = {
-        {"set int KEY N", {K::Text, K::Int}, [](V v) { return cmd::SetInt{v.text(0), v.integer(1)}; }},
-        {"set str KEY TEXT", {K::Text, K::Text}, [](V v) { return cmd::SetStr{v.text(0), v.text(1)}; }},
-        {"frames N", {K::Count}, [](V v) { return cmd::Frames{v.integer(0)}; }},
-        {"wait SECONDS", {K::Seconds}, [](V v) { return cmd::Wait{v.seconds(0)}; }},
-        {"touch ID down X Y", {K::Finger, K::Coord, K::Coord},
+        {"set int KEY N", kStore, {K::Text, K::Int}, [](V v) { return cmd::SetInt{v.text(0), v.integer(1)}; }},
+        {"set str KEY TEXT", kStore, {K::Text, K::Text}, [](V v) { return cmd::SetStr{v.text(0), v.text(1)}; }},
+        {"frames N", kFrames, {K::Count}, [](V v) { return cmd::Frames{v.integer(0)}; }},
+        {"wait SECONDS", kFrames, {K::Seconds}, [](V v) { return cmd::Wait{v.seconds(0)}; }},
+        {"touch ID down X Y", kScene, {K::Finger, K::Coord, K::Coord},
          [](V v) { return cmd::TouchDown{v.integer(0), v.single(1), v.single(2)}; }},
-        {"touch ID move X Y", {K::Finger, K::Coord, K::Coord},
+        {"touch ID move X Y", kScene, {K::Finger, K::Coord, K::Coord},
          [](V v) { return cmd::TouchMove{v.integer(0), v.single(1), v.single(2)}; }},
-        {"touch ID up", {K::Finger}, [](V v) { return cmd::TouchUp{v.integer(0)}; }},
-        {"tap X Y", {K::Coord, K::Coord}, [](V v) { return cmd::Tap{v.single(0), v.single(1)}; }},
-        {"tap-object NAME", {K::Text}, [](V v) { return cmd::TapObject{v.text(0)}; }},
-        {"hold-object NAME SECONDS", {K::Text, K::Seconds},
+        {"touch ID up", kScene, {K::Finger}, [](V v) { return cmd::TouchUp{v.integer(0)}; }},
+        {"tap X Y", kFrames, {K::Coord, K::Coord}, [](V v) { return cmd::Tap{v.single(0), v.single(1)}; }},
+        {"tap-object NAME", kFrames, {K::Text}, [](V v) { return cmd::TapObject{v.text(0)}; }},
+        {"hold-object NAME SECONDS", kFrames, {K::Text, K::Seconds},
          [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
-        {"key back", {}, [](V) { return cmd::KeyBack{}; }},
-        {"key up", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
-        {"key down", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
-        {"key left", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},
-        {"key right", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Right}; }},
-        {"key tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Next}; }},
-        {"key shift-tab", {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Previous}; }},
-        {"key backspace", {}, [](V) { return cmd::KeyBackspace{}; }},
-        {"key enter", {}, [](V) { return cmd::KeyEnter{}; }},
-        {"type TEXT", {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
-        {"app pause", {}, [](V) { return cmd::AppPause{}; }},
-        {"app resume", {}, [](V) { return cmd::AppResume{}; }},
-        {"app quit", {}, [](V) { return cmd::AppQuit{}; }},
-        {"send OBJECT MESSAGE [ARG]", {K::Text, K::Text, K::Arg},
+        {"key back", kScene, {}, [](V) { return cmd::KeyBack{}; }},
+        {"key up", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
+        {"key down", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
+        {"key left", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},
+        {"key right", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Right}; }},
+        {"key tab", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Next}; }},
+        {"key shift-tab", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Previous}; }},
+        {"key backspace", kScene, {}, [](V) { return cmd::KeyBackspace{}; }},
+        {"key enter", kScene, {}, [](V) { return cmd::KeyEnter{}; }},
+        {"type TEXT", kScene, {K::Text}, [](V v) { return cmd::Type{v.text(0)}; }},
+        {"app pause", kScene, {}, [](V) { return cmd::AppPause{}; }},
+        {"app resume", kScene, {}, [](V) { return cmd::AppResume{}; }},
+        {"app quit", kScene, {}, [](V) { return cmd::AppQuit{}; }},
+        {"send OBJECT MESSAGE [ARG]", kScene, {K::Text, K::Text, K::Arg},
          [](V v) { return cmd::Send{v.text(0), v.text(1), v.arg(2)}; }},
-        {"screenshot FILE.png", {K::Png}, [](V v) { return cmd::Screenshot{v.text(0)}; }},
-        {"dump settings [FILE]", {K::Text}, [](V v) { return cmd::DumpSettings{v.optionalText(0)}; }},
-        {"dump scene [FILE]", {K::Text}, [](V v) { return cmd::DumpScene{v.optionalText(0)}; }},
-        {"expect setting KEY VALUE", {K::Text, K::Text},
+        {"screenshot FILE.png", kScene, {K::Png}, [](V v) { return cmd::Screenshot{v.text(0)}; }},
+        {"dump settings [FILE]", kStore, {K::Text}, [](V v) { return cmd::DumpSettings{v.optionalText(0)}; }},
+        {"dump scene [FILE]", kScene, {K::Text}, [](V v) { return cmd::DumpScene{v.optionalText(0)}; }},
+        {"expect setting KEY VALUE", kStore, {K::Text, K::Text},
          [](V v) { return cmd::ExpectSetting{v.text(0), v.text(1)}; }},
-        {"expect text OBJECT TEXT", {K::Text, K::Text}, [](V v) { return cmd::ExpectText{v.text(0), v.text(1)}; }},
-        {"expect exists OBJECT", {K::Text}, [](V v) { return cmd::ExpectExists{v.text(0)}; }},
-        {"expect missing OBJECT", {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
-        {"expect z OBJECT VALUE", {K::Text, K::Float}, [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
-        {"expect log TEXT", {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
-        {"expect sound [CLIP]", {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
+        {"expect text OBJECT TEXT", kScene, {K::Text, K::Text},
+         [](V v) { return cmd::ExpectText{v.text(0), v.text(1)}; }},
+        {"expect exists OBJECT", kScene, {K::Text}, [](V v) { return cmd::ExpectExists{v.text(0)}; }},
+        {"expect missing OBJECT", kScene, {K::Text}, [](V v) { return cmd::ExpectMissing{v.text(0)}; }},
+        {"expect z OBJECT VALUE", kScene, {K::Text, K::Float},
+         [](V v) { return cmd::ExpectZ{v.text(0), v.single(1)}; }},
+        {"expect log TEXT", kStore, {K::Text}, [](V v) { return cmd::ExpectLog{v.text(0)}; }},
+        {"expect sound [CLIP]", kStore, {K::Text}, [](V v) { return cmd::ExpectSound{v.optionalText(0)}; }},
     };
     return table;
 }
@@ -145,11 +149,11 @@ bool countFits(const std::vector<Word>& ws, std::size_t count) {
 std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
     const std::string& t = token.text;
     auto whole = [&](std::int64_t lo, std::int64_t hi) -> std::optional<int> {
-        std::optional<std::int64_t> v = token.quoted ? std::nullopt : parseInteger(t);
+        std::optional<std::int64_t> v = token.quoted ? std::nullopt : text::parseWhole<std::int64_t>(t);
         if (!v || *v < lo || *v > hi) return std::nullopt;
         return int(*v);
     };
-    auto decimal = [&]() { return token.quoted ? std::nullopt : parseDecimal(t); };
+    auto decimal = [&]() { return token.quoted ? std::nullopt : text::parseDecimalDouble(t); };
     constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
     switch (kind) {
         case Kind::Text: return Value(t);
@@ -182,7 +186,13 @@ std::variant<Value, std::string> readValue(Kind kind, const Token& token) {
     return std::string("?");
 }
 
-std::variant<Command, std::string> build(const Shape& shape, const std::vector<Token>& tokens) {
+// A command and what it needs of the run.
+struct Parsed {
+    Command command;
+    Runs runs;
+};
+
+std::variant<Parsed, std::string> build(const Shape& shape, const std::vector<Token>& tokens) {
     const Pattern& pattern = *shape.pattern;
     const std::vector<Word>& ws = shape.words;
     Values values;
@@ -195,7 +205,7 @@ std::variant<Command, std::string> build(const Shape& shape, const std::vector<T
                    "\": " + *problem;
         values.items.push_back(std::get<Value>(value));
     }
-    return pattern.build(values);
+    return Parsed{pattern.build(values), pattern.runs};
 }
 
 std::string joinUsages(const std::vector<const Shape*>& list) {
@@ -204,7 +214,7 @@ std::string joinUsages(const std::vector<const Shape*>& list) {
     return out;
 }
 
-std::variant<Command, std::string> parseTokens(const std::vector<Token>& tokens) {
+std::variant<Parsed, std::string> parseTokens(const std::vector<Token>& tokens) {
     const auto& byCommand = shapesByCommand();
     const auto command = byCommand.find(tokens[0].text);
     if (tokens[0].quoted || command == byCommand.end()) return "unknown command \"" + tokens[0].text + "\"";
@@ -243,8 +253,10 @@ std::variant<Script, std::vector<ScriptError>> parseScript(std::string_view text
         auto command = parseTokens(words);
         if (auto* problem = std::get_if<std::string>(&command))
             errors.push_back({number + 1, *problem});
-        else
-            script.lines.push_back({number + 1, std::string(source), std::get<Command>(command)});
+        else {
+            auto& parsed = std::get<Parsed>(command);
+            script.lines.push_back({number + 1, std::string(source), std::move(parsed.command), parsed.runs});
+        }
     }
     if (!errors.empty()) return errors;
     return script;

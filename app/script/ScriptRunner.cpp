@@ -153,28 +153,14 @@ struct ScriptRunner::Executor {
 
 namespace {
 
-bool runsFrames(const Command& command) {
-    return std::holds_alternative<cmd::Frames>(command) || std::holds_alternative<cmd::Wait>(command) ||
-           std::holds_alternative<cmd::Tap>(command) || std::holds_alternative<cmd::TapObject>(command) ||
-           std::holds_alternative<cmd::HoldObject>(command);
-}
-
 // Whether a screenshot follows line `index` before the next line that runs frames.
 bool captureFollows(const Script& script, std::size_t index) {
     for (std::size_t i = index + 1; i < script.lines.size(); ++i) {
-        const Command& command = script.lines[i].command;
-        if (std::holds_alternative<cmd::Screenshot>(command)) return true;
-        if (runsFrames(command)) return false;
+        const ScriptLine& line = script.lines[i];
+        if (std::holds_alternative<cmd::Screenshot>(line.command)) return true;
+        if (line.runs == Runs::Frames) return false;
     }
     return false;
-}
-
-// Lines that only touch the store or the log may run before the scene exists.
-bool needsScene(const Command& command) {
-    return !std::holds_alternative<cmd::SetInt>(command) && !std::holds_alternative<cmd::SetStr>(command) &&
-           !std::holds_alternative<cmd::DumpSettings>(command) &&
-           !std::holds_alternative<cmd::ExpectSetting>(command) && !std::holds_alternative<cmd::ExpectLog>(command) &&
-           !std::holds_alternative<cmd::ExpectSound>(command);
 }
 
 }  // namespace
@@ -192,7 +178,7 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& pla
 RunOutcome ScriptRunner::run(const Script& script) {
     for (std::size_t i = 0; i < script.lines.size(); ++i) {
         const ScriptLine& line = script.lines[i];
-        if (needsScene(line.command)) ensureScene();
+        if (line.runs != Runs::WithoutScene) ensureScene();
         captureFollows_ = captureFollows(script, i);
         Failure f = std::visit(Executor{*this}, line.command);
         captureFollows_ = false;

@@ -7,7 +7,8 @@
 #include <limits>
 #include <sstream>
 
-namespace zorvik::config::detail {
+namespace zorvik::config {
+namespace detail {
 namespace {
 
 using Problem = std::optional<std::string>;
@@ -88,7 +89,7 @@ public:
 
     Problem readRows(const toml::table& document, Reading& reading) const {
         for (const BoundRow& row : rows_) {
-            const std::string name = std::string(row.section) + "." + std::string(row.key);
+            const std::string name = settingName(row.section, row.key);
             const toml::node* node = document.at_path(name).node();
             if (!node) continue;
             reading.lines.emplace_back(name, lineOf(*node));
@@ -142,8 +143,6 @@ std::string refusal(std::string_view source, const Reading& reading, const Confi
     return at(source, line) + problem.setting + " " + problem.rule;
 }
 
-std::string unreadable(std::string_view path) { return at(path, std::nullopt) + "the file cannot be read"; }
-
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
@@ -152,4 +151,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return std::move(text).str();
 }
 
-}  // namespace zorvik::config::detail
+}  // namespace detail
+
+std::string unreadableFile(std::string_view path) { return detail::at(path, std::nullopt) + "the file cannot be read"; }
+
+}  // namespace zorvik::config

@@ -15,11 +15,20 @@
 
 namespace zorvik::config {
 
-// The file both sides look for in their data folder, and the sections the other side knows by
-// name: the server's own section, and the one both read.
+// The file both sides look for in their data folder, and what of it the other side knows by
+// name: the server's own section, and the section both read with its keys (the game's address of
+// the server, and the two secrets both ends must agree on).
 inline constexpr std::string_view kConfigFileName = "zorvik.toml";
 inline constexpr std::string_view kServerSection = "server";
 inline constexpr std::string_view kScoresSection = "scores";
+inline constexpr std::string_view kBaseAddressKey = "base_address";
+inline constexpr std::string_view kScriptSuffixKey = "script_suffix";
+inline constexpr std::string_view kAccessCodeKey = "access_code";
+
+// "section.key", as refusals name a setting.
+inline std::string settingName(std::string_view section, std::string_view key) {
+    return std::string(section) + "." + std::string(key);
+}
 
 // A member a key fills: a text, a number, a whole number in 32-bit range, a flag, a list of
 // texts; or none, for a key of a shared section that only the other side reads.
@@ -75,10 +84,12 @@ struct Reading {
 Reading read(std::string_view text, std::string_view source, std::span<const BoundRow> rows,
              const OtherSections& others);
 std::string refusal(std::string_view source, const Reading& reading, const ConfigProblem& problem);
-std::string unreadable(std::string_view path);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 }  // namespace detail
+
+// The refusal of a file that cannot be read.
+std::string unreadableFile(std::string_view path);
 
 // Reads `text` over `settings` (the defaults); `checkForms(settings)` then returns the first
 // ConfigProblem of the values read, if any.
@@ -111,7 +122,7 @@ template <class Settings, class CheckForms>
 ConfigLoad<Settings> loadConfigFile(const std::string& path, std::span<const ConfigRow<Settings>> rows,
                                     const OtherSections& others, Settings settings, CheckForms checkForms) {
     const std::optional<std::string> text = detail::readWholeFile(path);
-    if (!text) return {std::nullopt, detail::unreadable(path), path};
+    if (!text) return {std::nullopt, unreadableFile(path), path};
     return parseConfig(*text, path, rows, others, std::move(settings), checkForms);
 }
 

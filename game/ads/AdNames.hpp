@@ -8,9 +8,6 @@ namespace zorvik::ads {
 inline constexpr std::string_view kAdsObject = "Reklamy";
 // A scene's native-ad object, switched off at start.
 inline constexpr std::string_view kNativeAds = "ReklamyNatywne";
-// The menu's object, told when the consent dialog cannot load.
-inline constexpr std::string_view kMenuObject = "Funkcje+AktualnaWersja";
-inline constexpr std::string_view kConsentDialogFailed = "ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody";
 // Messages a scene control may send to the ad object.
 inline constexpr std::string_view kSetBannerVisibility = "WidocznoscBanera";
 inline constexpr std::string_view kRequestBanner = "WczytajReklamy";

@@ -6,6 +6,7 @@
 #include "engine/services/Services.hpp"
 #include "game/ads/AdNames.hpp"
 #include "game/ads/ObslugaReklam.hpp"
+#include "game/menu/MenuNames.hpp"
 
 namespace zorvik {
 
@@ -63,12 +64,12 @@ void ZdarzeniaReklam::forward(const engine::AdEvent& event) {
 }
 
 void ZdarzeniaReklam::tellMenuConsentFailed() {
-    engine::GameObject* menu = find(ads::kMenuObject);
+    engine::GameObject* menu = find(menu::kControllerObject);
     if (!menu) {
         engine::Log::warning("The consent dialog could not load; no menu is up to tell");
         return;
     }
-    sendMessage(*menu, ads::kConsentDialogFailed);
+    sendMessage(*menu, menu::msg::kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody);
 }
 
 }  // namespace zorvik

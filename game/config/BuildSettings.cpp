@@ -16,9 +16,9 @@ namespace {
 using Row = config::ConfigRow<BuildSettings>;
 
 constexpr std::array kSettings = {
-    Row{config::kScoresSection, "base_address", &BuildSettings::scoreServerAddress},
-    Row{config::kScoresSection, "script_suffix", &BuildSettings::scriptSuffix},
-    Row{config::kScoresSection, "access_code", &BuildSettings::accessCode},
+    Row{config::kScoresSection, config::kBaseAddressKey, &BuildSettings::scoreServerAddress},
+    Row{config::kScoresSection, config::kScriptSuffixKey, &BuildSettings::scriptSuffix},
+    Row{config::kScoresSection, config::kAccessCodeKey, &BuildSettings::accessCode},
     Row{"ftp", "address", &BuildSettings::ftpAddress},
     Row{"ftp", "user", &BuildSettings::ftpUser},
     Row{"ftp", "password", &BuildSettings::ftpPassword},
@@ -147,7 +147,7 @@ BuildSettingsLoad loadBuildSettings(const std::string& configPath, engine::FileS
     if (!dataFiles.exists(name)) return logged({defaultBuildSettings(), {}, {}});
     const std::string path = dataFiles.dataDir() + "/" + name;
     std::optional<std::string> text = dataFiles.read(name);
-    if (!text) return logged({std::nullopt, "Config " + path + ": the file cannot be read", path});
+    if (!text) return logged({std::nullopt, config::unreadableFile(path), path});
     return logged(parseBuildSettings(*text, path));
 }
 

@@ -17,9 +17,9 @@ void AnimacjaPrzycisku::awake() {
     silaOperacji = (s - minSkala) / float(iloscOperacji);
 }
 
-void AnimacjaPrzycisku::onEnable() { startRoutine(Pulsowanie()); }
+void AnimacjaPrzycisku::onEnable() { startRoutine(pulse()); }
 
-engine::Routine AnimacjaPrzycisku::Pulsowanie() {
+engine::Routine AnimacjaPrzycisku::pulse() {
     for (;;) {
         step();
         co_await engine::Wait{kStepWait};

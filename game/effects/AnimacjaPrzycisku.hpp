@@ -19,7 +19,7 @@ public:
     void onEnable() override;
 
 private:
-    engine::Routine Pulsowanie();
+    engine::Routine pulse();
     void step();
 
     std::int32_t i = 0;             // steps taken in this half of the pulse

@@ -42,9 +42,9 @@ void Muzyka::play() {
 }
 
 void Muzyka::showState() {
-    if (engine::GameObject* icon = ikona.get())
+    if (engine::GameObject* icon = switchIcon.get())
         if (auto* picture = icon->getComponent<engine::SpriteRenderer>())
-            picture->sprite = przelacznik ? ikonaWlaczona : ikonaWylaczona;
+            picture->sprite = przelacznik ? switchIconOn : switchIconOff;
 }
 
 }  // namespace zorvik

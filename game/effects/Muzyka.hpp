@@ -16,9 +16,9 @@ public:
     bool przelacznik = true;  // the music is on
     engine::ObjectRef lopata;  // the round's shovel; the toggle does not depend on the round's mode
     // A picture that shows whether the music is on; optional.
-    engine::ObjectRef ikona;
-    const engine::Sprite* ikonaWlaczona = nullptr;
-    const engine::Sprite* ikonaWylaczona = nullptr;
+    engine::ObjectRef switchIcon;
+    const engine::Sprite* switchIconOn = nullptr;
+    const engine::Sprite* switchIconOff = nullptr;
 
     void start() override;
     const engine::MessageTable& messages() const override;

@@ -30,9 +30,9 @@ engine::Routine LadowanieJezyka::StartSteps() {
     ZmienJezykMessage();
 }
 
-void LadowanieJezyka::ZmienJezykMessage() { startRoutine(ZmienJezykSteps()); }
+void LadowanieJezyka::ZmienJezykMessage() { startRoutine(changeLanguageSteps()); }
 
-engine::Routine LadowanieJezyka::ZmienJezykSteps() {
+engine::Routine LadowanieJezyka::changeLanguageSteps() {
     co_await engine::Wait{0.015f};
     ZaladujJezykZPliku(engine().files().dataDir() + "/" + fileName());
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     engine::Routine StartSteps();
-    engine::Routine ZmienJezykSteps();
+    engine::Routine changeLanguageSteps();
     std::string fileName() const;
 };
 

@@ -8,7 +8,7 @@ namespace zorvik {
 
 void MenuBackKey::update() {
     if (!input().backKeyDown()) return;
-    if (auto* menu = gameObject().getComponent<Przycisk2>()) menu->Wstecz();
+    if (auto* menu = gameObject().getComponent<Przycisk2>()) menu->closePanelInView();
 }
 
 }  // namespace zorvik

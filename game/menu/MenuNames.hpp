@@ -1,10 +1,12 @@
 #pragma once
 // The names the menu shares with its scene, its scripts and the other scenes: the scene, the
-// objects looked up by name, the messages by name and the camera heights of its panels.
+// objects looked up by name and the messages by name (the panels: MenuPanelTable.hpp).
+#include <string>
 #include <string_view>
 
 #include "game/effects/EffectNames.hpp"
 #include "game/languages/LanguageNames.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/shared/SceneNames.hpp"
 
 namespace zorvik::menu {
@@ -19,12 +21,13 @@ inline constexpr std::string_view kCanvasSObject = effects::kCanvasS;
 inline constexpr std::string_view kSalePriceObject = "CenaPrzedmiotu";
 inline constexpr std::string_view kSellButtonObject = "SprzedajPrzycisk";
 inline constexpr std::string_view kDescriptionObject = effects::kOpisClone;
-inline constexpr std::string_view kSupportObject = "WyslijPlik";
-inline constexpr std::string_view kDeviceInfoObject = "DialogScript";
 inline constexpr std::string_view kTextTag = languages::kTextTag;
 inline constexpr std::string_view kInventoryTag = tags::kEkwipunek;
 // A count label is named after its picture's clone with this added.
 inline constexpr std::string_view kCountLabelSuffix = "ILOSC";
+inline std::string countLabelName(std::string_view pictureName) {
+    return std::string(pictureName) + std::string(kCountLabelSuffix);
+}
 
 // Sprites.
 inline constexpr std::string_view kSegmentEmpty = "IkonkaBateriiRozladowana";
@@ -32,13 +35,9 @@ inline constexpr std::string_view kSegmentFull = "IkonkaBateriiNaladowana";
 
 // Messages the menu's own object answers or sends.
 namespace msg {
-inline constexpr std::string_view kAktualizacjaJezyka = "AktualizacjaJezyka";
-inline constexpr std::string_view kWyslijZmienJezykMessage = "WyslijZmienJezykMessage";
-inline constexpr std::string_view kCzas = "Czas";
-inline constexpr std::string_view kWczytajCzas = "WczytajCzas";
-inline constexpr std::string_view kBladWczytywaniaCzasu = "BladWczytywaniaCzasu";
-inline constexpr std::string_view kZmienJezykMessage = "ZmienJezykMessage";
-inline constexpr std::string_view kUstawTextNaElement = "UstawTextNaElement";
+inline constexpr std::string_view kAktualizacjaJezyka = controller::kAktualizacjaJezyka;
+inline constexpr std::string_view kWczytajCzas = controller::kWczytajCzas;
+inline constexpr std::string_view kBladWczytywaniaCzasu = controller::kBladWczytywaniaCzasu;
 // Panels.
 inline constexpr std::string_view kOtworzZamknijUstawienia = "OtworzZamknijUstawienia";
 inline constexpr std::string_view kOtworzZamknijSklep = "OtworzZamknijSklep";
@@ -85,40 +84,10 @@ inline constexpr std::string_view kOtworzWSklepieMojaAutorskaReklame = "OtworzWS
 inline constexpr std::string_view kZmienZgodeReklamSpersonalizowanych = "ZmienZgodeReklamSpersonalizowanych";
 inline constexpr std::string_view kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody =
     "ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody";
-inline constexpr std::string_view kUstawSzanseNaMojaReklame = "UstawSzanseNaMojaReklame";
+inline constexpr std::string_view kUstawSzanseNaMojaReklame = controller::kUstawSzanseNaMojaReklame;
 inline constexpr std::string_view kVZal = "VZal";
 inline constexpr std::string_view kVOtw = "VOtw";
-// The overlay canvas's notices: no video ready, the consent dialog could not load.
-inline constexpr std::string_view kWyswietlInfoOVideoBlad = "WyswietlInfoOVideoBlad";
-inline constexpr std::string_view kWyswietlInfoOBledzieOkienkaZgody = "WyswietlInfoOBledzieOkienkaZgody";
 inline constexpr std::string_view kSprzedaj = "Sprzedaj";
-inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
-inline constexpr std::string_view kSlij = "Slij";
-inline constexpr std::string_view kSprawdzKod = "SprawdzKod";
 }  // namespace msg
-
-// Camera heights (y) of the panels; the main menu is at 0. Relative panels move by a step.
-namespace panel {
-inline constexpr float kMain = 0;
-inline constexpr float kSettingsStep = 15;
-inline constexpr float kShopStep = 30;
-inline constexpr float kShop = -30;
-inline constexpr float kDetectors = -225;
-inline constexpr float kCodes = -160;
-inline constexpr float kSupport = -125;
-inline constexpr float kSupportWaiting = -140;
-inline constexpr float kBestScores = -240;
-inline constexpr float kRegistration = -260;
-inline constexpr float kAllPlayers = -300;
-inline constexpr float kInventory = -200;
-inline constexpr float kSellAll = -280;
-inline constexpr float kResetStep = 60;
-inline constexpr float kExitStep = 90;
-inline constexpr float kLoading = -50;
-inline constexpr float kShutDown = -105;
-inline constexpr float kHouseAdvertStep = 25;  // in x
-// The inventory's detail view lies this far right of the grid.
-inline constexpr float kDetailStep = 50;
-}  // namespace panel
 
 }  // namespace zorvik::menu

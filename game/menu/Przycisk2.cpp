@@ -40,7 +40,7 @@ const engine::MessageTable& Przycisk2::messages() const {
         .on(std::string(msg::kURL), &P::URL)
         .on(std::string(msg::kURL3), &P::URL3)
         .on(std::string(msg::kTAJNE), &P::TAJNE)
-        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::UstawMozliweWykonaniePauzyPozniej)
+        .on(std::string(msg::kUstawMozliweWykonaniePauzy), &P::allowPauseLater)
         .on(std::string(msg::kKup1), &P::Kup1)
         .on(std::string(msg::kKup2), &P::Kup2)
         .on(std::string(msg::kKup3), &P::Kup3)

@@ -3,6 +3,7 @@
 // number and state it shows, the panels, settings, reset and exit, and the hand-over to the
 // round. Its operations live in one file per job beside this one; the shop, the battery and the
 // inventory in their own folders.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/services/RewardedVideo.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 
 namespace engine {
 class Camera;
@@ -84,7 +86,7 @@ public:
     bool daSiePokazacReklame = false;
 
     // Not of the design: the tutorial-again control, kept in step with the start buttons.
-    engine::ObjectRef PrzyciskStartuSamouczkaPonownie;
+    engine::ObjectRef tutorialAgainButton;
 
     void awake() override;
     void start() override;
@@ -109,7 +111,7 @@ public:
     void ZapytanieReset();
     void ZapytanieWyjdz();
     // The panel in view closes (the back key); on the main menu the exit operation runs.
-    void Wstecz();
+    void closePanelInView();
 
     // Settings.
     void ZmienUstawienieDzwiekuWykrywacza();
@@ -129,7 +131,7 @@ public:
     void TAJNE();
     engine::Routine UstawMozliweWykonaniePauzy(bool JAK);
     // The message starts the routine.
-    void UstawMozliweWykonaniePauzyPozniej(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
+    void allowPauseLater(bool JAK) { startRoutine(UstawMozliweWykonaniePauzy(JAK)); }
 
     // Shop (shop/).
     void Kup1();
@@ -145,7 +147,7 @@ public:
     void UstawStanBaterii();
     void WczytajCzas(int c);
     void BladWczytywaniaCzasu(bool rodzaj);
-    engine::Routine PokazBladCzasu(bool rodzaj);
+    engine::Routine showTimeFailure(bool rodzaj);
     void ZapiszStanBaterii();
     void update() override;
     void onAppPause(bool paused) override;
@@ -176,10 +178,10 @@ public:
     void ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody();
 
 private:
-    // Toggles an absolute panel: opens at `open`, closes at `closed`.
-    void togglePanel(bool& flag, float open, float closed);
-    // Toggles a relative panel: opens `step` below the camera, closes `step` above it.
-    void toggleRelative(bool& flag, float step);
+    // Opens or closes a panel with a flag, as its row of the panel table says.
+    void toggle(menu::Panel panel);
+    // The panel the back key closes with the camera at `at`.
+    const menu::MenuPanel& panelInView(engine::Vector3 at) const;
     void moveCamera(float y);
     void moveCameraBy(engine::Vector3 by);
     void flipSwitch(std::string_view key);
@@ -211,7 +213,9 @@ private:
 
     bool exiting_ = false;
     bool handingOver_ = false;
-    bool settingsOverShop_ = false;  // both open: the settings were opened from the shop
+    // When each panel last opened, by count of openings: of two open panels as deep, the later is in view.
+    std::array<std::uint32_t, menu::kPanelCount> openedAt_{};
+    std::uint32_t openings_ = 0;
     bool networkTimeThisSetUp_ = false;  // a time answer (not a failure) came since the last set-up
     bool sellingAll_ = false;
     engine::RoutineId timeFailure_;  // the failure of the time request on show, if any

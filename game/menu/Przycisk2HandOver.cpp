@@ -4,7 +4,9 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/ElementText.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -14,7 +16,7 @@ void Przycisk2::ZaladujPOZIOM1(bool Zzapisu) {
     // A second press while the round loads would only load it again.
     if (handingOver_) return;
     handingOver_ = true;
-    moveCamera(menu::panel::kLoading);
+    moveCamera(menu::panelOf(menu::Panel::Loading).camera.y);
     settings().setString(kWczytaj, Zzapisu ? "T" : "N");
     CzasInternetowy = 0;
     ZapiszStanBaterii();
@@ -45,7 +47,8 @@ engine::Routine Przycisk2::AnimacjaLadowania2() {
             co_await engine::Wait{0.2f};
         }
         co_await engine::Wait{0.32f};
-        if (engine::GameObject* text = TekstLadowania.get()) sendMessage(*text, menu::msg::kZmienJezykMessage, std::string());
+        if (engine::GameObject* text = TekstLadowania.get())
+            sendMessage(*text, languages::kZmienJezykMessage, std::string());
         co_await engine::Wait{0.2f};
     }
 }
@@ -54,7 +57,7 @@ engine::Routine Przycisk2::AnimacjaLadowania2() {
 // battery would refuse.
 void Przycisk2::lateUpdate() {
     engine::GameObject* start = PrzyciskStartu.get();
-    engine::GameObject* tutorial = PrzyciskStartuSamouczkaPonownie.get();
+    engine::GameObject* tutorial = tutorialAgainButton.get();
     if (!start || !tutorial) return;
     auto* from = start->getComponent<engine::UiButton>();
     auto* to = tutorial->getComponent<engine::UiButton>();

@@ -8,6 +8,7 @@
 #include "engine/render/ui/UiDropdown.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
@@ -30,7 +31,7 @@ std::string upgradeSuffix(std::int64_t price, int level, int highest) {
 }  // namespace
 
 void Przycisk2::suffix(const engine::ObjectRef& label, const std::string& text) {
-    if (engine::GameObject* o = label.get()) sendMessage(*o, menu::msg::kZmienJezykMessage, text);
+    if (engine::GameObject* o = label.get()) sendMessage(*o, languages::kZmienJezykMessage, text);
 }
 
 void Przycisk2::showSwitch(const engine::ObjectRef& icon, std::string_view key) {
@@ -64,7 +65,7 @@ void Przycisk2::AktualizacjaJezyka() {
     std::string money = " " + s.getString(kPieniadze);
     for (const engine::ObjectRef* label : {&Pieniadze, &Pieniadze2, &Pieniadze3}) suffix(*label, money);
     placeDetectorMarker();
-    sendMessage(gameObject(), menu::msg::kWyslijZmienJezykMessage);
+    sendMessage(gameObject(), languages::kWyslijZmienJezykMessage);
     showDetectorButtons();
 }
 
@@ -82,7 +83,7 @@ void Przycisk2::placeDetectorMarker() {
 // Detector 0 is always owned; its buttons are left as the scene made them.
 void Przycisk2::showDetectorButtons() {
     for (int n = 1; n < kDetectorCount; ++n) {
-        bool owned = flagSet(settings(), odblokowanyWykrywaczKey(n));
+        bool owned = flagSet(settings(), unlockedDetectorKey(n));
         if (std::size_t(n) < PrzyciskiOdblokW.size())
             if (engine::GameObject* unlock = PrzyciskiOdblokW[std::size_t(n)].get()) unlock->setActive(!owned);
         if (std::size_t(n) < PrzyciskiWyboruW.size()) setInteractable(PrzyciskiWyboruW[std::size_t(n)], owned);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/runtime/Engine.hpp"
 #include "engine/services/Services.hpp"
@@ -11,6 +12,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
 #include "game/online/ScoreRequest.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -24,7 +26,7 @@ const engine::MessageTable& LadowanieDanychZBazyDanych::messages() const {
     namespace o = online;
     static const engine::MessageTable table =
         engine::MessageTable{}
-            .on(std::string(o::kCzas), &L::startCzas)
+            .on(std::string(o::kCzas), &L::startTimeRequest)
             .on(std::string(o::kZaladujTOP), &L::ZaladujTOP)
             .on(std::string(o::kSprawdzMozliwoscZarejestrowania), &L::SprawdzMozliwoscZarejestrowania)
             .on(std::string(o::kSprawdzPoprawnoscWpisaniaNazwy), &L::SprawdzPoprawnoscWpisaniaNazwy)
@@ -46,7 +48,7 @@ void LadowanieDanychZBazyDanych::runStartupRequests() {
     startRoutine(AktualizujWynik());
 }
 
-void LadowanieDanychZBazyDanych::startCzas() { startRoutine(Czas()); }
+void LadowanieDanychZBazyDanych::startTimeRequest() { startRoutine(Czas()); }
 
 engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     ScoreOutcome outcome;
@@ -54,28 +56,28 @@ engine::Routine LadowanieDanychZBazyDanych::WezRozneInfo() {
     std::optional<int> chance;
     // A short reply that is no number falls back like a failed request: no house advert.
     if (outcome.kind == Kind::Reply && replyLength(outcome.text) < scores::kChanceLimit)
-        chance = wholeNumber(outcome.text);
+        chance = text::parseWhole<int>(outcome.text);
     if (outcome.kind == Kind::Reply && !chance)
         engine::Log::warning("rozneInfo: the reply is no advert chance (" + replySummary(outcome.text) + ")");
-    sendMessage(gameObject(), online::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
+    sendMessage(gameObject(), controller::kUstawSzanseNaMojaReklame, chance.value_or(online::kNoAdvertChance));
 }
 
 engine::Routine LadowanieDanychZBazyDanych::Czas() {
     ScoreOutcome outcome;
     co_await exchange(engine().services().http(), buildSettings(), scores::kTimeScript, {}, outcome);
     if (outcome.kind == Kind::TimedOut) {
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, true);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, true);
         co_return;
     }
     std::optional<int> seconds;
-    if (outcome.kind == Kind::Reply) seconds = wholeNumber(trimmed(outcome.text));
+    if (outcome.kind == Kind::Reply) seconds = text::parseWhole<int>(trimmed(outcome.text));
     if (outcome.kind == Kind::Reply && !seconds)
         engine::Log::warning("Czas: the reply is no time in seconds (" + replySummary(outcome.text) + ")");
     // A reply that is no number fails like the transport, so the menu never waits for a time.
     if (seconds)
-        sendMessage(gameObject(), online::kWczytajCzas, *seconds);
+        sendMessage(gameObject(), controller::kWczytajCzas, *seconds);
     else
-        sendMessage(gameObject(), online::kBladWczytywaniaCzasu, false);
+        sendMessage(gameObject(), controller::kBladWczytywaniaCzasu, false);
 }
 
 engine::Routine LadowanieDanychZBazyDanych::AktualizujWynik() {

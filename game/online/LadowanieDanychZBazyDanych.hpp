@@ -77,7 +77,7 @@ public:
     void OdnajdzPozycjeWRankingu(const std::vector<std::size_t>& matches);
 
 private:
-    void startCzas();
+    void startTimeRequest();
     void showRegisteredName(const std::string& reply);
     // The name field changed: a name checked before is no longer the one typed.
     void hookNameField();

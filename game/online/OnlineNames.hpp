@@ -6,14 +6,8 @@
 
 namespace zorvik::online {
 
-// The menu object that carries the client and receives its replies.
-inline constexpr std::string_view kMenuObject = "Funkcje+AktualnaWersja";
-
-// Messages: the one the client handles, and those it sends to its own object.
+// The message that asks the client for the server's time (its replies: ControllerMessages.hpp).
 inline constexpr std::string_view kCzas = "Czas";
-inline constexpr std::string_view kUstawSzanseNaMojaReklame = "UstawSzanseNaMojaReklame";
-inline constexpr std::string_view kWczytajCzas = "WczytajCzas";
-inline constexpr std::string_view kBladWczytywaniaCzasu = "BladWczytywaniaCzasu";
 
 // The leaderboard panels' operations, messages by name on the menu object.
 inline constexpr std::string_view kZaladujTOP = "ZaladujTOP";
@@ -33,10 +27,6 @@ inline constexpr int kNoAdvertChance = 2;
 inline constexpr int kRowLoading = 71, kRowNoInternetList = 72, kRowTopTen = 73, kRowChecking = 75, kRowNameTaken = 76,
                      kRowNoInternet = 77, kRowNameTooShort = 78, kRowAlreadyRegistered = 81, kRowRegistered = 82,
                      kRowDownloadError = 85, kRowTimedOut = 89, kRowForbiddenCharacters = 91, kRowRanking = 92;
-// The registration panel's status icons.
-inline constexpr std::string_view kIconWaiting = "CZEKAM";
-inline constexpr std::string_view kIconGood = "ON";
-inline constexpr std::string_view kIconFailed = "X";
 // A list too long to show, and a cleared all-players list.
 inline constexpr std::string_view kListPlaceholder = "... ... ...  ... ... ...";
 inline constexpr std::string_view kClearedList = "...";

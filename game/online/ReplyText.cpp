@@ -1,7 +1,5 @@
 #include "game/online/ReplyText.hpp"
 
-#include <charconv>
-
 #include "common/text/Utf8.hpp"
 
 namespace zorvik {
@@ -18,15 +16,6 @@ std::string_view trimmed(std::string_view text) {
     std::size_t first = text.find_first_not_of(kWhiteSpace);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
-    return value;
 }
 
 std::string replySummary(std::string_view reply) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Random.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
@@ -72,7 +73,7 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     if (GameObject* d = round.Wykrywacz.get()) d->transform().setRotation(kept);
     round.setHeadShape(true);
     round.setMode(mode::kSearching);
-    if (GameObject* backdrop = round.find(names::kTloPrzedmiotuClone)) round.destroy(*backdrop);
+    if (GameObject* backdrop = round.find(effects::kTloPrzedmiotuClone)) round.destroy(*backdrop);
     round.ZapiszStanGry();
     round.PokazywanieZajete = false;
     round.AktualizujWidocznoscWykrywacza();

@@ -1,12 +1,15 @@
 #include "game/round/InventoryScreen.hpp"
 
 #include "engine/assets/Resources.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/effects/TekstGUI.hpp"
+#include "game/menu/MenuNames.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/shared/Labels.hpp"
 #include "game/shared/RoundMode.hpp"
+#include "game/shared/SceneNames.hpp"
 
 namespace zorvik {
 
@@ -41,18 +44,18 @@ engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 c
     }
     GameObject* canvas = round.CanvasS.get();
     if (canvas) {
-        round.sendMessage(*canvas, names::kWklejTlo);
-        round.sendMessage(*canvas, names::kWklejTloOpisuPrzedmiotu);
-        round.sendMessage(*canvas, names::kWklejOpisPrzedmiotu);
+        round.sendMessage(*canvas, effects::kWklejTlo);
+        round.sendMessage(*canvas, effects::kWklejTloOpisuPrzedmiotu);
+        round.sendMessage(*canvas, effects::kWklejOpisPrzedmiotu);
     }
     if (koniec) {
         if (GameObject* control = round.find(names::kEkwipunekPauza)) round.destroy(*control);
         if (canvas) {
-            round.sendMessage(*canvas, names::kWklejNapisKoniecGry);
-            round.sendMessage(*canvas, names::kWklejPrzyciskKoniecGry);
+            round.sendMessage(*canvas, effects::kWklejNapisKoniecGry);
+            round.sendMessage(*canvas, effects::kWklejPrzyciskKoniecGry);
         }
     } else if (canvas) {
-        round.sendMessage(*canvas, names::kWklejNapisPauza);
+        round.sendMessage(*canvas, effects::kWklejNapisPauza);
     }
     round.setMode(mode::kPassing);
     round.AktualizujWidocznoscMinimapki();
@@ -69,7 +72,7 @@ engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 c
         if (round.NapisIloscPrzedmiotu) {
             GameObject& label = round.instantiate(*round.NapisIloscPrzedmiotu, {0, 0, -10}, Quaternion::identity());
             if (GameObject* c = round.CanvasS.get()) label.transform().setParent(&c->transform(), false);
-            label.setName(names::countLabelName(finds[i] + "(Clone)"));
+            label.setName(menu::countLabelName(finds[i] + "(Clone)"));
             setLabel(&label, std::to_string(i < counts.size() ? counts[i] : 0));
             label.transform().setPosition(at + Vector3{-0.7f, 0.45f, -4.2f});
         }
@@ -83,17 +86,17 @@ engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 c
 engine::Routine InventoryScreen::close(Wykopywanie& round) {
     TekstGUI::blokadaRuchu = round.ostUstBlokRuch.value_or(false);
     round.setMode(mode::kPassing);
-    std::vector<GameObject*> pictures = round.findAllWithTag(names::kEKWIPUNEK);
+    std::vector<GameObject*> pictures = round.findAllWithTag(tags::kEkwipunek);
     std::vector<engine::ObjectRef> refs(pictures.begin(), pictures.end());
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* picture = it->get();
         if (!picture) continue;
-        if (GameObject* label = round.find(names::countLabelName(picture->name()))) round.destroy(*label);
+        if (GameObject* label = round.find(menu::countLabelName(picture->name()))) round.destroy(*label);
         round.destroy(*picture);
         co_await engine::Wait{0.001f};
     }
     for (std::string_view overlay :
-         {names::kTloClone, names::kPauzaTextClone, names::kOpisClone, names::kTloOpisuPrzedmiotuClone})
+         {effects::kTLOClone, effects::kPauzaTextClone, effects::kOpisClone, effects::kTloOpisuPrzedmiotuClone})
         if (GameObject* o = round.find(overlay)) round.destroy(*o);
     round.setHiddenObjects(true);
     if (GameObject* detector = round.Wykrywacz.get()) {

@@ -9,6 +9,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/effects/WibracjeAndroid.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/Wykopywanie.hpp"
@@ -36,7 +37,7 @@ void ObslugaPrzedmiotow::start() {
 }
 
 void ObslugaPrzedmiotow::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != names::kZorvik) return;
+    if (other.gameObject().name() != movement::kDetectorHead) return;
     TekstGUI::wykrytyPrzedmiot = true;
     if (Wykopywanie::WibracjeWlaczone) WibracjeAndroid::Vibrate(engine().services(), 175);
     if (Wykopywanie::DzwiekWlaczony && A) A->play();

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider.hpp"
+#include "game/movement/MovementNames.hpp"
 #include "game/round/RoundRules.hpp"
 #include "game/round/RoundNames.hpp"
 
@@ -14,7 +15,7 @@ void ObslugaPrzedmiotowEq::start() {
 }
 
 void ObslugaPrzedmiotowEq::onTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().name() != names::kZorvik) return;
+    if (other.gameObject().name() != movement::kDetectorHead) return;
     if (auto* sound = gameObject().getComponent<engine::AudioSource>()) sound->play();
     if (Wykryte != 0) return;
     engine::Quaternion r = transform().rotation();

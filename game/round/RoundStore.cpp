@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/round/InventoryScreen.hpp"
@@ -9,7 +10,6 @@
 #include "game/round/SavedRound.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/storage/ArrayRecords.hpp"
-#include "game/storage/FloatText.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -29,7 +29,7 @@ Finds readFinds(const engine::StoredSettings& s, std::string_view namesRecord, s
     WczytajTabliceFloat(s, countsRecord, counts, EmptyRecordWarning::Log);
     Finds finds;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        int count = i < counts.size() ? wholeNumber(counts[i]) : 0;
+        int count = i < counts.size() ? text::wholeNumber(counts[i]) : 0;
         if (count < 1) {
             engine::Log::warning("Zapis o nazwie:  " + std::string(countsRecord) + "  nie ma ilości dla \"" +
                                  names[i] + "\"; pominięto");

@@ -23,6 +23,7 @@
 #include "game/round/RoundStore.hpp"
 #include "game/shared/Labels.hpp"
 #include "game/shared/RoundMode.hpp"
+#include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -75,15 +76,15 @@ void Wykopywanie::awake() {
     WibracjeWlaczone = flagSet(settings(), kWibracjeWykrywacza);
 }
 
-void Wykopywanie::start() { startRoutine(PoczatekRundy()); }
+void Wykopywanie::start() { startRoutine(beginRound()); }
 
-engine::Routine Wykopywanie::PoczatekRundy() {
+engine::Routine Wykopywanie::beginRound() {
     engine::StoredSettings& s = settings();
     if (flagSet(s, kMinimapka)) mm = true;
     if (s.hasKey(kWybranyWykrywacz)) applyDetectorChoice(storedDetector());
     AktualizujWidocznoscMinimapki();
     ObjektyUkrywaneWEkwipunku.clear();
-    for (GameObject* o : findAllWithTag(names::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
+    for (GameObject* o : findAllWithTag(tags::kUkrywaneWEkwipunku)) ObjektyUkrywaneWEkwipunku.emplace_back(o);
     if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
@@ -300,7 +301,7 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
 void Wykopywanie::WyjdzDoMenu() {
     ZapiszStanGry();
     settings().save();
-    engine().loadScene(names::kMenuStartowe);
+    engine().loadScene(kMenuScene);
 }
 
 void Wykopywanie::AkcjaDlaHomeButtonPauza() {
@@ -326,13 +327,13 @@ void Wykopywanie::KoniecGry() {
     settings().save();
 }
 
-void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(names::kKoniecGry); }
+void Wykopywanie::ZakonczKoniecGry() { engine().loadScene(kGameOverScene); }
 
 // ---- digging ----
 
-void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(Kopanie(other.gameObject())); }
+void Wykopywanie::onTriggerEnter(engine::Collider& other) { startRoutine(digUp(other.gameObject())); }
 
-engine::Routine Wykopywanie::Kopanie(engine::ObjectRef o) { return DigSequence::run(*this, std::move(o)); }
+engine::Routine Wykopywanie::digUp(engine::ObjectRef o) { return DigSequence::run(*this, std::move(o)); }
 
 // ---- holes ----
 

@@ -90,8 +90,8 @@ public:
     void ZakopanoZiemie(std::string n);
 
     engine::Routine PetlaLiczCzasVID();
-    engine::Routine PoczatekRundy();
-    engine::Routine Kopanie(engine::ObjectRef o);
+    engine::Routine beginRound();
+    engine::Routine digUp(engine::ObjectRef o);
     engine::Routine WyswietlPrzedmioty(bool koniec);
     engine::Routine Zakopywanie(std::string n);
 

@@ -15,86 +15,86 @@ constexpr float kCoinStep = 0.16f, kObjectStep = 0.13f;
 // alloy; VIDs sit where a common machine reads that metal (gold reads low, near brass, as it
 // does on many real machines: a small gold coin is easy to mistake for a pull tab).
 constexpr std::array<FindKind, kFindKinds> kFinds{{
-    {1, 60, 95, 1.5f, kObjectStep, Srebro},   // silver pendant with an onyx-like stone
-    {2, 15, 66, 1.2f, kObjectStep, Miedz},    // brass buckle
-    {3, 4, 24, 1.0f, kCoinStep, Zelazo},      // a common steel button
-    {4, 70, 88, 1.6f, kCoinStep, Srebro},     // sixth of 1684
-    {5, 45, 91, 1.4f, kCoinStep, Srebro},     // 20 kopecks 1910
-    {6, 40, 89, 1.4f, kCoinStep, Srebro},     // 15 kopecks 1911
-    {7, 250, 58, 2.0f, kCoinStep, Zloto},     // gold sovereign
-    {8, 80, 68, 1.5f, kObjectStep, Miedz},    // brotherhood crucifix, 17th-18th c.
-    {9, 65, 87, 1.6f, kCoinStep, Srebro},     // sixth of Jan II Kazimierz
-    {10, 25, 42, 1.3f, kObjectStep, Olow},    // the riddle: a lead whorl
-    {11, 20, 73, 1.2f, kCoinStep, Miedz},     // dienieżka of Alexander II
-    {12, 35, 65, 1.3f, kCoinStep, Miedz},     // medal with a saint
-    {13, 25, 75, 1.2f, kCoinStep, Miedz},     // 3 kreuzer 1871
-    {14, 18, 76, 1.2f, kCoinStep, Miedz},     // half kopeck 1853
-    {15, 30, 40, 1.3f, kCoinStep, Olow},      // aluminium medal with a saint
-    {16, 15, 63, 1.2f, kCoinStep, Miedz},     // 10 reichspfennig 1937
-    {17, 35, 85, 1.4f, kCoinStep, Srebro},    // 10 groszy 1840, reverse
-    {18, 35, 85, 1.4f, kCoinStep, Srebro},    // 10 groszy 1840, obverse
-    {19, 40, 93, 1.4f, kObjectStep, Srebro},  // broken silver ring
-    {20, 30, 64, 1.3f, kCoinStep, Miedz},     // uniform button, pattern 28
-    {21, 70, 88, 1.6f, kCoinStep, Srebro},    // 6 groszy 1683
-    {22, 30, 86, 1.4f, kCoinStep, Srebro},    // 3 pence 1920
-    {23, 45, 67, 1.4f, kObjectStep, Miedz},   // indulgence crucifix, Czestochowa
-    {24, 25, 77, 1.2f, kCoinStep, Miedz},     // 1 schilling 1810
-    {25, 65, 87, 1.6f, kCoinStep, Srebro},    // sixth of Jan Kazimierz Waza
-    {26, 25, 86, 1.3f, kCoinStep, Srebro},    // 3 kreuzer of Frederick II
-    {27, 25, 77, 1.2f, kCoinStep, Miedz},     // 1 schilling 1810
-    {28, 55, 96, 1.5f, kCoinStep, Srebro},    // 2 zlote 1925
-    {29, 20, 73, 1.2f, kCoinStep, Miedz},     // dienieżka 1855
-    {30, 12, 74, 1.1f, kCoinStep, Miedz},     // 2 heller
-    {31, 85, 90, 1.6f, kObjectStep, Srebro},  // old silver rosary
-    {32, 8, 70, 1.1f, kCoinStep, Miedz},      // 1 grosz 1931, obverse
-    {33, 50, 66, 1.4f, kCoinStep, Miedz},     // medal of the Sacred Hearts
-    {34, 30, 78, 1.3f, kCoinStep, Miedz},     // 1 kreuzer 1763 S
-    {35, 45, 92, 1.4f, kCoinStep, Srebro},    // 19th-century medallion
-    {36, 30, 68, 1.3f, kObjectStep, Miedz},   // crucifix
-    {37, 30, 64, 1.3f, kCoinStep, Miedz},     // governor's button
-    {38, 120, 60, 1.8f, kCoinStep, Zloto},    // gilt general's button
-    {39, 55, 96, 1.5f, kCoinStep, Srebro},    // 2 zlote 1925
-    {40, 25, 77, 1.2f, kCoinStep, Miedz},     // 1 schilling 1810
-    {41, 30, 78, 1.3f, kCoinStep, Miedz},     // 1 kreuzer 1763 S
-    {42, 15, 45, 1.2f, kObjectStep, Olow},    // aluminium crucifix
-    {43, 15, 76, 1.2f, kCoinStep, Miedz},     // 2 kopecks 1867
-    {44, 12, 75, 1.1f, kCoinStep, Miedz},     // 1 kopeck 1864
-    {45, 8, 70, 1.1f, kCoinStep, Miedz},      // 1 grosz 1931, reverse
-    {46, 12, 75, 1.1f, kCoinStep, Miedz},     // 1 kopeck 1864
-    {47, 25, 66, 1.3f, kCoinStep, Miedz},     // medal
-    {48, 20, 73, 1.2f, kCoinStep, Miedz},     // dienieżka of Nicholas I
-    {49, 50, 85, 1.5f, kCoinStep, Srebro},    // Hungarian denarius
-    {50, 60, 65, 1.5f, kObjectStep, Miedz},   // legionary eagle badge
-    {51, 5, 62, 1.0f, kCoinStep, Miedz},      // button
-    {52, 20, 69, 1.3f, kObjectStep, Miedz},   // something interesting: an old key
-    {53, 400, 62, 2.0f, kCoinStep, Zloto},    // gold ducat of Francesco Foscari
-    {54, 35, 67, 1.3f, kObjectStep, Miedz},   // pendant
-    {55, 10, 38, 1.1f, kObjectStep, Olow},    // lead bullet
-    {56, 45, 86, 1.4f, kCoinStep, Srebro},    // 1/12 thaler
-    {57, 15, 84, 1.2f, kCoinStep, Srebro},    // a period fake
-    {58, 1, 12, 1.0f, kObjectStep, Zelazo},   // scrap: nail
-    {59, 1, 13, 1.0f, kObjectStep, Zelazo},   // scrap: nail
-    {60, 3, 22, 1.0f, kObjectStep, Zelazo},   // scrap: horseshoe
-    {61, 2, 18, 1.0f, kObjectStep, Zelazo},   // scrap: bolt
-    {62, 1, 15, 1.0f, kObjectStep, Zelazo},   // scrap: strip
-    {63, 1, 47, 1.0f, kObjectStep, Olow},     // scrap: can piece
-    {64, 1, 50, 1.0f, kObjectStep, Olow},     // scrap: pull tab
-    {65, 1, 26, 1.0f, kObjectStep, Zelazo},   // scrap: bottle cap
-    {66, 3, 71, 1.0f, kObjectStep, Miedz},    // scrap: copper wire
-    {67, 1, 20, 1.0f, kObjectStep, Zelazo},   // scrap: washer
-    {68, 2, 16, 1.0f, kObjectStep, Zelazo},   // scrap: barbed wire
-    {69, 2, 24, 1.0f, kObjectStep, Zelazo},   // scrap: chain
-    {70, 10, 61, 1.2f, kObjectStep, Miedz},   // a piece of a watch
-    {71, 1, 17, 1.0f, kObjectStep, Zelazo},   // scrap: screw
-    {72, 1, 19, 1.0f, kObjectStep, Zelazo},   // scrap: spring
-    {73, 1, 36, 1.0f, kObjectStep, Olow},     // scrap: foil
-    {74, 2, 21, 1.0f, kObjectStep, Zelazo},   // scrap: hinge
-    {75, 4, 28, 1.0f, kObjectStep, Zelazo},   // immersion heater
-    {76, 5, 48, 1.0f, kObjectStep, Olow},     // aluminium spoon
-    {77, 3, 68, 1.0f, kObjectStep, Miedz},    // scrap: shell base
-    {78, 2, 39, 1.0f, kObjectStep, Olow},     // scrap: lead pipe
-    {79, 1, 11, 1.0f, kObjectStep, Zelazo},   // scrap: staple
-    {80, 2, 29, 1.0f, kObjectStep, Zelazo},   // scrap: plate
+    {1, 60, 95, 1.5f, kObjectStep, Silver},   // silver pendant with an onyx-like stone
+    {2, 15, 66, 1.2f, kObjectStep, Copper},   // brass buckle
+    {3, 4, 24, 1.0f, kCoinStep, Iron},        // a common steel button
+    {4, 70, 88, 1.6f, kCoinStep, Silver},     // sixth of 1684
+    {5, 45, 91, 1.4f, kCoinStep, Silver},     // 20 kopecks 1910
+    {6, 40, 89, 1.4f, kCoinStep, Silver},     // 15 kopecks 1911
+    {7, 250, 58, 2.0f, kCoinStep, Gold},      // gold sovereign
+    {8, 80, 68, 1.5f, kObjectStep, Copper},   // brotherhood crucifix, 17th-18th c.
+    {9, 65, 87, 1.6f, kCoinStep, Silver},     // sixth of Jan II Kazimierz
+    {10, 25, 42, 1.3f, kObjectStep, Lead},    // the riddle: a lead whorl
+    {11, 20, 73, 1.2f, kCoinStep, Copper},    // dienieżka of Alexander II
+    {12, 35, 65, 1.3f, kCoinStep, Copper},    // medal with a saint
+    {13, 25, 75, 1.2f, kCoinStep, Copper},    // 3 kreuzer 1871
+    {14, 18, 76, 1.2f, kCoinStep, Copper},    // half kopeck 1853
+    {15, 30, 40, 1.3f, kCoinStep, Lead},      // aluminium medal with a saint
+    {16, 15, 63, 1.2f, kCoinStep, Copper},    // 10 reichspfennig 1937
+    {17, 35, 85, 1.4f, kCoinStep, Silver},    // 10 groszy 1840, reverse
+    {18, 35, 85, 1.4f, kCoinStep, Silver},    // 10 groszy 1840, obverse
+    {19, 40, 93, 1.4f, kObjectStep, Silver},  // broken silver ring
+    {20, 30, 64, 1.3f, kCoinStep, Copper},    // uniform button, pattern 28
+    {21, 70, 88, 1.6f, kCoinStep, Silver},    // 6 groszy 1683
+    {22, 30, 86, 1.4f, kCoinStep, Silver},    // 3 pence 1920
+    {23, 45, 67, 1.4f, kObjectStep, Copper},  // indulgence crucifix, Czestochowa
+    {24, 25, 77, 1.2f, kCoinStep, Copper},    // 1 schilling 1810
+    {25, 65, 87, 1.6f, kCoinStep, Silver},    // sixth of Jan Kazimierz Waza
+    {26, 25, 86, 1.3f, kCoinStep, Silver},    // 3 kreuzer of Frederick II
+    {27, 25, 77, 1.2f, kCoinStep, Copper},    // 1 schilling 1810
+    {28, 55, 96, 1.5f, kCoinStep, Silver},    // 2 zlote 1925
+    {29, 20, 73, 1.2f, kCoinStep, Copper},    // dienieżka 1855
+    {30, 12, 74, 1.1f, kCoinStep, Copper},    // 2 heller
+    {31, 85, 90, 1.6f, kObjectStep, Silver},  // old silver rosary
+    {32, 8, 70, 1.1f, kCoinStep, Copper},     // 1 grosz 1931, obverse
+    {33, 50, 66, 1.4f, kCoinStep, Copper},    // medal of the Sacred Hearts
+    {34, 30, 78, 1.3f, kCoinStep, Copper},    // 1 kreuzer 1763 S
+    {35, 45, 92, 1.4f, kCoinStep, Silver},    // 19th-century medallion
+    {36, 30, 68, 1.3f, kObjectStep, Copper},  // crucifix
+    {37, 30, 64, 1.3f, kCoinStep, Copper},    // governor's button
+    {38, 120, 60, 1.8f, kCoinStep, Gold},     // gilt general's button
+    {39, 55, 96, 1.5f, kCoinStep, Silver},    // 2 zlote 1925
+    {40, 25, 77, 1.2f, kCoinStep, Copper},    // 1 schilling 1810
+    {41, 30, 78, 1.3f, kCoinStep, Copper},    // 1 kreuzer 1763 S
+    {42, 15, 45, 1.2f, kObjectStep, Lead},    // aluminium crucifix
+    {43, 15, 76, 1.2f, kCoinStep, Copper},    // 2 kopecks 1867
+    {44, 12, 75, 1.1f, kCoinStep, Copper},    // 1 kopeck 1864
+    {45, 8, 70, 1.1f, kCoinStep, Copper},     // 1 grosz 1931, reverse
+    {46, 12, 75, 1.1f, kCoinStep, Copper},    // 1 kopeck 1864
+    {47, 25, 66, 1.3f, kCoinStep, Copper},    // medal
+    {48, 20, 73, 1.2f, kCoinStep, Copper},    // dienieżka of Nicholas I
+    {49, 50, 85, 1.5f, kCoinStep, Silver},    // Hungarian denarius
+    {50, 60, 65, 1.5f, kObjectStep, Copper},  // legionary eagle badge
+    {51, 5, 62, 1.0f, kCoinStep, Copper},     // button
+    {52, 20, 69, 1.3f, kObjectStep, Copper},  // something interesting: an old key
+    {53, 400, 62, 2.0f, kCoinStep, Gold},     // gold ducat of Francesco Foscari
+    {54, 35, 67, 1.3f, kObjectStep, Copper},  // pendant
+    {55, 10, 38, 1.1f, kObjectStep, Lead},    // lead bullet
+    {56, 45, 86, 1.4f, kCoinStep, Silver},    // 1/12 thaler
+    {57, 15, 84, 1.2f, kCoinStep, Silver},    // a period fake
+    {58, 1, 12, 1.0f, kObjectStep, Iron},     // scrap: nail
+    {59, 1, 13, 1.0f, kObjectStep, Iron},     // scrap: nail
+    {60, 3, 22, 1.0f, kObjectStep, Iron},     // scrap: horseshoe
+    {61, 2, 18, 1.0f, kObjectStep, Iron},     // scrap: bolt
+    {62, 1, 15, 1.0f, kObjectStep, Iron},     // scrap: strip
+    {63, 1, 47, 1.0f, kObjectStep, Lead},     // scrap: can piece
+    {64, 1, 50, 1.0f, kObjectStep, Lead},     // scrap: pull tab
+    {65, 1, 26, 1.0f, kObjectStep, Iron},     // scrap: bottle cap
+    {66, 3, 71, 1.0f, kObjectStep, Copper},   // scrap: copper wire
+    {67, 1, 20, 1.0f, kObjectStep, Iron},     // scrap: washer
+    {68, 2, 16, 1.0f, kObjectStep, Iron},     // scrap: barbed wire
+    {69, 2, 24, 1.0f, kObjectStep, Iron},     // scrap: chain
+    {70, 10, 61, 1.2f, kObjectStep, Copper},  // a piece of a watch
+    {71, 1, 17, 1.0f, kObjectStep, Iron},     // scrap: screw
+    {72, 1, 19, 1.0f, kObjectStep, Iron},     // scrap: spring
+    {73, 1, 36, 1.0f, kObjectStep, Lead},     // scrap: foil
+    {74, 2, 21, 1.0f, kObjectStep, Iron},     // scrap: hinge
+    {75, 4, 28, 1.0f, kObjectStep, Iron},     // immersion heater
+    {76, 5, 48, 1.0f, kObjectStep, Lead},     // aluminium spoon
+    {77, 3, 68, 1.0f, kObjectStep, Copper},   // scrap: shell base
+    {78, 2, 39, 1.0f, kObjectStep, Lead},     // scrap: lead pipe
+    {79, 1, 11, 1.0f, kObjectStep, Iron},     // scrap: staple
+    {80, 2, 29, 1.0f, kObjectStep, Iron},     // scrap: plate
 }};
 
 // Each head has its own coil: the trigger shape sits at the coil, the reading beside it.
@@ -110,11 +110,11 @@ constexpr std::array<DetectorKind, kDetectors> kDetectorKinds{{
 
 std::string_view metalName(Metal metal) {
     switch (metal) {
-        case Zelazo: return "zelazo";
-        case Miedz: return "miedz";
-        case Srebro: return "srebro";
-        case Zloto: return "zloto";
-        case Olow: return "olow";
+        case Iron: return "zelazo";
+        case Copper: return "miedz";
+        case Silver: return "srebro";
+        case Gold: return "zloto";
+        case Lead: return "olow";
     }
     return "zelazo";
 }

@@ -8,7 +8,7 @@
 namespace zorvik {
 
 // What a find is made of, as the detector hears it; each class has its own beep per detector.
-enum class Metal { Zelazo, Miedz, Srebro, Zloto, Olow };
+enum class Metal { Iron, Copper, Silver, Gold, Lead };
 
 std::string_view metalName(Metal metal);
 

@@ -172,12 +172,12 @@ void buildShare(Scene& scene, engine::Resources& r, GameObject& parent) {
                                });
     GameObject& path = label(scene, parent, "SciezkaUdostepniania", -1, -0.9f, 0.8f);
     path.getComponent<engine::UiText>()->text.clear();
-    share.SciezkaPliku = path;
+    share.pathLabel = path;
 }
 
 }  // namespace
 
-void buildKoniecGry(Scene& scene) {
+void buildGameOverScene(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
     buildField(scene, r);
 

@@ -9,6 +9,6 @@ class Scene;
 
 namespace zorvik {
 
-void buildKoniecGry(engine::Scene& scene);
+void buildGameOverScene(engine::Scene& scene);
 
 }  // namespace zorvik

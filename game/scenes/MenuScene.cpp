@@ -27,6 +27,7 @@
 #include "game/scenes/menu/MenuValues.hpp"
 #include "game/scenes/menu/MenuWidgets.hpp"
 #include "game/scenes/menu/SupportWiring.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik {
 
@@ -163,7 +164,7 @@ void registerMenuTemplates(engine::Engine& engine) {
                        [&r](engine::ObjectTemplate& t) { notice(t, r, menurows::kConsentFailed); });
 }
 
-void buildMenuStartowe(Scene& scene) {
+void buildMenuScene(Scene& scene) {
     engine::Resources& r = scene.engine().resources();
     GameObject& camera = buildCamera(scene);
     buildSurround(scene, r, camera);
@@ -178,7 +179,7 @@ void buildMenuStartowe(Scene& scene) {
     controller.addComponent<engine::AudioSource>();
     controller.addComponent<MenuBackKey>();
     controller.addComponent<engine::UiFocus>();
-    GameObject& support = scene.createObject(std::string(menu::kSupportObject));
+    GameObject& support = scene.createObject(std::string(support::kSupportObject));
     menuscene::MenuBuild b{scene, r, controller, support};
     menuscene::buildMainPanel(b, menu);
     menuscene::buildSettingsPanel(b, menu);

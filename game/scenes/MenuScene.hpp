@@ -9,7 +9,7 @@ class Scene;
 
 namespace zorvik {
 
-void buildMenuStartowe(engine::Scene& scene);
+void buildMenuScene(engine::Scene& scene);
 // The menu's notice templates (no video, consent window failed).
 void registerMenuTemplates(engine::Engine& engine);
 

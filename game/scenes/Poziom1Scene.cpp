@@ -203,8 +203,8 @@ void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
     source.setVolume(kMusicVolume);
     auto& player = music.addComponent<Muzyka>();
     player.lopata = b.shovel;
-    player.ikonaWlaczona = r.sprite("ON");
-    player.ikonaWylaczona = r.sprite("OFF");
+    player.switchIconOn = r.sprite("ON");
+    player.switchIconOff = r.sprite("OFF");
     GameObject* panel = scene.find("PanelWyjscia");
     GameObject& toggle = worldButton(scene, r, *panel, "PrzelaczMuzyke", rows::kSoundsInBackground, {0, -2.75f, -0.1f},
                                      [ref = engine::ObjectRef(music)] {
@@ -214,7 +214,7 @@ void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
     GameObject& mark = scene.createObject("PrzelaczMuzyke Ikona", &toggle);
     place(mark, {2.45f, 0, 0}, 0.8f);
     addSprite(mark, r, "ON");
-    player.ikona = mark;
+    player.switchIcon = mark;
 }
 
 void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {

@@ -16,11 +16,11 @@ void registerScenes(engine::Engine& engine) {
     registerTutorialTemplates(engine);
     registerMenuTemplates(engine);
     engine.registerScene(std::string(kBootScene), buildBootScene);
-    engine.registerScene(std::string(kMenuScene), buildMenuStartowe);
+    engine.registerScene(std::string(kMenuScene), buildMenuScene);
     // The engine's own check scene stays reachable with --scene "Engine Demo".
     engine::registerDemoScene(engine);
     engine.registerScene(std::string(kRoundScene), buildPoziom1);
-    engine.registerScene(std::string(kGameOverScene), buildKoniecGry);
+    engine.registerScene(std::string(kGameOverScene), buildGameOverScene);
 }
 
 }  // namespace zorvik

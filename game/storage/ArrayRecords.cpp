@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/storage/FloatText.hpp"
 
 namespace zorvik {
 namespace {
@@ -15,7 +15,7 @@ constexpr char kElementEnd = '*';
 
 std::string elementText(const std::string& element) { return element; }
 std::string elementText(int element) { return std::to_string(element); }
-std::string elementText(float element) { return formatFloat(element); }
+std::string elementText(float element) { return text::formatFloat(element); }
 
 template <class Element>
 std::string recordText(const std::vector<Element>& list) {
@@ -83,7 +83,7 @@ void WczytajTabliceFloat(const engine::StoredSettings& settings, std::string_vie
     std::size_t refused = 0;
     std::string_view firstRefused;
     for (std::string_view piece : readPieces(text, nazwa, warning)) {
-        std::optional<float> number = parseFloat(piece);
+        std::optional<float> number = text::parseFloat(piece);
         if (number && std::isfinite(*number)) {
             tablica.push_back(*number);
             continue;

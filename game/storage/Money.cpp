@@ -1,9 +1,9 @@
 #include "game/storage/Money.hpp"
 
-#include <charconv>
 #include <limits>
 #include <string>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -11,11 +11,7 @@
 namespace zorvik {
 
 std::optional<std::int64_t> parseMoney(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value, 10);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return text::parseWhole<std::int64_t>(text);
 }
 
 std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings) {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/text/Numbers.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/services/Crypto.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/storage/FloatText.hpp"
 
 namespace zorvik {
 namespace {
@@ -61,7 +61,7 @@ void Przycisk2Szyfr::storeScrambled(engine::StoredSettings& settings, const std:
 
 float Przycisk2Szyfr::readScrambledFloat(const engine::StoredSettings& settings, const std::string& dane) {
     const std::string text = Decrypt(settings.getString(dane));
-    if (std::optional<float> number = parseFloat(text)) return *number;
+    if (std::optional<float> number = text::parseFloat(text)) return *number;
     engine::Log::error("BŁĄD, to nie jest float: " + text);
     return 0;
 }
@@ -70,12 +70,12 @@ const engine::MessageTable& Przycisk2Szyfr::messages() const {
     static const engine::MessageTable table =
         engine::MessageTable()
             .on("ZapiszStringSzyfrowany", &Przycisk2Szyfr::ZapiszStringSzyfrowany)
-            .on("OdczytajFloatSzyfrowany", &Przycisk2Szyfr::OdczytajFloatSzyfrowanyMessage)
+            .on("OdczytajFloatSzyfrowany", &Przycisk2Szyfr::readScrambledFloatMessage)
             .on("OdczytajIntSzyfrowany", &Przycisk2Szyfr::OdczytajIntSzyfrowany)
             .on("OdczytajStringSzyfrowany", &Przycisk2Szyfr::OdczytajStringSzyfrowany);
     return table;
 }
 
-void Przycisk2Szyfr::OdczytajFloatSzyfrowanyMessage(std::string dane) { OdczytajFloatSzyfrowany(std::move(dane)); }
+void Przycisk2Szyfr::readScrambledFloatMessage(std::string dane) { OdczytajFloatSzyfrowany(std::move(dane)); }
 
 }  // namespace zorvik

@@ -38,7 +38,7 @@ public:
 
 private:
     // A message by name has nowhere to return a value to; this receiver drops it.
-    void OdczytajFloatSzyfrowanyMessage(std::string dane);
+    void readScrambledFloatMessage(std::string dane);
 };
 
 }  // namespace zorvik

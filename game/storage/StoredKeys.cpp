@@ -76,7 +76,7 @@ void writeFirstValue(engine::StoredSettings& settings, const StoredKey& key) {
 
 }  // namespace
 
-std::string odblokowanyWykrywaczKey(int detector) {
+std::string unlockedDetectorKey(int detector) {
     return std::string(kOdblokowanyWykrywacz) + std::to_string(detector);
 }
 

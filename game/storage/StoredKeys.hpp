@@ -31,7 +31,7 @@ inline constexpr std::string_view kWykrywanie = "Wykrywanie";
 inline constexpr std::string_view kSuper = "Super";
 inline constexpr std::string_view kUlepszenieCzasuLadowania = "UlepszenieCzasuLadowania";
 inline constexpr std::string_view kWybranyWykrywacz = "WybranyWykrywacz";
-// Followed by the detector number 0..4 in decimal; see odblokowanyWykrywaczKey().
+// Followed by the detector number 0..4 in decimal; see unlockedDetectorKey().
 inline constexpr std::string_view kOdblokowanyWykrywacz = "OdblokowanyWykrywacz";
 inline constexpr int kDetectorCount = 5;
 
@@ -73,7 +73,7 @@ inline constexpr std::string_view kZarobionePieniadze = "ZarobionePieniadze";
 inline constexpr std::string_view kWersja = "wersja";
 
 // "OdblokowanyWykrywacz" + n.
-std::string odblokowanyWykrywaczKey(int detector);
+std::string unlockedDetectorKey(int detector);
 
 enum class KeyKind { Int, Text, ArrayRecord };  // an array record is stored as a text
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.hpp"
 #include "engine/services/Services.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik {
@@ -13,7 +14,7 @@ void CzyJestPauza::start() {
 
 void CzyJestPauza::onAppPause(bool paused) {
     if (engine::GameObject* round = Lopatka.get())
-        sendMessage(*round, paused ? support::msg::kPauza : support::msg::kPowrot);
+        sendMessage(*round, paused ? controller::kAkcjaDlaHomeButtonPauza : controller::kAkcjaDlaHomeButtonPowrot);
 }
 
 }  // namespace zorvik

@@ -12,8 +12,8 @@ inline constexpr std::string_view kCodeField = "kod";
 inline constexpr std::string_view kCodeIcon = "spriteRendererSTAN";
 inline constexpr std::string_view kCheckButton = "PRZYCISKSPRAWDZKOD";
 // Our own: where a failed upload and a failed check say why.
-inline constexpr std::string_view kUploadStatus = "StatusWysylania";
-inline constexpr std::string_view kCodeStatus = "StatusKodu";
+inline constexpr std::string_view kUploadStatus = "UploadStatus";
+inline constexpr std::string_view kCodeStatus = "CodeStatus";
 inline constexpr std::string_view kSendButton = "Slij";
 inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
 
@@ -23,22 +23,13 @@ inline constexpr std::string_view kUstawKomunikat = "ustawKomunikat";
 inline constexpr std::string_view kZapytanieSlij = "ZapytanieSlij";
 inline constexpr std::string_view kSlij = "Slij";
 inline constexpr std::string_view kSprawdzKod = "SprawdzKod";
-inline constexpr std::string_view kAktualizacjaJezyka = "AktualizacjaJezyka";
-inline constexpr std::string_view kUstawTextNaElement = "UstawTextNaElement";
 inline constexpr std::string_view kButtonShare = "ButtonShare";
-inline constexpr std::string_view kPauza = "AkcjaDlaHomeButtonPauza";
-inline constexpr std::string_view kPowrot = "AkcjaDlaHomeButtonPowrot";
 }  // namespace msg
 
 // Files of the data folder.
 inline constexpr std::string_view kMenuScreenshot = "ZrzutEkranu1.png";
 inline constexpr std::string_view kRoundScreenshot = "ZrzutEkranu2.png";
 inline constexpr std::string_view kShareScreenshot = "ShareScreenshot.png";
-
-// Sprites of the code's status icon.
-inline constexpr std::string_view kIconIdle = "CZEKAM";
-inline constexpr std::string_view kIconAccepted = "ON";
-inline constexpr std::string_view kIconWrong = "X";
 
 // The stored reward flag's value once paid, and the reward.
 inline constexpr std::string_view kRewardPaid = "DODANA";

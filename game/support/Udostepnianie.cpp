@@ -42,7 +42,7 @@ engine::Routine Udostepnianie::ShareScreenshot() {
     if (device.capture().result(shot).value_or(false)) {
         const std::string path = engine().files().dataDir() + "/" + name;
         device.share(path, kPictureType, mensaje);
-        if (engine::GameObject* o = SciezkaPliku.get())
+        if (engine::GameObject* o = pathLabel.get())
             if (auto* text = o->getComponent<engine::UiText>()) text->text = path;
     } else {
         engine::Log::error("The score could not be captured for sharing");

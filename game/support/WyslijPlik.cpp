@@ -9,7 +9,9 @@
 #include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
+#include "game/shared/ControllerMessages.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/support/InstallationLabel.hpp"
@@ -46,8 +48,8 @@ void WyslijPlik::start() {
         settings().save();
     }
     USER = settings().getString(kUser);
-    hideStatus(StatusWysylania);
-    hideStatus(StatusKodu);
+    hideStatus(uploadStatus);
+    hideStatus(codeStatus);
 }
 
 void WyslijPlik::onDisable() {
@@ -80,7 +82,7 @@ void WyslijPlik::Slij() {
 }
 
 engine::Routine WyslijPlik::slij() {
-    hideStatus(StatusWysylania);
+    hideStatus(uploadStatus);
     moveCamera(support::kMenuY);
     engine::ScreenCapture& capture = engine().services().capture();
     engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
@@ -97,7 +99,7 @@ engine::Routine WyslijPlik::slij() {
         engine::Log::error("The menu could not be captured for the support upload");
     moveCamera(support::kWaitingPanelY);
     if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
-    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     co_await engine::Wait{0.01f};
 
     cleanUp();
@@ -107,7 +109,7 @@ engine::Routine WyslijPlik::slij() {
     } else {
         // Back to the support panel, which says why; the player may send again.
         moveCamera(support::kSupportPanelY);
-        showStatus(StatusWysylania, outcome);
+        showStatus(uploadStatus, outcome);
     }
     busy_ = false;
 }
@@ -188,7 +190,7 @@ void WyslijPlik::showStatus(engine::ObjectRef& status, Outcome outcome) {
     int row = outcome == Outcome::NoInternet ? support::rows::kNoInternet : support::rows::kUnknownError;
     if (auto* text = o->getComponent<ObslugaJezykow>()) text->Element = row;
     o->setActive(true);
-    sendMessage(*o, support::msg::kUstawTextNaElement, row);
+    sendMessage(*o, languages::kUstawTextNaElement, row);
 }
 
 void WyslijPlik::hideStatus(engine::ObjectRef& status) {

@@ -23,8 +23,8 @@ public:
     engine::ObjectRef kod;                                // gift-code input field
     engine::ObjectRef spriteRendererSTAN;                 // gift-code status icon
     engine::ObjectRef PRZYCISKSPRAWDZKOD;                 // check button
-    engine::ObjectRef StatusWysylania;                    // why an upload failed
-    engine::ObjectRef StatusKodu;                         // why a check failed
+    engine::ObjectRef uploadStatus;                    // why an upload failed
+    engine::ObjectRef codeStatus;                         // why a check failed
     engine::ObjectRef ZamknijKody;                        // the codes panel's close button
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open

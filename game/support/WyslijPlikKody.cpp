@@ -9,6 +9,8 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/effects/MoneyFeedback.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/shared/ControllerMessages.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/storage/Money.hpp"
 #include "game/support/GiftCode.hpp"
 #include "game/support/SupportNames.hpp"
@@ -49,7 +51,7 @@ void WyslijPlik::SprawdzKod() {
 engine::Routine WyslijPlik::checkCode() {
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     setInteractable(ZamknijKody, false);
-    hideStatus(StatusKodu);
+    hideStatus(codeStatus);
     auto* field = widget<engine::UiInputField>(kod);
     const std::string code = field ? field->text : std::string();
     Outcome outcome = Outcome::Wrong;
@@ -79,8 +81,8 @@ engine::Routine WyslijPlik::checkCode() {
     }
     if (field) field->text.clear();
     setInteractable(ZamknijKody, true);
-    showIcon(outcome == Outcome::Done ? support::kIconAccepted : support::kIconWrong);
-    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(StatusKodu, outcome);
+    showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
+    if (outcome == Outcome::NoInternet || outcome == Outcome::UnknownError) showStatus(codeStatus, outcome);
     busy_ = false;
     startRoutine(KONCZ());
 }
@@ -92,7 +94,7 @@ WyslijPlik::Outcome WyslijPlik::payCode(std::int64_t amount) {
     }
     settings().save();
     announceGain(gameObject(), amount);
-    if (Funkcje) sendMessage(*Funkcje.get(), support::msg::kAktualizacjaJezyka);
+    if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     return Outcome::Done;
 }
 
@@ -100,8 +102,8 @@ engine::Routine WyslijPlik::KONCZ() {
     checkLocked_ = true;
     setInteractable(PRZYCISKSPRAWDZKOD, false);
     co_await engine::Wait{kCheckLockSeconds};
-    showIcon(support::kIconIdle);
-    hideStatus(StatusKodu);
+    showIcon(icons::kWaiting);
+    hideStatus(codeStatus);
     setInteractable(PRZYCISKSPRAWDZKOD, true);
     checkLocked_ = false;
 }

@@ -1,7 +1,6 @@
 #include "server/cli/AdminCommand.hpp"
 
-#include <charconv>
-
+#include "common/text/Numbers.hpp"
 #include "server/rules/PlayerRules.hpp"
 
 namespace zorvik::scores {
@@ -38,14 +37,13 @@ int remove(PlayerStore& store, const std::string& name, std::ostream& out, std::
 }
 
 int setAdvertChance(PlayerStore& store, const std::string& text, std::ostream& out, std::ostream& err) {
-    int chance = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), chance);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || chance < 0 || chance > 999) {
+    const std::optional<int> chance = text::parseWhole<int>(text);
+    if (!chance || *chance < 0 || *chance > 999) {
         err << "set-advert-chance: wants a whole number 0 to 999, not " << text << '\n';
         return 2;
     }
-    store.setAdvertChance(chance);
-    out << "advert chance " << chance << '\n';
+    store.setAdvertChance(*chance);
+    out << "advert chance " << *chance << '\n';
     return 0;
 }
 

@@ -1,7 +1,8 @@
 #include "server/cli/CommandLine.hpp"
 
-#include <charconv>
 #include <cstdlib>
+
+#include "common/text/Numbers.hpp"
 
 namespace zorvik::scores {
 
@@ -23,12 +24,9 @@ std::optional<std::pair<std::string, int>> parseListen(const std::string& text) 
     if (colon == std::string::npos || colon == 0) return std::nullopt;
     std::string host = text.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    int port = -1;
-    const char* begin = text.data() + colon + 1;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(begin, end, port);
-    if (begin == end || stop != end || error != std::errc() || port < 0 || port > 65535) return std::nullopt;
-    return std::pair{host, port};
+    const std::optional<int> port = text::parseWhole<int>(std::string_view(text).substr(colon + 1));
+    if (!port || *port < 0 || *port > 65535) return std::nullopt;
+    return std::pair{host, *port};
 }
 
 }  // namespace

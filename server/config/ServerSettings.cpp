@@ -12,9 +12,9 @@ namespace {
 using Row = config::ConfigRow<ServerSettings>;
 
 constexpr std::array kSettings = {
-    Row{config::kScoresSection, "base_address", std::monostate{}},  // the game's
-    Row{config::kScoresSection, "script_suffix", &ServerSettings::scriptSuffix},
-    Row{config::kScoresSection, "access_code", &ServerSettings::accessCode},
+    Row{config::kScoresSection, config::kBaseAddressKey, std::monostate{}},  // the game's
+    Row{config::kScoresSection, config::kScriptSuffixKey, &ServerSettings::scriptSuffix},
+    Row{config::kScoresSection, config::kAccessCodeKey, &ServerSettings::accessCode},
     Row{config::kServerSection, "database_url", &ServerSettings::databaseUrl},
     Row{config::kServerSection, "advert_chance", &ServerSettings::advertChance},
     Row{config::kServerSection, "tls_certificate", &ServerSettings::tlsCertificate},
@@ -30,10 +30,10 @@ using Problem = std::optional<config::ConfigProblem>;
 
 Problem checkForms(const ServerSettings& s) {
     if (!isScriptSuffixForm(s.scriptSuffix))
-        return config::ConfigProblem{"scores.script_suffix",
+        return config::ConfigProblem{config::settingName(config::kScoresSection, config::kScriptSuffixKey),
                                      "must be " + std::to_string(kScriptSuffixLength) + " ASCII letters and digits"};
     if (!isAccessCodeForm(s.accessCode))
-        return config::ConfigProblem{"scores.access_code",
+        return config::ConfigProblem{config::settingName(config::kScoresSection, config::kAccessCodeKey),
                                      "must be " + std::to_string(kAccessCodeLength) + " ASCII letters"};
     if (!s.databaseUrl.empty() && !s.databaseUrl.starts_with("postgresql://") &&
         !s.databaseUrl.starts_with("postgres://"))

@@ -11,6 +11,12 @@ layer the wrong way and fails when there is one.
   engine/core/ is the ground floor: it includes no other part of the engine.
   The modules on it (physics, input, render, audio, assets, settings) include neither the frame
   loop above them (runtime/) nor the platform; input/ and render/ do not include each other.
+  engine/services/ (what the platform offers the game beside drawing and sound) is one of them.
+  game/ stands on floors: a subsystem includes only the subsystems on the floors below its own,
+  so no two folders include each other; game/shared/ is the bottom floor every subsystem may use.
+  A contract text (a scene, object, message or stored name) is written once: a constant
+  kName = "text" appears in one header only; others include that header (an alias kOther = kName
+  writes nothing twice). A few texts are two contracts that happen to read the same.
 """
 import re
 import sys
@@ -43,8 +49,47 @@ def layer_of(relative):
     return parts[0], module
 
 
-MODULES = {"physics", "input", "render", "audio", "assets", "settings"}
+MODULES = {"physics", "input", "render", "audio", "assets", "settings", "services"}
 NOT_EACH_OTHER = {"input": "render", "render": "input"}
+
+
+# The floors of game/, bottom first. Subsystems on one floor do not include each other.
+GAME_FLOORS = [
+    ["shared"],
+    ["storage"],
+    ["config", "languages"],
+    ["movement", "online", "support"],
+    ["effects"],
+    ["menu"],
+    ["ads", "round"],
+    ["scenes"],
+]
+FLOOR_OF = {folder: level for level, folders in enumerate(GAME_FLOORS) for folder in folders}
+
+# Texts that two contracts share by chance, and the headers that may each write them.
+SAME_TEXT = {
+    "ON": {"game/storage/StoredFlags.hpp", "game/shared/StatusIcons.hpp"},  # a switch's value, a sprite
+    "NajlepszyWynik": {"game/storage/StoredKeys.hpp", "common/scores/Protocol.hpp"},  # a key, a form field
+    "Zorvik": {"game/movement/MovementNames.hpp", "game/round/RoundNames.hpp"},  # an object, a sprite prefix
+}
+
+
+def game_folder_of(path_text):
+    match = re.match(r"^game/([^/]+)/", path_text)
+    return match.group(1) if match else None
+
+
+def floor_problem(relative, included):
+    """What is wrong with a game/ folder including another, or None."""
+    source, target = game_folder_of(relative.as_posix()), game_folder_of(included)
+    if not source or not target or source == target:
+        return None
+    for folder in (source, target):
+        if folder not in FLOOR_OF:
+            return f"game/{folder}/ stands on no floor of game/"
+    if FLOOR_OF[target] >= FLOOR_OF[source]:
+        return f"game/{source}/ includes game/{target}/, which is not on a floor below it"
+    return None
 
 
 def engine_module_of(included):
@@ -71,7 +116,43 @@ def problems_of(relative, included):
             found.append(f"engine/{module}/ includes engine/{target}/")
     if module != "platform" and any(p.search(included) for p in PLATFORM_HEADERS):
         found.append("a platform header outside engine/platform/")
+    if top == "game":
+        problem = floor_problem(relative, included)
+        if problem:
+            found.append(problem)
     return found
+
+
+# A constant's definition from a string literal: kName = "text" (a declaration may span lines).
+CONTRACT_TEXT = re.compile(r'\b(k[A-Z]\w*)\s*=\s*"((?:[^"\\\n]|\\.)*)"')
+COMMENT = re.compile(r"//[^\n]*")
+
+
+def texts_of(path):
+    """(line, name, text) of every constant a header writes from a string literal."""
+    source = COMMENT.sub("", path.read_text(encoding="utf-8", errors="replace"))
+    for match in CONTRACT_TEXT.finditer(source):
+        yield source.count("\n", 0, match.start()) + 1, match.group(1), match.group(2)
+
+
+def twice_written(root, headers):
+    """Every text written by more than one header, as "path:line: ..." for each header past the first
+    (past those SAME_TEXT names for it)."""
+    writers = {}
+    for path in headers:
+        relative = path.relative_to(root).as_posix()
+        for number, name, text in texts_of(path):
+            places = writers.setdefault(text, {})
+            places.setdefault(relative, (number, name))
+    found = []
+    for text, places in writers.items():
+        allowed = SAME_TEXT.get(text, set())
+        first = next((p for p in places if p in allowed), next(iter(places)))
+        for relative, (number, name) in places.items():
+            if relative != first and relative not in allowed:
+                found.append(f'{relative}:{number}: {name} = "{text}": the text is written again (first in '
+                             f"{first}:{places[first][0]}); include the receiver's header instead")
+    return sorted(found)
 
 
 def includes_of(path):
@@ -85,6 +166,7 @@ def check(root):
     """Every violation under root, as "path:line: include: what is wrong"."""
     root = Path(root)
     violations = []
+    headers = []
     for top in CHECKED:
         if not (root / top).is_dir():
             continue
@@ -92,10 +174,12 @@ def check(root):
             if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
                 continue
             relative = path.relative_to(root)
+            if path.suffix == ".hpp":
+                headers.append(path)
             for number, included in includes_of(path):
                 for problem in problems_of(relative, included):
                     violations.append(f"{relative}:{number}: {included}: {problem}")
-    return violations
+    return violations + twice_written(root, headers)
 
 
 def main(argv):
@@ -108,7 +192,7 @@ def main(argv):
     violations = check(argv[1])
     for v in violations:
         print(v)
-    print(f"{len(violations)} include(s) cross a layer" if violations else "the layers hold")
+    print(f"{len(violations)} include(s) or text(s) break the layers" if violations else "the layers hold")
     return 1 if violations else 0
 
 

@@ -56,6 +56,33 @@ CASES = [
     ("common/config/AR.cpp", "#include <toml++/toml.h>", False),
     ("engine/render/AS.cpp", '#include "common/text/Utf8.hpp"', False),
     ("server/AT.cpp", '#include "common/scores/Scripts.hpp"', False),
+    ("engine/services/AM.hpp", '#include "engine/runtime/Engine.hpp"', True),
+    ("engine/services/AN.cpp", '#include "engine/core/Log.hpp"', False),
+    ("engine/core/AO.hpp", '#include "engine/services/Http.hpp"', True),
+    # The floors of game/.
+    ("game/round/BA.cpp", '#include "game/menu/MenuNames.hpp"', False),
+    ("game/menu/BB.cpp", '#include "game/round/RoundNames.hpp"', True),
+    ("game/online/BC.cpp", '#include "game/support/SupportNames.hpp"', True),
+    ("game/shared/BD.hpp", '#include "game/storage/StoredKeys.hpp"', True),
+    ("game/storage/BE.cpp", '#include "game/shared/SceneNames.hpp"', False),
+    ("game/elsewhere/BF.cpp", '#include "game/shared/Labels.hpp"', True),
+    ("game/scenes/menu/BG.cpp", '#include "game/scenes/Catalogue.hpp"', False),
+    ("game/scenes/BH.cpp", '#include "game/round/Wykopywanie.hpp"', False),
+    ("game/languages/BI.cpp", '#include "game/scenes/SceneNames.hpp"', True),
+]
+
+# (header, its text, is it written again): the first header in path order writes a text first.
+TEXTS = [
+    ("game/effects/EffectNames.hpp", 'inline constexpr std::string_view kWklejTlo = "WklejTlo";', False),
+    ("game/round/RoundNames.hpp", 'inline constexpr std::string_view kWklejTlo = "WklejTlo";', True),
+    ("game/menu/MenuNames.hpp", 'inline constexpr std::string_view kLong =\n    "WklejTlo";', True),
+    ("game/support/SupportNames.hpp", "inline constexpr std::string_view kTlo = effects::kWklejTlo;", False),
+    ("game/online/Panel.cpp", 'constexpr std::string_view kWklejTlo = "WklejTlo";', False),
+    ("game/ads/AdNames.hpp", '// kWklejTlo = "WklejTlo" in a comment', False),
+    ("game/movement/MovementNames.hpp", 'inline constexpr auto kA = "Gora", kB = "Gora";', False),
+    ("game/storage/StoredFlags.hpp", 'inline constexpr std::string_view kOn = "ON";', False),
+    ("game/shared/StatusIcons.hpp", 'inline constexpr std::string_view kDone = "ON";', False),
+    ("game/languages/LanguageNames.hpp", 'inline constexpr std::string_view kOn = "ON";', True),
 ]
 
 
@@ -82,6 +109,22 @@ class CheckLayersTest(unittest.TestCase):
             self.assertEqual(check_layers.main(["check", folder]), 0)
             tree_of(Path(folder), [CASES[0]])
             self.assertEqual(check_layers.main(["check", folder]), 1)
+
+    def test_a_text_written_by_a_second_header_is_reported_there_unless_two_contracts_share_it(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for top in ("engine", "game", "app"):
+                (root / top).mkdir()
+            for path, text, _ in TEXTS:
+                (root / path).parent.mkdir(parents=True, exist_ok=True)
+                (root / path).write_text(text + "\n", encoding="utf-8")
+            reported = {v.split(":")[0] for v in check_layers.check(folder)}
+        self.assertEqual(reported, {path for path, _, again in TEXTS if again})
+
+    def test_each_game_folder_stands_on_one_floor_and_shared_is_the_bottom(self):
+        folders = [f for floor in check_layers.GAME_FLOORS for f in floor]
+        self.assertEqual(len(folders), len(set(folders)))
+        self.assertEqual(check_layers.GAME_FLOORS[0], ["shared"])
 
     def test_a_folder_that_is_not_a_source_tree_is_refused(self):
         with tempfile.TemporaryDirectory() as folder:

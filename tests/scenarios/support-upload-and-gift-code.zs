@@ -10,7 +10,7 @@ wait 5
 expect setting NagrodaFTP DODANA
 expect setting Pieniadze 8000
 expect text Pieniadze "Money: 8000"
-expect missing StatusWysylania
+expect missing UploadStatus
 # A second upload goes to the same folder and pays nothing more.
 tap-object OtworzWsparcie
 tap-object Slij

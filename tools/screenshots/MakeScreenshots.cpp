@@ -15,6 +15,7 @@
 #include "engine/platform/services/PosixFileSystem.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Scenes.hpp"
@@ -84,21 +85,6 @@ void standOver(Session& s, const std::string& find) {
     s.frames(3);
 }
 
-struct MenuPanel {
-    const char* name;
-    engine::Vector2 camera;  // where the camera shows it
-};
-
-// Every region of the tall menu scene, in the order a player meets them.
-constexpr MenuPanel kMenuPanels[] = {
-    {"main", {0, 0}},           {"settings", {0, -15}},         {"reset-question", {0, -75}},
-    {"exit-question", {0, -90}}, {"shop", {0, -30}},            {"detectors", {0, -225}},
-    {"inventory", {0, -200}},    {"item-detail", {50, -200}},   {"sell-all-question", {0, -280}},
-    {"codes", {0, -160}},        {"support", {0, -125}},        {"support-waiting", {0, -140}},
-    {"best-scores", {0, -240}},  {"registration", {0, -260}},   {"all-players", {0, -300}},
-    {"house-advert", {-25, 0}},  {"loading", {0, -50}},         {"shutting-down", {0, -105}},
-};
-
 void menuShots(Session& s, const fs::path& out) {
     struct Language {
         const char* name;
@@ -116,12 +102,13 @@ void menuShots(Session& s, const fs::path& out) {
             s.object("Funkcje+AktualnaWersja").getComponent<zorvik::Przycisk2>()->MojaReklama.get();
         engine::GameObject& camera = s.object("Main Camera");
         int n = 0;
-        for (const MenuPanel& panel : kMenuPanels) {
-            if (advert) advert->setActive(std::string(panel.name) == "house-advert");
+        // Every region of the tall menu scene, in the order a player meets them.
+        for (const zorvik::menu::MenuPanel& panel : zorvik::menu::menuPanels()) {
+            if (advert) advert->setActive(panel.panel == zorvik::menu::Panel::HouseAdvert);
             camera.transform().setPosition({panel.camera.x, panel.camera.y, camera.transform().position().z});
             s.frames(1);
             char file[96];
-            std::snprintf(file, sizeof file, "menu-%s-%02d-%s.png", language.name, ++n, panel.name);
+            std::snprintf(file, sizeof file, "menu-%s-%02d-%s.png", language.name, ++n, std::string(panel.name).c_str());
             s.shot(out / file);
         }
     }

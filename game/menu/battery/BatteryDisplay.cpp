@@ -7,6 +7,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/languages/ElementText.hpp"
+#include "game/languages/LanguageNames.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
@@ -53,7 +54,7 @@ void Przycisk2::showCountdown() {
         setVideoButton(false);
         return;
     }
-    if (status) sendMessage(*status, menu::msg::kZmienJezykMessage, countdownSuffix(PozostalyCzas));
+    if (status) sendMessage(*status, languages::kZmienJezykMessage, countdownSuffix(PozostalyCzas));
     setVideoButton(true);
 }
 
@@ -66,7 +67,7 @@ void Przycisk2::showStatusStyle(bool ready) {
 
 void Przycisk2::showStatusRow(int row) {
     if (engine::GameObject* status = CzasLadowaniaBateriiTEXT.get())
-        sendMessage(*status, menu::msg::kUstawTextNaElement, row);
+        sendMessage(*status, languages::kUstawTextNaElement, row);
 }
 
 void Przycisk2::showSegment(int index, bool full) {

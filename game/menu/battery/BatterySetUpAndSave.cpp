@@ -5,6 +5,7 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
+#include "game/online/OnlineNames.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -31,7 +32,7 @@ void Przycisk2::UstawStanBaterii() {
         setStartButtons(true);
         setVideoButton(false);
     }
-    sendMessage(gameObject(), menu::msg::kCzas);
+    sendMessage(gameObject(), online::kCzas);
 }
 
 // While the round loads the battery has been saved for it already.

@@ -56,10 +56,10 @@ void Przycisk2::WczytajCzas(int c) {
 void Przycisk2::BladWczytywaniaCzasu(bool rodzaj) {
     if (handingOver_) return;
     stopRoutine(timeFailure_);
-    timeFailure_ = startRoutine(PokazBladCzasu(rodzaj));
+    timeFailure_ = startRoutine(showTimeFailure(rodzaj));
 }
 
-engine::Routine Przycisk2::PokazBladCzasu(bool rodzaj) {
+engine::Routine Przycisk2::showTimeFailure(bool rodzaj) {
     showStatusRow(rodzaj ? battery::kTimedOutRow : battery::kNoConnectionRow);
     co_await engine::Wait{kFailureShownSeconds};
     WczytajCzas(kNoNetworkTime);

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
@@ -55,13 +56,13 @@ engine::Routine Przycisk2::OtworzZamknijEkwipunekWMenu() {
     refreshOutsideSize(*camera);
     Potwarte = !Potwarte;
     if (Potwarte) {
-        moveCamera(menu::panel::kInventory);
+        moveCamera(menu::panelOf(menu::Panel::Inventory).camera.y);
         // A phone held upright needs more than the rule gives to show the first column whole.
         camera->size = std::max(openPanelCameraSize(K), cameraSizeShowing(kMenuGridHalfExtent, engine().screenSize(), 0));
         co_await showInventory();
     } else {
         co_await removeInventory();
-        moveCamera(menu::panel::kShop);
+        moveCamera(menu::panelOf(menu::Panel::Shop).camera.y);
         if (engine::Camera* c = cameraOf(kamera)) {
             refreshOutsideSize(*c);
             c->size = K;
@@ -116,8 +117,7 @@ engine::Routine Przycisk2::removeInventory() {
 }
 
 void Przycisk2::ZapytanieSprzedaj() {
-    moveCamera(Spotwierdzenie ? menu::panel::kInventory : menu::panel::kSellAll);
-    Spotwierdzenie = !Spotwierdzenie;
+    toggle(menu::Panel::SellAllQuestion);
 }
 
 void Przycisk2::SprzedajWszystkiePrzedmioty() { startRoutine(SWP()); }

@@ -1,12 +1,12 @@
 // Panels are regions of the one tall menu scene: opening one moves the camera there, closing it
-// moves the camera back. Each toggle tests its flag, moves, and inverts the flag.
+// moves the camera back (menu/MenuPanelTable). Each toggle tests its flag, moves, and inverts the flag.
 #include "engine/core/GameObject.hpp"
-#include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 
 namespace zorvik {
 
-using namespace menu::panel;
+using menu::Panel;
 
 void Przycisk2::moveCamera(float y) {
     if (engine::GameObject* camera = kamera.get()) {
@@ -21,31 +21,26 @@ void Przycisk2::moveCameraBy(engine::Vector3 by) {
         camera->transform().setPosition(camera->transform().position() + by);
 }
 
-void Przycisk2::togglePanel(bool& flag, float open, float closed) {
-    moveCamera(flag ? closed : open);
-    flag = !flag;
+void Przycisk2::toggle(Panel which) {
+    const menu::MenuPanel& panel = menu::panelOf(which);
+    bool& open = this->*panel.flag;
+    if (panel.opening == menu::Opening::Relative) {
+        const engine::Vector2 by = menu::offsetFromParent(panel);
+        moveCameraBy(open ? engine::Vector3{-by.x, -by.y, 0} : engine::Vector3{by.x, by.y, 0});
+    } else {
+        moveCamera(open ? menu::panelOf(panel.parent).camera.y : panel.camera.y);
+    }
+    open = !open;
+    if (open) openedAt_[static_cast<std::size_t>(which)] = ++openings_;
 }
 
-// A relative panel opened from another panel returns to that one when closed.
-void Przycisk2::toggleRelative(bool& flag, float step) {
-    moveCameraBy({0, flag ? step : -step, 0});
-    flag = !flag;
-}
-
-void Przycisk2::OtworzZamknijUstawienia() {
-    toggleRelative(Uotwarte, kSettingsStep);
-    if (Uotwarte) settingsOverShop_ = Sotwarte;
-}
-
-void Przycisk2::OtworzZamknijSklep() {
-    toggleRelative(Sotwarte, kShopStep);
-    if (Sotwarte) settingsOverShop_ = false;
-}
-void Przycisk2::OtworzZamknijWykrywaczeMetali() { togglePanel(Wotwarte, kDetectors, kShop); }
-void Przycisk2::OtworzZamknijKody() { togglePanel(Kotwarte, kCodes, kShop); }
-void Przycisk2::OtworzZamknijStatystyki() { togglePanel(StatOtwarte, kBestScores, kMain); }
-void Przycisk2::OtworzZamknijRejestracje() { togglePanel(RejestrOtwarte, kRegistration, kBestScores); }
-void Przycisk2::OtworzZamknijWszystkieWyniki() { togglePanel(WszystkieWynikiOtwarte, kAllPlayers, kBestScores); }
-void Przycisk2::ZapytanieReset() { toggleRelative(Rpotwierdzenie, kResetStep); }
+void Przycisk2::OtworzZamknijUstawienia() { toggle(Panel::Settings); }
+void Przycisk2::OtworzZamknijSklep() { toggle(Panel::Shop); }
+void Przycisk2::OtworzZamknijWykrywaczeMetali() { toggle(Panel::Detectors); }
+void Przycisk2::OtworzZamknijKody() { toggle(Panel::Codes); }
+void Przycisk2::OtworzZamknijStatystyki() { toggle(Panel::BestScores); }
+void Przycisk2::OtworzZamknijRejestracje() { toggle(Panel::Registration); }
+void Przycisk2::OtworzZamknijWszystkieWyniki() { toggle(Panel::AllPlayers); }
+void Przycisk2::ZapytanieReset() { toggle(Panel::ResetQuestion); }
 
 }  // namespace zorvik

@@ -8,6 +8,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/GameDataReset.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -32,7 +33,7 @@ void Przycisk2::ZapytanieWyjdz() {
         startExit();
         return;
     }
-    toggleRelative(Wpotwierdzenie, menu::panel::kExitStep);
+    toggle(menu::Panel::ExitQuestion);
 }
 
 void Przycisk2::Wyjdz() { startExit(); }
@@ -44,7 +45,7 @@ void Przycisk2::startExit() {
 }
 
 engine::Routine Przycisk2::WyjdzCZ() {
-    moveCamera(menu::panel::kShutDown);
+    moveCamera(menu::panelOf(menu::Panel::ShuttingDown).camera.y);
     settings().save();
     co_await engine::Wait{0.01f};
     stopAllRoutines();

@@ -25,7 +25,7 @@ void Przycisk2::KupW(int numer) {
     std::optional<std::int64_t> money = readMoney(s);
     if (!money) return;
     const std::int64_t price = CenyStartoweW[std::size_t(numer)];
-    const std::string key = odblokowanyWykrywaczKey(numer);
+    const std::string key = unlockedDetectorKey(numer);
     const std::string owned = s.getString(key);
     if (*money >= price && owned == "N" && addMoney(s, -price)) {
         s.setString(key, "T");
@@ -41,7 +41,7 @@ void Przycisk2::KupW(int numer) {
 // Choosing is not flushed here: the next flush of any operation takes it along.
 void Przycisk2::WybierzW(int numer) {
     if (!knownDetector(numer, CenyStartoweW.size())) return;
-    if (!flagSet(settings(), odblokowanyWykrywaczKey(numer))) return;
+    if (!flagSet(settings(), unlockedDetectorKey(numer))) return;
     settings().setInt(kWybranyWykrywacz, numer);
     AktualizacjaJezyka();
 }

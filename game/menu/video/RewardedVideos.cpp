@@ -9,8 +9,10 @@
 #include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/effects/MoneyFeedback.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/video/VideoRules.hpp"
@@ -34,7 +36,7 @@ void Przycisk2::refreshVideoReadiness() {
 
 void Przycisk2::ObejrzyjVideo(std::string N) {
     if (!VideoZal) {
-        if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, msg::kWyswietlInfoOVideoBlad);
+        if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, effects::kWyswietlInfoOVideoBlad);
         return;
     }
     NagrodaV = N;
@@ -117,7 +119,7 @@ engine::Routine Przycisk2::PokazRW() { co_await engine::Wait{0.01f}; }
 void Przycisk2::ZmienZgodeReklamSpersonalizowanych() {}
 
 void Przycisk2::ZwrotInformacjiOBledzieZaladowaniaOkienkaZgody() {
-    if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, msg::kWyswietlInfoOBledzieOkienkaZgody);
+    if (engine::GameObject* canvas = CanvasS.get()) sendMessage(*canvas, effects::kWyswietlInfoOBledzieOkienkaZgody);
 }
 
 void Przycisk2::UstawSzanseNaMojaReklame(int ile) { szansaNaMojaReklameImWyzszyNrTymMniejszaSzansaA2toZeroSzans = ile; }
@@ -125,7 +127,8 @@ void Przycisk2::UstawSzanseNaMojaReklame(int ile) { szansaNaMojaReklameImWyzszyN
 void Przycisk2::PokazMojaAutorskaReklame() {
     engine::GameObject* advert = MojaReklama.get();
     if (!advert || advert->activeSelf()) return;
-    moveCameraBy({-panel::kHouseAdvertStep, 0, 0});
+    const engine::Vector2 aside = menu::offsetFromParent(menu::panelOf(menu::Panel::HouseAdvert));
+    moveCameraBy({aside.x, aside.y, 0});
     // The video buttons sit on more than one panel: the advert's panel comes to the camera.
     if (engine::GameObject* camera = kamera.get()) {
         const engine::Vector3 at = camera->transform().position();
@@ -140,7 +143,8 @@ void Przycisk2::PokazMojaAutorskaReklame() {
 void Przycisk2::WyjdzZMojejAutorskiejReklamy() {
     engine::GameObject* advert = MojaReklama.get();
     if (!advert || !advert->activeSelf()) return;
-    moveCameraBy({panel::kHouseAdvertStep, 0, 0});
+    const engine::Vector2 aside = menu::offsetFromParent(menu::panelOf(menu::Panel::HouseAdvert));
+    moveCameraBy({-aside.x, -aside.y, 0});
     advert->setActive(false);
     VNagroda();
 }

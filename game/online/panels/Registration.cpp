@@ -11,6 +11,7 @@
 #include "game/online/OnlineNames.hpp"
 #include "game/online/ReplyText.hpp"
 #include "game/online/ScoreRequest.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -46,12 +47,12 @@ void LadowanieDanychZBazyDanych::DeinteraktywujPrzyciskiRejestracji() {
 bool LadowanieDanychZBazyDanych::showRegistrationFailure(const ScoreOutcome& outcome) {
     if (outcome.kind != Kind::TimedOut && outcome.kind != Kind::TransportError) return false;
     showRow(RejestracjaInfoText, outcome.kind == Kind::TimedOut ? online::kRowTimedOut : online::kRowNoInternet);
-    showIcon(online::kIconFailed);
+    showIcon(icons::kFailed);
     return true;
 }
 
 engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     enableRegistration(false, false);
     const std::vector<engine::FormField> form = formOf(scores::kRegisteredNameScript, {engine().services().deviceId()});
@@ -64,18 +65,18 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzMozliwoscRejestracji() {
         clearText(RejestracjaInfoText);
     } else if (outcome.text == scores::kServerFailed) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
     } else {
         clearText(RejestracjaInfoText);
         showRow(RejestracjaInfoText, online::kRowAlreadyRegistered);
-        showIcon(online::kIconGood);
+        showIcon(icons::kDone);
     }
 }
 
 engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
     if (blokadaSprPopr) co_return;
     zajete = true;
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     setRegisterButton(false);
     checkedName_.clear();
@@ -91,25 +92,25 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
         // Free: now the game's own rules apply.
         if (replyLength(name) < scores::kShortestName) {
             showRow(RejestracjaInfoText, online::kRowNameTooShort);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else if (name.find_first_of(online::kForbiddenNameCharacters) != std::string::npos) {
             showRow(RejestracjaInfoText, online::kRowForbiddenCharacters);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else if (typedName() != name) {
             // Edited while the check ran: the name in the field was never checked.
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             clearText(RejestracjaInfoText);
         } else {
             checkedName_ = name;
             setRegisterButton(true);
-            showIcon(online::kIconGood);
+            showIcon(icons::kDone);
             clearText(RejestracjaInfoText);
         }
     } else if (outcome.text == scores::kServerFailed) {
         showRow(RejestracjaInfoText, online::kRowDownloadError);
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
     } else {
-        showIcon(online::kIconFailed);
+        showIcon(icons::kFailed);
         showRow(RejestracjaInfoText, online::kRowNameTaken);
     }
     zajete = false;
@@ -117,7 +118,7 @@ engine::Routine LadowanieDanychZBazyDanych::SprawdzCzyDobrzeWpisane() {
 
 engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
     blokadaSprPopr = true;
-    showIcon(online::kIconWaiting);
+    showIcon(icons::kWaiting);
     showRow(RejestracjaInfoText, online::kRowChecking);
     const std::string name = typedName();
     DeinteraktywujPrzyciskiRejestracji();
@@ -141,18 +142,18 @@ engine::Routine LadowanieDanychZBazyDanych::RejestracjaUzytkownika() {
         if (reply == scores::kRegistered) {
             tn = name;
             showRow(RejestracjaInfoText, online::kRowRegistered);
-            showIcon(online::kIconGood);
+            showIcon(icons::kDone);
             again = true;
         } else if (replyLength(reply) > scores::kRegistrationReplyLimit || reply == scores::kServerFailed) {
             showRow(RejestracjaInfoText, online::kRowDownloadError);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             again = true;
         } else if (reply == scores::kNameTaken) {
             showRow(RejestracjaInfoText, online::kRowNameTaken);
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
         } else {
             // The server's own words, such as why it refused the name.
-            showIcon(online::kIconFailed);
+            showIcon(icons::kFailed);
             if (engine::GameObject* o = RejestracjaInfoText.get()) setElementText(*o, reply);
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/render/ui/UiText.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
@@ -18,6 +19,7 @@
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
 #include "game/scenes/menu/MenuValues.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
 
@@ -61,7 +63,7 @@ void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
 }  // namespace
 
 void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelGlowny", {0, menu::panel::kMain});
+    GameObject& p = b.panel("PanelGlowny", menu::panelOf(menu::Panel::Main).camera);
     b.image(p, "Logo", "Logo", {-4.2f, 2.6f}, {6, 3});
     menu.Info = b.text(p, "Info", kTitle, {0, 4.3f}, kTitleSize, 14, false);
     GameObject& start = b.button(p, "PrzyciskStartu", kStart, {4.6f, 3.0f}, kButton,
@@ -80,7 +82,8 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     b.button(p, "OtworzUstawienia", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
     b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton,
              b.both(b.toMenu(msg::kOtworzZamknijStatystyki), b.toMenu(online::kZaladujTOP)));
-    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton, b.send(b.support, msg::kZapytanieSlij));
+    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton,
+             b.send(b.support, support::msg::kZapytanieSlij));
     b.button(p, "ZapytanieWyjdz", kExit, {4.9f, kRow2Y}, kButton, b.toMenu(msg::kZapytanieWyjdz));
     // The developer's hidden corner.
     GameObject& secret = b.button(p, "TAJNE", -1, {-7.6f, 4.5f}, {0.6f, 0.6f}, b.toMenu(msg::kTAJNE));
@@ -89,7 +92,7 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
 }
 
 void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelUstawien", {0, -menu::panel::kSettingsStep});
+    GameObject& p = b.panel("PanelUstawien", menu::panelOf(menu::Panel::Settings).camera);
     b.text(p, "Ustawienia Tytul", kSettings, {0, 4.3f}, kTitleSize, 14);
     struct Switch {
         const char* operation;
@@ -139,7 +142,7 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
     menu.WyborJezykow = list;
     b.button(p, "ZmienJezykOLD", kLanguageName, {3.9f, 1.2f}, kButton, b.toMenu(msg::kZmienJezykOLD));
     b.button(p, "ZapytanieReset", kReset, {3.9f, 0.1f}, kButton, b.toMenu(msg::kZapytanieReset));
-    menu.PrzyciskStartuSamouczkaPonownie = b.button(p, "WlaczSamouczekPonownie", kTutorialStart, {3.9f, -0.9f},
+    menu.tutorialAgainButton = b.button(p, "WlaczSamouczekPonownie", kTutorialStart, {3.9f, -0.9f},
                                                     kButton, b.toMenu(msg::kWlaczSamouczekPonownie));
     b.button(p, "URL3", kOtherGames, {3.9f, -1.9f}, kButton, b.toMenu(msg::kURL3));
     b.button(p, "URL", kTitle, {3.9f, -2.9f}, kButton, b.toMenu(msg::kURL));

@@ -13,6 +13,7 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/languages/LanguageTable.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/Przycisk2.hpp"
@@ -22,13 +23,15 @@
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
 
 using engine::GameObject;
 using namespace menurows;
 namespace msg = menu::msg;
-namespace panel = menu::panel;
+using menu::Panel;
+using menu::panelOf;
 
 namespace {
 
@@ -68,11 +71,11 @@ void question(MenuBuild& b, const std::string& name, engine::Vector2 at, int ext
 
 void buildInventoryPanels(MenuBuild& b, Przycisk2& menu) {
     // The pictures are cloned far behind the widgets (depth 74), so the backdrop lies farther still.
-    GameObject& p = b.panel("PanelPrzedmiotow", {0, panel::kInventory}, 90);
+    GameObject& p = b.panel("PanelPrzedmiotow", panelOf(Panel::Inventory).camera, 90);
     b.button(p, "ZapytanieSprzedaj", kSellAll, {6.0f, 4.3f}, {3.4f, 0.8f}, b.toMenu(msg::kZapytanieSprzedaj));
     b.button(p, "ZamknijPrzedmioty", kReturn, {6.0f, -4.3f}, {3.4f, 0.8f}, b.toMenu(msg::kOtworzZamknijPrzedmioty));
     // The detail view, where an enlarged picture goes.
-    GameObject& detail = b.panel("PanelOpisuPrzedmiotu", {panel::kDetailStep, panel::kInventory}, 90);
+    GameObject& detail = b.panel("PanelOpisuPrzedmiotu", panelOf(Panel::ItemDetail).camera, 90);
     GameObject& description = b.text(detail, std::string(menu::kDescriptionObject), kMissingDescription, {0, -1.2f},
                                       kBodySize, 15, false);
     description.getComponent<engine::UiText>()->height = 2.4f;
@@ -80,43 +83,47 @@ void buildInventoryPanels(MenuBuild& b, Przycisk2& menu) {
     GameObject& sell = b.button(detail, std::string(menu::kSellButtonObject), kSellItem, {3, -3.0f}, kButton, {});
     sell.addComponent<USTAWPRZYCISKSPRZEDAZY>();
     sell.getComponent<engine::UiButton>()->onClick = MenuBuild::send(sell, msg::kSprzedaj);
-    question(b, "PanelSprzedazyWszystkiego", {0, panel::kSellAll}, kSellAll, "SprzedajWszystkiePrzedmioty", kSellAll,
-             msg::kSprzedajWszystkiePrzedmioty, "AnulujSprzedaz", msg::kZapytanieSprzedaj);
+    question(b, "PanelSprzedazyWszystkiego", panelOf(Panel::SellAllQuestion).camera, kSellAll,
+             "SprzedajWszystkiePrzedmioty", kSellAll, msg::kSprzedajWszystkiePrzedmioty, "AnulujSprzedaz",
+             msg::kZapytanieSprzedaj);
     (void)menu;
 }
 
 void buildCodesAndSupportPanels(MenuBuild& b) {
-    GameObject& codes = b.panel("PanelKodow", {0, panel::kCodes});
+    GameObject& codes = b.panel("PanelKodow", panelOf(Panel::Codes).camera);
     b.text(codes, "Kody Tytul", kCodeTitle, {0, 4.3f}, kTitleSize, 14);
     b.text(codes, "Kody Internet", kCodeNeedsInternet, {0, 3.3f}, kBodySize, 14);
     placeholderRow(b, inputField(b, codes, "kod", {-1, 1.8f}, 64), kCodePlaceholder);
-    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton, b.send(b.support, msg::kSprawdzKod));
+    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton,
+             b.send(b.support, support::msg::kSprawdzKod));
     b.text(codes, "Kody Poprawnosc", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
     b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
     b.button(codes, "ZamknijKody", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
     // Why a check failed (no internet, another error); shown by the support behaviour.
-    b.text(codes, "StatusKodu", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
+    b.text(codes, "CodeStatus", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
 
-    GameObject& support = b.panel("PanelWsparcia", {0, panel::kSupport});
+    GameObject& support = b.panel("PanelWsparcia", panelOf(Panel::Support).camera);
     b.text(support, "Wsparcie Tytul", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
     GameObject& text = b.text(support, "Wsparcie Opis", kSupportText, {0, 2.7f}, kBodySize * 0.9f, 15);
     text.getComponent<engine::UiText>()->height = 2.2f;
     b.text(support, "Wsparcie Lista", kSupportList, {0, 1.2f}, kBodySize * 0.9f, 15);
     // The device's parameters; its own behaviour writes them.
-    GameObject& info = b.text(support, std::string(menu::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
+    GameObject& info =
+        b.text(support, std::string(support::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
     info.getComponent<engine::UiText>()->height = 3;
-    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, msg::kSlij));
-    b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton, b.send(b.support, msg::kZapytanieSlij));
+    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, support::msg::kSlij));
+    b.button(support, "ZamknijWsparcie", kReturn, {2.8f, kCloseY}, kButton,
+             b.send(b.support, support::msg::kZapytanieSlij));
     // Why an upload failed; shown by the support behaviour, which brings the player back here.
-    b.text(support, "StatusWysylania", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
-    GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", {0, panel::kSupportWaiting});
+    b.text(support, "UploadStatus", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
+    GameObject& waiting = b.panel("PanelCzekaniaNaWysylanie", panelOf(Panel::SupportWaiting).camera);
     GameObject& wait = b.text(waiting, "Wsparcie Czekaj", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
     wait.getComponent<engine::UiText>()->height = 4;
 }
 
 // The leaderboard panels; the score client on the menu object fills their lists and status lines.
 void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych& scores) {
-    GameObject& best = b.panel("PanelStatystyk", {0, panel::kBestScores});
+    GameObject& best = b.panel("PanelStatystyk", panelOf(Panel::BestScores).camera);
     b.text(best, "Statystyki Tytul", kBestScores, {0, 4.3f}, kTitleSize, 14);
     menu.NajlepszyWynikWyswietlenie2 =
         b.text(best, "NajlepszyWynikWyswietlenie2", kBestScore, {0, 3.4f}, kBodySize, 10, false);
@@ -130,7 +137,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
              b.both(b.toMenu(msg::kOtworzZamknijWszystkieWyniki), b.toMenu(online::kZaladujWszystkieWyniki)));
     b.button(best, "ZamknijStatystyki", kReturn, {5.0f, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijStatystyki));
 
-    GameObject& registration = b.panel("PanelRejestracji", {0, panel::kRegistration});
+    GameObject& registration = b.panel("PanelRejestracji", panelOf(Panel::Registration).camera);
     b.text(registration, "Rejestracja Tytul", kRegister, {0, 4.3f}, kTitleSize, 14);
     scores.twojaNazwaText = b.text(registration, "twojaNazwaText", kYourName, {0, 3.3f}, kBodySize, 12, false);
     GameObject& name = inputField(b, registration, "PoleNazwaU", {-1.2f, 2.2f}, 20);
@@ -161,7 +168,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     b.button(registration, "ZamknijRejestracje", kReturn, {2.8f, kCloseY}, kButton,
              b.both(b.toMenu(msg::kOtworzZamknijRejestracje), b.toMenu(online::kDeinteraktywujPrzyciskiRejestracji)));
 
-    GameObject& all = b.panel("PanelWszystkichWynikow", {0, panel::kAllPlayers});
+    GameObject& all = b.panel("PanelWszystkichWynikow", panelOf(Panel::AllPlayers).camera);
     b.text(all, "WszystkieWyniki Tytul", kAllPlayers, {0, 4.3f}, kTitleSize, 14);
     scores.InfoTextWszystkieWyniki = b.text(all, "InfoTextWszystkieWyniki", kRanking, {0, 3.5f}, kBodySize, 12, false);
     scores.twojaPozycjaText = b.text(all, "twojaPozycjaText", kYourPosition, {0, 2.8f}, kBodySize, 10, false);
@@ -173,7 +180,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     // within the list's own height show, wherever the content is scrolled.
     auto* lines = list.getComponent<engine::UiText>();
     lines->verticalAlignment = engine::VerticalAlign::Top;
-    const float listTop = panel::kAllPlayers + kListY + lines->height * 0.5f;
+    const float listTop = panelOf(Panel::AllPlayers).camera.y + kListY + lines->height * 0.5f;
     lines->lineBand = engine::UiText::LineBand{listTop - lines->height, listTop};
     content.addComponent<ListScroll>().list = list;
     scores.Content = content;
@@ -192,23 +199,23 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
 // The reset question lies 60 below the settings panel, the exit question 90 below the main menu.
 void buildQuestionPanels(MenuBuild& b) {
     // The confirmed reset runs the start-up again.
-    question(b, "PanelResetu", {0, -panel::kSettingsStep - panel::kResetStep}, kReset, "ResetPotwierdzony", kReset,
+    question(b, "PanelResetu", panelOf(Panel::ResetQuestion).camera, kReset, "ResetPotwierdzony", kReset,
              msg::kReset, "AnulujReset", msg::kZapytanieReset, false);
-    question(b, "PanelWyjscia", {0, -panel::kExitStep}, -1, "Wyjdz", kQuit, msg::kWyjdz, "AnulujWyjscie",
+    question(b, "PanelWyjscia", panelOf(Panel::ExitQuestion).camera, -1, "Wyjdz", kQuit, msg::kWyjdz, "AnulujWyjscie",
              msg::kZapytanieWyjdz);
 }
 
 void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu) {
-    GameObject& loading = b.panel("PanelLadowania", {0, panel::kLoading});
+    GameObject& loading = b.panel("PanelLadowania", panelOf(Panel::Loading).camera);
     menu.TekstLadowania = b.text(loading, "TekstLadowania", kLoading, {0, -1.6f}, kTitleSize, 10);
     menu.TekstProcentLadowania = b.text(loading, "TekstProcentLadowania", -1, {0, -2.6f}, kBodySize, 6, false);
     menu.ZnaczekLadowania = b.image(loading, "ZnaczekLadowania", "CZEKAM", {0, 1.0f}, {2.2f, 2.2f});
-    GameObject& shutDown = b.panel("PanelZamykania", {0, panel::kShutDown});
+    GameObject& shutDown = b.panel("PanelZamykania", panelOf(Panel::ShuttingDown).camera);
     b.text(shutDown, "Zamykanie Napis", kShuttingDown, {0, 0}, kTitleSize, 14);
 }
 
 void buildHouseAdvert(MenuBuild& b, Przycisk2& menu) {
-    GameObject& advert = b.panel("MojaReklama", {-panel::kHouseAdvertStep, panel::kMain}, 0.5f);
+    GameObject& advert = b.panel("MojaReklama", panelOf(Panel::HouseAdvert).camera, 0.5f);
     GameObject& text = b.text(advert, "MojaReklama Opis", kHouseAdvert, {0, 1.5f}, kBodySize * 1.2f, 14);
     text.getComponent<engine::UiText>()->height = 2.5f;
     b.button(advert, "OtworzWSklepieMojaAutorskaReklame", kDownloadNow, {0, -1.0f}, kButton,

@@ -7,6 +7,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/menu/MenuNames.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/shop/ChosenGroundPicture.hpp"
 #include "game/scenes/Catalogue.hpp"
@@ -26,7 +27,7 @@ constexpr engine::Vector2 kUpgradeButton{kWideButton.x, 0.92f};
 }  // namespace
 
 void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelSklepu", {0, menu::panel::kShop});
+    GameObject& p = b.panel("PanelSklepu", menu::panelOf(menu::Panel::Shop).camera);
     b.text(p, "Sklep Tytul", kUpgradesHeading, {0, 4.3f}, kBodySize * 1.3f, 15);
     menu.Pieniadze2 = b.text(p, "Pieniadze2", kMoney, {0, 3.5f}, kBodySize, 8, false);
     // Each upgrade's button shows its name, price and level on its own caption.
@@ -54,7 +55,7 @@ void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
 }
 
 void buildDetectorsPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelWykrywaczy", {0, menu::panel::kDetectors});
+    GameObject& p = b.panel("PanelWykrywaczy", menu::panelOf(menu::Panel::Detectors).camera);
     b.text(p, "Wykrywacze Tytul", menurows::kDetectors, {0, 4.3f}, kTitleSize, 14);
     menu.Pieniadze3 = b.text(p, "Pieniadze3", kMoney, {0, 3.5f}, kBodySize, 8, false);
     constexpr float kIconY = 1.3f;

@@ -19,8 +19,8 @@ void attachSupport(engine::Scene& scene, engine::GameObject& support, engine::Ga
     w.spriteRendererSTAN = named(support::kCodeIcon);
     w.PRZYCISKSPRAWDZKOD = named(support::kCheckButton);
     w.ZamknijKody = named(support::kCloseCodesButton);
-    w.StatusWysylania = named(support::kUploadStatus);
-    w.StatusKodu = named(support::kCodeStatus);
+    w.uploadStatus = named(support::kUploadStatus);
+    w.codeStatus = named(support::kCodeStatus);
     if (engine::GameObject* report = scene.find(support::kDeviceInfoObject))
         report->addComponent<DialogScript>().O = support;
 }

@@ -11,6 +11,7 @@
 #include "game/ads/ObslugaReklam.hpp"
 #include "game/ads/TestReklamWideo.hpp"
 #include "game/ads/ZdarzeniaReklam.hpp"
+#include "game/menu/MenuNames.hpp"
 #include "game/scenes/BootScene.hpp"
 #include "tests/support/TestWorld.hpp"
 
@@ -23,8 +24,8 @@ namespace {
 class MenuRecorder : public engine::BehaviourOf<MenuRecorder> {
 public:
     const engine::MessageTable& messages() const override {
-        static const engine::MessageTable table =
-            engine::MessageTable{}.on(std::string(ads::kConsentDialogFailed), &MenuRecorder::consentFailed);
+        static const engine::MessageTable table = engine::MessageTable{}.on(
+            std::string(menu::msg::kZwrotInformacjiOBledzieZaladowaniaOkienkaZgody), &MenuRecorder::consentFailed);
         return table;
     }
     void consentFailed() { ++told; }
@@ -38,7 +39,7 @@ struct AdWorld {
         world.platform.servicesImpl.simulatedAds = engine::SimulatedAds(options, [](const std::string&) {});
         world.engine.registerScene("Boot", [withMenu, this](engine::Scene& s) {
             addAdObject(s);
-            if (withMenu) menu = &s.createObject(std::string(ads::kMenuObject)).addComponent<MenuRecorder>();
+            if (withMenu) menu = &s.createObject(std::string(menu::kControllerObject)).addComponent<MenuRecorder>();
         });
         world.engine.registerScene("Other", [](engine::Scene&) {});
         world.engine.loadScene("Boot");

@@ -70,6 +70,30 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_EQ(std::get<cmd::ExpectSound>(only("expect sound")).clip, std::nullopt);
 }
 
+// Whether a line plays frames, needs the scene or only the store comes with its command.
+TEST(ScriptParser, EachLineSaysWhatItNeedsOfTheRun) {
+    struct Case {
+        const char* line;
+        Runs runs;
+    };
+    const Case cases[] = {
+        {"frames 2", Runs::Frames},           {"wait 0.5", Runs::Frames},
+        {"tap 1 2", Runs::Frames},            {"tap-object A", Runs::Frames},
+        {"hold-object A 1", Runs::Frames},    {"set int A 1", Runs::WithoutScene},
+        {"set str A b", Runs::WithoutScene},  {"dump settings", Runs::WithoutScene},
+        {"expect setting A b", Runs::WithoutScene}, {"expect log x", Runs::WithoutScene},
+        {"expect sound", Runs::WithoutScene}, {"key back", Runs::OnScene},
+        {"touch 0 down 1 2", Runs::OnScene},  {"send A B", Runs::OnScene},
+        {"screenshot a.png", Runs::OnScene},  {"dump scene", Runs::OnScene},
+        {"expect text A b", Runs::OnScene},   {"app pause", Runs::OnScene},
+    };
+    for (const Case& c : cases) {
+        Script script = parsed(c.line);
+        ASSERT_EQ(script.lines.size(), 1u) << c.line;
+        EXPECT_EQ(script.lines.front().runs, c.runs) << c.line;
+    }
+}
+
 TEST(ScriptParser, SendArgumentIsTypedByItsForm) {
     struct Case {
         const char* arg;

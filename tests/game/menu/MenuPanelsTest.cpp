@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/render/ui/UiButton.hpp"
+#include "game/menu/MenuPanelTable.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/menu/MenuWorld.hpp"
 
@@ -127,6 +128,36 @@ TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {
     EXPECT_FLOAT_EQ(back(), -30);
     EXPECT_FLOAT_EQ(back(), 0);
     EXPECT_FALSE(w.engine.quitRequested());
+}
+
+// Every panel with a flag, opened through its parents by the table's own messages, shows at its
+// row's place; the back key then takes the camera to its parent's place and clears the flag.
+TEST(MenuPanels, EachRowOfThePanelTableOpensAtItsPlaceAndTheBackKeyReturnsToItsParent) {
+    using zorvik::menu::MenuPanel;
+    int checked = 0;
+    for (const MenuPanel& row : zorvik::menu::menuPanels()) {
+        if (!row.flag || row.closing != zorvik::menu::Closing::TellController) continue;
+        MenuWorld w;
+        w.settings.setString(kEkwipunekWMenu, "");
+        w.loadMenu(MenuWorld::ScoreClient::Kept);
+        w.frames(2);
+        std::vector<const MenuPanel*> chain;
+        for (const MenuPanel* p = &row; p->panel != zorvik::menu::Panel::Main; p = &zorvik::menu::panelOf(p->parent))
+            chain.insert(chain.begin(), p);
+        for (const MenuPanel* p : chain) {
+            w.send(std::string(p->close));
+            w.frames(60);
+        }
+        EXPECT_FLOAT_EQ(w.camera().x, row.camera.x) << row.name;
+        EXPECT_FLOAT_EQ(w.cameraY(), row.camera.y) << row.name;
+        EXPECT_TRUE(w.menu().*row.flag) << row.name;
+        w.platform.next.backKey = true;
+        w.frames(60);
+        EXPECT_FLOAT_EQ(w.cameraY(), zorvik::menu::panelOf(row.parent).camera.y) << row.name;
+        EXPECT_FALSE(w.menu().*row.flag) << row.name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 11);
 }
 
 TEST(MenuPanels, WithoutTheExitQuestionTheBackKeyOnTheMainMenuLeaves) {

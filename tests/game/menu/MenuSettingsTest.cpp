@@ -111,7 +111,7 @@ TEST_F(MenuSettings, TheResetKeepsThreeKeysAndStartsTheMenuAfresh) {
     engine::StoredSettings& s = w.settings;
     s.setString(kPieniadze, "900");
     s.setInt(kWykrywanie, 3);
-    s.setString(odblokowanyWykrywaczKey(3), "T");
+    s.setString(unlockedDetectorKey(3), "T");
     s.setString(kPierwszyRazWGrze, "N");
     s.setString(kUser, "(D) UZYTKOWNIK ZAREJESTROWANY 01-01-2026--10:00:00");
     s.setString(kOcenione, "TAK");
@@ -121,7 +121,7 @@ TEST_F(MenuSettings, TheResetKeepsThreeKeysAndStartsTheMenuAfresh) {
     w.tapObject("ResetPotwierdzony");
     EXPECT_EQ(s.getString(kPieniadze), "0");
     EXPECT_FALSE(s.hasKey(kWykrywanie));
-    EXPECT_EQ(s.getString(odblokowanyWykrywaczKey(3)), "N");
+    EXPECT_EQ(s.getString(unlockedDetectorKey(3)), "N");
     EXPECT_EQ(s.getString(recordKey(kEkwipunekWMenu)), "");
     EXPECT_EQ(s.getString(kUser), "(D) UZYTKOWNIK ZAREJESTROWANY 01-01-2026--10:00:00");
     EXPECT_EQ(s.getString(kOcenione), "TAK");

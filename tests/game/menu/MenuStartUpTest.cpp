@@ -55,7 +55,7 @@ TEST(MenuStartUp, FirstStartStoresEveryDefaultAndDrawsItsLabels) {
         EXPECT_EQ(s.getString(key), value) << key;
     EXPECT_TRUE(s.hasKey(kWybranyWykrywacz));
     EXPECT_EQ(s.getString("OdblokowanyWykrywacz0"), "T");
-    for (int n = 1; n < 5; ++n) EXPECT_EQ(s.getString(odblokowanyWykrywaczKey(n)), "N");
+    for (int n = 1; n < 5; ++n) EXPECT_EQ(s.getString(unlockedDetectorKey(n)), "N");
     EXPECT_EQ(s.getInt(kWybranyJezyk), kEnglishColumn);
     EXPECT_TRUE(s.hasKey(kTest));
     EXPECT_FALSE(s.hasKey(kWybraneTlo));
@@ -100,7 +100,7 @@ TEST(MenuStartUp, StoredValuesAreNeverOverwritten) {
     s.setInt(kWybranyJezyk, kPolishColumn);
     s.setInt(kWykrywanie, 2);
     s.setInt(kSuper, 5);
-    s.setString(odblokowanyWykrywaczKey(2), "T");
+    s.setString(unlockedDetectorKey(2), "T");
     s.setInt(kWybranyWykrywacz, 2);
     s.setString(kZapisano, "T");
     s.setInt(kNajlepszyWynik, 700);

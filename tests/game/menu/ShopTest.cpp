@@ -141,7 +141,7 @@ TEST_F(Shop, MoneyThatDoesNotParseBuysNothingAndWritesNothing) {
     w().send("KupW", 1);
     EXPECT_EQ(money(), "12 000");
     EXPECT_FALSE(w().settings.hasKey(kWykrywanie));
-    EXPECT_EQ(w().settings.getString(odblokowanyWykrywaczKey(1)), "N");
+    EXPECT_EQ(w().settings.getString(unlockedDetectorKey(1)), "N");
     EXPECT_EQ(sounds(), Sounded{});
     EXPECT_TRUE(log.contains("Pieniadze is not a whole number: \"12 000\"; money left unchanged"));
 }
@@ -177,8 +177,8 @@ TEST_F(Shop, DetectorsAreBoughtOnceAndChosenWhenOwned) {
     w().send("KupW", 1);
     EXPECT_EQ(sounds(), Sounded{"ZakupionoWykrywacz"});
     EXPECT_EQ(money(), "1000");
-    EXPECT_EQ(w().settings.getString(odblokowanyWykrywaczKey(1)), "T");
-    EXPECT_EQ(onDisk().getString(odblokowanyWykrywaczKey(1)), "T");
+    EXPECT_EQ(w().settings.getString(unlockedDetectorKey(1)), "T");
+    EXPECT_EQ(onDisk().getString(unlockedDetectorKey(1)), "T");
     EXPECT_EQ(w().settings.getInt(kWybranyWykrywacz), 0) << "buying does not choose";
     EXPECT_EQ(w().scene().find("KupW1"), nullptr) << "its unlock button is gone";
     EXPECT_TRUE(w().interactable("WybierzW1"));

@@ -41,7 +41,7 @@ TEST_F(RoundDig, PassingTheHeadOverAFindSignalsAndMarksItDetected) {
     EXPECT_GE(reading, findKind(7).vid - 1);
     EXPECT_LE(reading, findKind(7).vid + 3);
     EXPECT_EQ(Wykopywanie::czasWyswVID, 3);
-    EXPECT_EQ(buried->A->clipName, beepClip(0, Metal::Zloto));
+    EXPECT_EQ(buried->A->clipName, beepClip(0, Metal::Gold));
     // The reading goes 3 to 4 seconds after the last detection.
     w.frames(29);
     EXPECT_NE(w.text("VID"), "");

@@ -17,11 +17,11 @@ struct VidRange {
 // Where a common machine reads each metal.
 VidRange rangeOf(Metal m) {
     switch (m) {
-        case Metal::Zelazo: return {10, 30};
-        case Metal::Olow: return {35, 50};
-        case Metal::Miedz: return {60, 80};
-        case Metal::Srebro: return {84, 110};
-        case Metal::Zloto: return {50, 70};
+        case Metal::Iron: return {10, 30};
+        case Metal::Lead: return {35, 50};
+        case Metal::Copper: return {60, 80};
+        case Metal::Silver: return {84, 110};
+        case Metal::Gold: return {50, 70};
     }
     return {0, 0};
 }
@@ -54,7 +54,7 @@ TEST(Catalogue, GoldIsWorthFarMoreThanScrap) {
     int cheapestGold = 1 << 30, dearestScrap = 0;
     for (const FindKind& k : findKinds()) {
         std::string_view description = *languageCell(kEnglishColumn, k.descriptionRow());
-        if (k.metal == Metal::Zloto) cheapestGold = std::min(cheapestGold, k.value);
+        if (k.metal == Metal::Gold) cheapestGold = std::min(cheapestGold, k.value);
         if (description.find("Scrap metal") != std::string_view::npos) dearestScrap = std::max(dearestScrap, k.value);
     }
     EXPECT_GE(cheapestGold, 20 * dearestScrap);
@@ -68,11 +68,11 @@ TEST(Catalogue, DescriptionRowsFollowTheNumbers) {
 }
 
 TEST(Catalogue, BeepsAreNamedByDetectorAndMetal) {
-    EXPECT_EQ(beepClip(0, Metal::Srebro), "Beep0-srebro");
-    EXPECT_EQ(beepClip(4, Metal::Olow), "Beep4-olow");
-    EXPECT_EQ(beepClip(2, Metal::Zelazo), "Beep2-zelazo");
-    EXPECT_EQ(beepClip(1, Metal::Miedz), "Beep1-miedz");
-    EXPECT_EQ(beepClip(3, Metal::Zloto), "Beep3-zloto");
+    EXPECT_EQ(beepClip(0, Metal::Silver), "Beep0-srebro");
+    EXPECT_EQ(beepClip(4, Metal::Lead), "Beep4-olow");
+    EXPECT_EQ(beepClip(2, Metal::Iron), "Beep2-zelazo");
+    EXPECT_EQ(beepClip(1, Metal::Copper), "Beep1-miedz");
+    EXPECT_EQ(beepClip(3, Metal::Gold), "Beep3-zloto");
 }
 
 TEST(Catalogue, FiveDetectorsWithTheirHeads) {

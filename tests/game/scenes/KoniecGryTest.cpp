@@ -27,15 +27,15 @@ public:
 };
 
 // The game-over scene with its two score labels recording their texts.
-void buildRecordedKoniecGry(engine::Scene& s) {
-    buildKoniecGry(s);
+void buildRecordedGameOverScene(engine::Scene& s) {
+    buildGameOverScene(s);
     s.find("TwojWynik")->addComponent<RecordedText>();
     s.find("NajlepszyWynik")->addComponent<RecordedText>();
 }
 
 struct GameOver : ::testing::Test {
     void load() {
-        w.engine.registerScene("Koniec gry (z napisami)", buildRecordedKoniecGry);
+        w.engine.registerScene("Koniec gry (z napisami)", buildRecordedGameOverScene);
         w.load("Koniec gry (z napisami)");
     }
     RecordedText& recorded(const std::string& name) { return *w.object(name).getComponent<RecordedText>(); }

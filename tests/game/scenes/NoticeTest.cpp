@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Scene.hpp"
+#include "game/effects/EffectNames.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/shared/SceneNames.hpp"
@@ -40,7 +41,7 @@ TEST(NoticeLook, TheVideoNoticeLiesAboveTheControlsOnItsBackdropInEveryColumn) {
             if (panel.open) scene.sendMessage(game.object(std::string(zorvik::menu::kControllerObject)), panel.open);
             game.frames(2);
             scene.sendMessage(game.object(std::string(zorvik::menu::kCanvasSObject)),
-                              std::string(zorvik::menu::msg::kWyswietlInfoOVideoBlad));
+                              std::string(zorvik::effects::kWyswietlInfoOVideoBlad));
             game.frames(kFadeInFrames);
             const std::vector<ScreenRect> drawn = game.drawnRects();
             const std::vector<ScreenRect> texts = game.drawnTextRects();

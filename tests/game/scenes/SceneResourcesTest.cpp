@@ -77,7 +77,7 @@ TEST(SceneResources, EveryPictureAndSoundTheRoundUsesIsGenerated) {
         Used used = resourcesFor(detector);
         EXPECT_EQ(used.missingSprites, std::vector<std::string>{}) << detector;
         EXPECT_EQ(used.missingClips, std::vector<std::string>{}) << detector;
-        for (Metal m : {Metal::Zelazo, Metal::Miedz, Metal::Srebro, Metal::Zloto, Metal::Olow})
+        for (Metal m : {Metal::Iron, Metal::Copper, Metal::Silver, Metal::Gold, Metal::Lead})
             EXPECT_NE(std::find(used.clips.begin(), used.clips.end(), beepClip(detector, m)), used.clips.end())
                 << beepClip(detector, m);
     }

@@ -41,8 +41,8 @@ TEST_F(StoredKeysTest, RecordsAreListedUnderTheirNameAndT) {
 }
 
 TEST_F(StoredKeysTest, DetectorUnlockKeysAreTheNameAndTheNumber) {
-    EXPECT_EQ(odblokowanyWykrywaczKey(0), "OdblokowanyWykrywacz0");
-    for (int n = 0; n < kDetectorCount; ++n) EXPECT_NE(entry(odblokowanyWykrywaczKey(n)), nullptr) << n;
+    EXPECT_EQ(unlockedDetectorKey(0), "OdblokowanyWykrywacz0");
+    for (int n = 0; n < kDetectorCount; ++n) EXPECT_NE(entry(unlockedDetectorKey(n)), nullptr) << n;
 }
 
 TEST_F(StoredKeysTest, AFreshStoreGetsEveryFixedMenuStartValue) {

@@ -231,7 +231,7 @@ TEST_P(MenuDataFaults, TheCodeStaysUnpaidAndTheUploadIsNotReportedSent) {
         w.frames(1);
         longest = std::max(longest, checkCode(w, "KOD-1"));
         ASSERT_FALSE(w.support().zajete()) << "the check outlived its time-outs";
-        EXPECT_THAT(c.codeRow, ::testing::Contains(w.status("StatusKodu")));
+        EXPECT_THAT(c.codeRow, ::testing::Contains(w.status("CodeStatus")));
         EXPECT_EQ(w.iconSprite(), "X");
         EXPECT_EQ(w.storedOnDisk()->getString(zorvik::kPieniadze), "100");
         EXPECT_EQ(peer.files().at(kCodeFile), codeFile) << "the code stays for a later check";
@@ -246,7 +246,7 @@ TEST_P(MenuDataFaults, TheCodeStaysUnpaidAndTheUploadIsNotReportedSent) {
         w.tap(std::string(zorvik::support::kSendButton));
         longest = std::max(longest, stepUntilIdle(w));
         ASSERT_FALSE(w.support().zajete()) << "the upload outlived its time-outs";
-        EXPECT_THAT(c.uploadRow, ::testing::Contains(w.status("StatusWysylania")));
+        EXPECT_THAT(c.uploadRow, ::testing::Contains(w.status("UploadStatus")));
         EXPECT_FLOAT_EQ(w.cameraY(), -125) << "back on the support panel, which says why";
         EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "100");
         EXPECT_EQ(w.storedOnDisk()->getString(zorvik::kNagrodaFTP), "");
@@ -272,7 +272,7 @@ TEST(NetworkFaults, ACodeFileAtTheDownloadLimitPaysOnceAndOneByteOverPaysNothing
         w.frames(1);
         checkCode(w, "KOD-1");
         ASSERT_FALSE(w.support().zajete()) << size;
-        EXPECT_EQ(w.status("StatusKodu"), over ? kUnknownError : "") << size;
+        EXPECT_EQ(w.status("CodeStatus"), over ? kUnknownError : "") << size;
         EXPECT_EQ(w.storedOnDisk()->getString(zorvik::kPieniadze), over ? "100" : "1600") << size;
         EXPECT_EQ(peer.has(kCodeFile), over) << size;
         // A second check of the same code finds nothing more to pay.

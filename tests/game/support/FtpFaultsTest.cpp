@@ -172,10 +172,10 @@ TEST_P(MenuTransfers, TheUploadAndACodeFailWithTheirRowAndPayNothing) {
         longest = std::max(longest, stepUntilIdle(w, kCaseLimitSeconds));
         ASSERT_FALSE(w.support().zajete()) << "the transfer outlived its time-outs";
         if (uploading) {
-            EXPECT_EQ(w.status("StatusWysylania"), c.row);
+            EXPECT_EQ(w.status("UploadStatus"), c.row);
             EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png")) << "the local copies are cleaned up";
         } else {
-            EXPECT_EQ(w.status("StatusKodu"), c.row);
+            EXPECT_EQ(w.status("CodeStatus"), c.row);
         }
         EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "100");
         EXPECT_EQ(w.settings.getString(zorvik::kNagrodaFTP), "");
@@ -206,7 +206,7 @@ TEST(NetworkFaults, ACodeFileOverTheDownloadLimitStaysAndPaysNothing) {
     w.typeCode("DUZY");
     w.tap("PRZYCISKSPRAWDZKOD");
     ASSERT_TRUE(w.untilIdle(kCaseLimitSeconds));
-    EXPECT_EQ(w.status("StatusKodu"), kUnknownError);
+    EXPECT_EQ(w.status("CodeStatus"), kUnknownError);
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "100");
     EXPECT_TRUE(std::filesystem::exists(server.rootFile("Kody/DUZY.txt")));
     engine::Log::setEcho(true);

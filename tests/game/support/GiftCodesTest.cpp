@@ -56,7 +56,7 @@ TEST_F(GiftCodes, ACodeIsPaidOnceAndItsFileGoes) {
     check(w, "LATO-2024_x");
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "1520");
     EXPECT_EQ(w.iconSprite(), "X");
-    EXPECT_EQ(w.status("StatusKodu"), "") << "a used code is a wrong code, not a failure";
+    EXPECT_EQ(w.status("CodeStatus"), "") << "a used code is a wrong code, not a failure";
 }
 
 TEST_F(GiftCodes, WhatTheFileAndTheTypedCodeGive) {
@@ -80,7 +80,7 @@ TEST_F(GiftCodes, WhatTheFileAndTheTypedCodeGive) {
         check(w, c.typed);
         EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), c.money) << c.typed;
         EXPECT_EQ(w.iconSprite(), c.icon) << c.typed;
-        EXPECT_EQ(w.status("StatusKodu"), c.status) << c.typed;
+        EXPECT_EQ(w.status("CodeStatus"), c.status) << c.typed;
         EXPECT_EQ(codeOnServer(c.file), c.fileStays) << c.typed;
         EXPECT_EQ(field(w), "") << c.typed;
     }
@@ -121,9 +121,9 @@ TEST_F(GiftCodes, NoServerSaysNoInternetBesideTheIcon) {
     w.frames(1);
     check(w, "KOD");
     EXPECT_EQ(w.iconSprite(), "X");
-    EXPECT_EQ(w.status("StatusKodu"), "No internet connection!");
+    EXPECT_EQ(w.status("CodeStatus"), "No internet connection!");
     w.frames(3 * 60 + 2);
-    EXPECT_EQ(w.status("StatusKodu"), "");
+    EXPECT_EQ(w.status("CodeStatus"), "");
 }
 
 TEST_F(GiftCodes, AServerThatNeverGreetsTimesOutAsNoInternet) {
@@ -141,7 +141,7 @@ TEST_F(GiftCodes, AServerThatNeverGreetsTimesOutAsNoInternet) {
     w.frames(2);
     EXPECT_FLOAT_EQ(w.cameraY(), -160);
     ASSERT_TRUE(w.untilIdle());
-    EXPECT_EQ(w.status("StatusKodu"), "No internet connection!");
+    EXPECT_EQ(w.status("CodeStatus"), "No internet connection!");
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "0");
 }
 

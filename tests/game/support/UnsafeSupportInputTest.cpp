@@ -59,7 +59,7 @@ TEST_F(UnsafeSupportInput, ACodeThatIsNoCodeIsRefusedUnsent) {
         ASSERT_TRUE(w.untilIdle());
         const std::string shown = code.substr(0, 20);
         EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "1000") << shown;
-        EXPECT_EQ(w.status("StatusKodu"), "") << shown << ": a wrong code, not a failure";
+        EXPECT_EQ(w.status("CodeStatus"), "") << shown << ": a wrong code, not a failure";
         EXPECT_EQ(w.object("kod").getComponent<engine::UiInputField>()->text, "") << shown;
     }
     const std::string log = server.protocolLog();

@@ -118,7 +118,7 @@ TEST_F(SupportUpload, AFailureHalfWayPaysNothingSaysWhyAndTheRetryPays) {
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "5");
     EXPECT_EQ(w.settings.getString(zorvik::kNagrodaFTP), "");
     EXPECT_FLOAT_EQ(w.cameraY(), -125);
-    EXPECT_EQ(w.status("StatusWysylania"), "There was an unknown error while downloading the data, please try again.");
+    EXPECT_EQ(w.status("UploadStatus"), "There was an unknown error while downloading the data, please try again.");
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png"));
     EXPECT_FALSE(w.files.exists("DaneAplikacji.txt"));
 
@@ -126,7 +126,7 @@ TEST_F(SupportUpload, AFailureHalfWayPaysNothingSaysWhyAndTheRetryPays) {
     send(w);
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "8005");
     EXPECT_EQ(w.settings.getString(zorvik::kNagrodaFTP), "DODANA");
-    EXPECT_EQ(w.status("StatusWysylania"), "");
+    EXPECT_EQ(w.status("UploadStatus"), "");
     EXPECT_FLOAT_EQ(w.cameraY(), 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(SupportUpload, NoServerMeansNoInternetAndNoMoney) {
     w.support().ZapytanieSlij();
     send(w);
     EXPECT_EQ(w.settings.getString(zorvik::kPieniadze), "0");
-    EXPECT_EQ(w.status("StatusWysylania"), "No internet connection!");
+    EXPECT_EQ(w.status("UploadStatus"), "No internet connection!");
     EXPECT_FALSE(w.files.exists("ZrzutEkranu1.png"));
 }
 

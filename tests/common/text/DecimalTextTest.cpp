@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "engine/core/DecimalText.hpp"
+#include "common/text/Numbers.hpp"
 
-namespace engine {
+namespace zorvik::text {
 namespace {
 
 TEST(DecimalText, ReadsPlainAndExponentForms) {
@@ -41,4 +41,4 @@ TEST(DecimalText, ReadsInTurnDoNotLeakIntoEachOther) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace zorvik::text

@@ -1,12 +1,12 @@
-#include "engine/core/DecimalText.hpp"
+#include "common/text/Numbers.hpp"
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <locale>
 #include <sstream>
-#include <string>
 
-namespace engine {
+namespace zorvik::text {
 namespace {
 
 bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -63,4 +63,38 @@ std::optional<double> parseDecimalDouble(std::string_view text) { return parse<d
 
 std::optional<float> parseDecimalFloat(std::string_view text) { return parse<float>(text); }
 
-}  // namespace engine
+std::string shortestText(float value) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+double tidyNumber(float value) {
+    // Finite floats only reach here; their shortest text always reads back.
+    return parseDecimalDouble(shortestText(value)).value_or(double(value));
+}
+
+std::string formatFloat(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    (void)error;  // 32 characters hold any float in this form
+    return std::string(text, end);
+}
+
+std::optional<float> parseFloat(std::string_view text) {
+    // The texts formatFloat writes for what is not a finite number.
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    if (text == "nan" || text == "-nan") return std::numeric_limits<float>::quiet_NaN();
+    return parseDecimalFloat(text);
+}
+
+int wholeNumber(float value) {
+    if (std::isnan(value)) return 0;
+    // 2^31 is the first float past INT_MAX; -2^31 is INT_MIN itself.
+    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+}  // namespace zorvik::text

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/storage/FloatText.hpp"
+#include "common/text/Numbers.hpp"
 
-namespace zorvik {
+namespace zorvik::text {
 namespace {
 
 TEST(FloatTextTest, WritesTheGeneralFormWithSevenDigits) {
@@ -24,4 +24,4 @@ TEST(FloatTextTest, ReadsWhatItWritesAndRefusesOtherText) {
 }
 
 }  // namespace
-}  // namespace zorvik
+}  // namespace zorvik::text

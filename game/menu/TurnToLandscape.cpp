@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/runtime/UiFocus.hpp"
 
 namespace zorvik {
 
@@ -28,6 +29,8 @@ void TurnToLandscape::update() {
     const engine::ScreenSize screen = engine().screenSize();
     const bool tall = screen.height > screen.width;
     if (shown->activeSelf() != tall) shown->setActive(tall);
+    if (engine::GameObject* keys = keyFocus.get())
+        if (auto* focus = keys->getComponent<engine::UiFocus>(); focus && focus->enabled() == tall) focus->setEnabled(!tall);
     if (!tall) {
         clock_ = 0;
         return;

@@ -11,6 +11,9 @@ class TurnToLandscape : public engine::BehaviourOf<TurnToLandscape> {
 public:
     engine::ObjectRef request;  // the picture and the backdrop that takes the touches
     engine::ObjectRef phone;    // the part that turns
+    // The object whose keyboard and gamepad focus waits while the request shows, so the keys
+    // cannot reach the menu under it either.
+    engine::ObjectRef keyFocus;
 
     void update() override;
 

@@ -193,7 +193,7 @@ void buildMenuScene(Scene& scene) {
     menuscene::buildHouseAdvert(b, menu);
     menuscene::attachSupport(scene, support, camera, controller);
     buildMoneyFeedback(scene, r, menu);
-    menuscene::buildTurnRequest(scene);
+    menuscene::buildTurnRequest(scene, controller);
 }
 
 }  // namespace zorvik

@@ -20,6 +20,7 @@ void buildQuestionPanels(MenuBuild& b);
 void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu);
 void buildHouseAdvert(MenuBuild& b, Przycisk2& menu);
 // Over everything, so built last: the picture asking to turn a tall screen sideways.
-void buildTurnRequest(engine::Scene& scene);
+// The keyboard focus of `keyFocus` waits while it shows.
+void buildTurnRequest(engine::Scene& scene, engine::GameObject& keyFocus);
 
 }  // namespace zorvik::menuscene

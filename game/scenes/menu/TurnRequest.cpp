@@ -32,7 +32,7 @@ GameObject& plate(engine::Scene& scene, GameObject& parent, const char* name, en
 
 }  // namespace
 
-void buildTurnRequest(engine::Scene& scene) {
+void buildTurnRequest(engine::Scene& scene, engine::GameObject& keyFocus) {
     GameObject& canvas = scene.createObject("TurnToLandscape");
     canvas.addComponent<engine::Canvas>();
     GameObject& middle = scene.createObject("TurnToLandscape Request", &canvas);
@@ -59,6 +59,7 @@ void buildTurnRequest(engine::Scene& scene) {
     auto& turn = canvas.addComponent<TurnToLandscape>();
     turn.request = middle;
     turn.phone = phone;
+    turn.keyFocus = keyFocus;
     middle.setActive(false);
 }
 

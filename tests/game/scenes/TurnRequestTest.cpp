@@ -1,6 +1,6 @@
 // A tall screen shows the menu's request to turn the phone, as drawn: a dark cover with a phone in
-// the middle, which takes the taps meant for the menu; turned sideways, the menu is back and
-// answers them.
+// the middle, which takes the taps and keys meant for the menu; turned sideways, the menu is back
+// and answers them.
 #include <gtest/gtest.h>
 
 #include "game/menu/MenuNames.hpp"
@@ -53,6 +53,12 @@ TEST(TurnRequest, ATallScreenAsksToTurnThePhoneAndTheMenuWaitsUntilItIsTurned) {
     const ScreenRect settings = rectOf(game, "OtworzUstawienia");
     tap(game, settings);
     EXPECT_FLOAT_EQ(cameraY(game), 0) << "the tap went to the request, not the menu";
+    // Nor do the keys reach it: a press through the focus does nothing.
+    for (engine::NavigationKey key : {engine::NavigationKey::Down, engine::NavigationKey::Press}) {
+        game.platform.navigate(key);
+        game.frames(2);
+    }
+    EXPECT_FLOAT_EQ(cameraY(game), 0) << "the keys went nowhere";
 
     game.platform.resize({1280, 720});
     game.frames(2);

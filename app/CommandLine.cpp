@@ -47,9 +47,10 @@ std::string readScreen(std::string_view value, CommandLine& out) {
 }
 
 std::string readDt(std::string_view value, CommandLine& out) {
-    // Longer frames than a second would make every timed behaviour jump; that is never a test we want.
+    // Longer frames than a second would make every timed behaviour jump; that is never a test we
+    // want. Shorter than a tenth of a millisecond, a second of the game is ten thousand frames.
     std::optional<double> dt = text::parseDecimalDouble(value);
-    if (!dt || *dt <= 0 || *dt > 1) return "must be seconds above 0 and at most 1, like 0.0166667";
+    if (!dt || *dt < 1e-4 || *dt > 1) return "must be seconds from 0.0001 to 1, like 0.0166667";
     out.dt = dt;
     return {};
 }

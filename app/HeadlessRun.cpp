@@ -22,7 +22,7 @@ engine::HeadlessOptions platformOptions(const CommandLine& line) {
 
 RunOutcome play(ScriptRunner& runner, engine::HeadlessPlatform& platform, const Script* script) {
     if (script) return runner.run(*script);
-    runner.runFrames(runner.framesFor(kUnscriptedSeconds));
+    runner.runFrames(int(runner.framesFor(kUnscriptedSeconds)));
     platform.quit();
     runner.runFrames(1);
     return {};
@@ -44,7 +44,9 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     ScriptRunner runner(engine, platform, log, *scene, dt, FramePacer(dt, pending));
     RunOutcome outcome = play(runner, platform, script);
     startup.settings->save();
-    if (outcome.status != 0)
+    if (outcome.status == 2)
+        engine::Log::error("Script " + printable(line.script.value_or("")) + " not run, " + printable(outcome.message));
+    else if (outcome.status != 0)
         engine::Log::error("Script " + printable(line.script.value_or("")) + ", " + printable(outcome.message));
     return outcome.status;
 }

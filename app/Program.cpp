@@ -1,10 +1,8 @@
 #include "app/Program.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRun.hpp"
@@ -14,6 +12,7 @@
 #include "app/script/ScriptParser.hpp"
 #include "common/Version.hpp"
 #include "engine/core/Log.hpp"
+#include "common/files/SmallFile.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -30,10 +29,17 @@ void printHelp() {
               << "int:5 short:5 long:5 float:5 bool:true str:TEXT vec:X,Y,Z\n";
 }
 
-// What is wrong with a file named by an option, or nothing; a folder opens like an empty file.
+// Scripts of thousands of lines are a few hundred kilobytes.
+constexpr std::size_t kMostScriptBytes = 16 << 20;
+
+// What is wrong with a file named by an option, or nothing: only a regular file under its cap is
+// read, so a folder, a FIFO or /dev/zero is refused at once.
 std::optional<std::string> notAFile(const std::string& file) {
     std::error_code error;
     if (std::filesystem::is_directory(file, error)) return file + " is a folder, not a file";
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return file + " is not a regular file";
     return std::nullopt;
 }
 
@@ -43,14 +49,12 @@ std::optional<Script> readScript(const std::string& file) {
         std::cerr << "zorvik: --script " << printable(*problem) << "\n";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "zorvik: cannot read script " << printable(file) << "\n";
+    SmallFile read = readSmallFile(file, kMostScriptBytes);
+    if (!read.text) {
+        std::cerr << "zorvik: cannot read script " << printable(file) << ": it " << printable(read.problem) << "\n";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto parsed = parseScript(text.str());
+    auto parsed = parseScript(*read.text);
     if (auto* script = std::get_if<Script>(&parsed)) return std::move(*script);
     for (const ScriptError& e : std::get<std::vector<ScriptError>>(parsed))
         std::cerr << printable(file) << ", line " << e.line << ": " << printable(e.message) << "\n";

@@ -1,19 +1,27 @@
 #include "app/script/ScriptRunner.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "app/script/Expectations.hpp"
 #include "app/script/JsonOutput.hpp"
 #include "app/script/SceneDump.hpp"
+#include "common/text/Numbers.hpp"
 #include "app/script/ScreenPoint.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/runtime/Engine.hpp"
+#include "engine/runtime/UiEvents.hpp"
 #include "engine/settings/StoredSettings.hpp"
 
 namespace zorvik::app {
+namespace {
+
+std::string pixelText(engine::Vector2 at);
+
+}  // namespace
 
 using Failure = std::optional<std::string>;
 
@@ -42,9 +50,15 @@ struct ScriptRunner::Executor {
     Failure pressObject(const std::string& name, int frames) const {
         engine::GameObject* o = nullptr;
         if (Failure f = object(name, o)) return f;
-        auto point = screenPoint(*o, r.engine_.platform().screenSize());
+        const engine::ScreenSize screen = r.engine_.platform().screenSize();
+        auto point = screenPoint(*o, screen);
         if (auto* problem = std::get_if<std::string>(&point)) return *problem;
-        return press(std::get<engine::Vector2>(point), frames);
+        const engine::Vector2 at = std::get<engine::Vector2>(point);
+        // A press beside the screen reaches nothing, so the line would pass doing nothing.
+        if (at.x < 0 || at.y < 0 || at.x > float(screen.width) || at.y > float(screen.height))
+            return "\"" + name + "\" is outside the view, at " + pixelText(at) + " of a " + std::to_string(screen.width) +
+                   "x" + std::to_string(screen.height) + " screen";
+        return press(at, frames);
     }
 
     Failure operator()(const cmd::SetInt& c) const {
@@ -60,7 +74,7 @@ struct ScriptRunner::Executor {
         return {};
     }
     Failure operator()(const cmd::Wait& c) const {
-        r.runFrames(r.framesFor(c.seconds), true);
+        r.runFrames(int(r.framesFor(c.seconds)), true);
         return {};
     }
 
@@ -86,7 +100,7 @@ struct ScriptRunner::Executor {
 
     Failure operator()(const cmd::Tap& c) const { return press({c.x, c.y}, 1); }
     Failure operator()(const cmd::TapObject& c) const { return pressObject(c.object, 1); }
-    Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, r.framesFor(c.seconds)); }
+    Failure operator()(const cmd::HoldObject& c) const { return pressObject(c.object, int(r.framesFor(c.seconds))); }
 
     Failure operator()(const cmd::KeyNavigate& c) const {
         r.platform_.navigate(c.key);
@@ -98,14 +112,17 @@ struct ScriptRunner::Executor {
     }
     Failure operator()(const cmd::KeyBackspace&) const {
         r.platform_.backspaceKey();
+        r.queuedTyping_.push_back(std::nullopt);
         return {};
     }
     Failure operator()(const cmd::KeyEnter&) const {
         r.platform_.enterKey();
+        r.queuedTyping_.push_back(std::nullopt);
         return {};
     }
     Failure operator()(const cmd::Type& c) const {
         r.platform_.typeText(c.text);
+        r.queuedTyping_.push_back(r.lineIndex_);
         return {};
     }
     Failure operator()(const cmd::AppPause&) const {
@@ -129,6 +146,7 @@ struct ScriptRunner::Executor {
     }
 
     Failure operator()(const cmd::Screenshot& c) const {
+        // Painted over the finished frame, as the player sees it; the game's own captures are not.
         if (r.platform_.renderDevice().capturePng(c.file)) return {};
         return "could not write " + c.file + " (has a frame run yet? does its folder exist?)";
     }
@@ -153,14 +171,8 @@ struct ScriptRunner::Executor {
 
 namespace {
 
-// Whether a screenshot follows line `index` before the next line that runs frames.
-bool captureFollows(const Script& script, std::size_t index) {
-    for (std::size_t i = index + 1; i < script.lines.size(); ++i) {
-        const ScriptLine& line = script.lines[i];
-        if (std::holds_alternative<cmd::Screenshot>(line.command)) return true;
-        if (line.runs == Runs::Frames) return false;
-    }
-    return false;
+std::string pixelText(engine::Vector2 at) {
+    return "(" + text::shortestText(at.x) + ", " + text::shortestText(at.y) + ")";
 }
 
 }  // namespace
@@ -175,16 +187,60 @@ ScriptRunner::ScriptRunner(engine::Engine& engine, engine::HeadlessPlatform& pla
       frameSeconds_(frameSeconds),
       pacer_(std::move(pacer)) {}
 
+std::int64_t ScriptRunner::framesOf(const Command& command) const {
+    if (const auto* c = std::get_if<cmd::Frames>(&command)) return c->count;
+    if (const auto* c = std::get_if<cmd::Wait>(&command)) return framesFor(c->seconds);
+    if (const auto* c = std::get_if<cmd::HoldObject>(&command)) return std::max<std::int64_t>(1, framesFor(c->seconds)) + 1;
+    const bool taps = std::holds_alternative<cmd::Tap>(command) || std::holds_alternative<cmd::TapObject>(command);
+    return taps ? 2 : 0;
+}
+
+bool ScriptRunner::captureFollows(const Script& script, std::size_t index) const {
+    for (std::size_t i = index + 1; i < script.lines.size(); ++i) {
+        const Command& command = script.lines[i].command;
+        if (std::holds_alternative<cmd::Screenshot>(command)) return true;
+        if (framesOf(command) > 0) return false;
+    }
+    return false;
+}
+
+std::optional<std::string> ScriptRunner::tooManyFrames(const Script& script) const {
+    for (const ScriptLine& line : script.lines)
+        if (framesOf(line.command) > kMostFramesPerLine)
+            return "line " + std::to_string(line.line) + " (" + line.source + "): runs more than " +
+                   std::to_string(kMostFramesPerLine) + " frames of " + text::shortestText(frameSeconds_) + " s";
+    return std::nullopt;
+}
+
 RunOutcome ScriptRunner::run(const Script& script) {
+    if (std::optional<std::string> problem = tooManyFrames(script)) return {2, *problem};
+    lines_ = &script;
     for (std::size_t i = 0; i < script.lines.size(); ++i) {
         const ScriptLine& line = script.lines[i];
         if (line.runs != Runs::WithoutScene) ensureScene();
         captureFollows_ = captureFollows(script, i);
+        lineIndex_ = i;
         Failure f = std::visit(Executor{*this}, line.command);
         captureFollows_ = false;
-        if (f) return {1, "line " + std::to_string(line.line) + " (" + line.source + "): " + *f};
+        if (!f && untaken_) return {1, *std::exchange(untaken_, std::nullopt)};
+        if (f) return {1, lineText(line) + *f};
     }
     return {};
+}
+
+std::string ScriptRunner::lineText(const ScriptLine& line) {
+    return "line " + std::to_string(line.line) + " (" + line.source + "): ";
+}
+
+// Typing reaches a field in the frame after its line; typing nobody took is the typing line's failure.
+void ScriptRunner::checkTyping() {
+    const std::vector<std::size_t>& untaken = engine_.ui().untakenTyping();
+    for (std::size_t event : untaken) {
+        if (event >= queuedTyping_.size() || !queuedTyping_[event] || untaken_ || !lines_) continue;
+        const ScriptLine& line = lines_->lines[*queuedTyping_[event]];
+        untaken_ = lineText(line) + "no input field has the typing";
+    }
+    queuedTyping_.clear();
 }
 
 void ScriptRunner::runFrames(int count) { runFrames(count, true); }
@@ -194,15 +250,18 @@ void ScriptRunner::runFrames(int count, bool endsLine) {
     for (int i = 0; i < count && !engine_.quitRequested(); ++i) {
         pacer_.beforeFrame();
         engine_.update();
+        checkTyping();
         // After a quit no frame follows, so this one is the last before the capture too.
         const bool captured = captureFollows_ && ((endsLine && i + 1 == count) || engine_.quitRequested());
         engine_.draw(drawEveryFrame_ || captured);
     }
 }
 
-int ScriptRunner::framesFor(double seconds) const {
+std::int64_t ScriptRunner::framesFor(double seconds) const {
     // The tolerance keeps 1 s at 1/60 s a frame at 60 frames despite rounding.
-    return int(std::ceil(seconds / frameSeconds_ - 1e-6));
+    const double frames = std::ceil(seconds / frameSeconds_ - 1e-6);
+    // Beyond the cap (or not a number), one more than the cap, so no cast overflows.
+    return frames <= double(kMostFramesPerLine) ? std::int64_t(frames) : kMostFramesPerLine + 1;
 }
 
 void ScriptRunner::ensureScene() {

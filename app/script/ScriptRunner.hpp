@@ -9,15 +9,21 @@
 // `tap` and `tap-object` press in one frame and release in the next; `hold-object` releases after
 // at least its seconds. They use the lowest finger id that no `touch` line holds.
 // `expect exists` and the object lines see active objects only, as the game's own look-ups do.
+// `type` fails when no input field takes its text in the next frame, `tap-object` and
+// `hold-object` when the object lies outside the view: either would pass doing nothing.
+// A script whose line would run more than kMostFramesPerLine frames is refused before it runs.
 // `expect setting` compares the stored number or text as text; an absent key reads as "".
 // `expect sound` looks at the sounds started since the previous `expect sound` (or the start).
 // Once the game has quit (`app quit` or its own exit), further frames do not run; the checks do.
 //
-// Only the frames a `screenshot` captures are drawn (the last frame before it); drawing is most of
+// Only the frames a `screenshot` captures are drawn (the last frame run before it, whatever lines
+// that run no frames, like `frames 0`, come between); drawing is most of
 // a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/script/FramePacer.hpp"
 #include "app/script/Script.hpp"
@@ -31,8 +37,11 @@ class HeadlessPlatform;
 
 namespace zorvik::app {
 
+// Over a day of game time at 60 frames a second; more is a mistake in the script.
+inline constexpr std::int64_t kMostFramesPerLine = 10'000'000;
+
 struct RunOutcome {
-    int status = 0;       // 0 every line held, 1 a line failed
+    int status = 0;       // 0 every line held, 1 a line failed, 2 the script cannot run at this frame time
     std::string message;  // for a failure: "line N (source): what was found instead"
 };
 
@@ -48,12 +57,20 @@ public:
     // Draws every frame, as a window does, instead of only the captured ones.
     void setDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
 
-    // The whole number of frames that covers `seconds` of game time.
-    int framesFor(double seconds) const;
+    // The whole number of frames that covers `seconds` of game time; above kMostFramesPerLine,
+    // kMostFramesPerLine + 1.
+    std::int64_t framesFor(double seconds) const;
 
 private:
     struct Executor;
     void ensureScene();
+    // The frames a line runs.
+    std::int64_t framesOf(const Command& command) const;
+    // Whether a screenshot follows line `index` before the next line that runs frames.
+    bool captureFollows(const Script& script, std::size_t index) const;
+    std::optional<std::string> tooManyFrames(const Script& script) const;
+    static std::string lineText(const ScriptLine& line);
+    void checkTyping();
     int freeFinger() const;
     // `endsLine`: these are the line's last frames, so the last of them is the one a following
     // screenshot captures.
@@ -70,6 +87,11 @@ private:
     bool captureFollows_ = false;  // a screenshot comes before the next line that runs frames
     std::map<int, engine::Vector2> held_;  // fingers a `touch` line holds, with their positions
     std::size_t soundsChecked_ = 0;        // sounds already seen by `expect sound`
+    const Script* lines_ = nullptr;        // the script running
+    std::size_t lineIndex_ = 0;            // its line running
+    // The typing queued for the next frame, in order: the index of a `type` line, or nothing for a key.
+    std::vector<std::optional<std::size_t>> queuedTyping_;
+    std::optional<std::string> untaken_;  // a `type` line whose text no field took
 };
 
 }  // namespace zorvik::app

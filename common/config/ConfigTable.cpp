@@ -3,9 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace zorvik::config {
 namespace detail {
@@ -143,16 +141,12 @@ std::string refusal(std::string_view source, const Reading& reading, const Confi
     return at(source, line) + problem.setting + " " + problem.rule;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+std::string unreadable(std::string_view path, std::string_view why) {
+    return at(path, std::nullopt) + "the file " + std::string(why);
 }
 
 }  // namespace detail
 
-std::string unreadableFile(std::string_view path) { return detail::at(path, std::nullopt) + "the file cannot be read"; }
+std::string unreadableFile(std::string_view path) { return detail::unreadable(path, "cannot be read"); }
 
 }  // namespace zorvik::config

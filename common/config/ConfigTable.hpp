@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/files/SmallFile.hpp"
+
 namespace zorvik::config {
 
 // The file both sides look for in their data folder, and what of it the other side knows by
@@ -84,7 +86,7 @@ struct Reading {
 Reading read(std::string_view text, std::string_view source, std::span<const BoundRow> rows,
              const OtherSections& others);
 std::string refusal(std::string_view source, const Reading& reading, const ConfigProblem& problem);
-std::optional<std::string> readWholeFile(const std::string& path);
+std::string unreadable(std::string_view path, std::string_view why);
 
 }  // namespace detail
 
@@ -117,13 +119,17 @@ ConfigLoad<Settings> parseConfig(std::string_view text, std::string_view source,
     return {std::move(settings), {}, std::string(source)};
 }
 
-// The same for the file at `path`; a file that cannot be read is refused.
+// A config is a page of settings; a larger file is no config.
+inline constexpr std::size_t kMostConfigBytes = 1 << 20;
+
+// The same for the file at `path`; a file that cannot be read, or is no regular file under
+// kMostConfigBytes, is refused.
 template <class Settings, class CheckForms>
 ConfigLoad<Settings> loadConfigFile(const std::string& path, std::span<const ConfigRow<Settings>> rows,
                                     const OtherSections& others, Settings settings, CheckForms checkForms) {
-    const std::optional<std::string> text = detail::readWholeFile(path);
-    if (!text) return {std::nullopt, unreadableFile(path), path};
-    return parseConfig(*text, path, rows, others, std::move(settings), checkForms);
+    const SmallFile file = readSmallFile(path, kMostConfigBytes);
+    if (!file.text) return {std::nullopt, detail::unreadable(path, file.problem), path};
+    return parseConfig(*file.text, path, rows, others, std::move(settings), checkForms);
 }
 
 }  // namespace zorvik::config

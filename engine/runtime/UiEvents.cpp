@@ -34,16 +34,19 @@ std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input, RenderDevi
         if (held || holds(touch.fingerId)) consumed.push_back(touch.fingerId);
     }
     // After the touches, so that a field focused this frame takes this frame's typing.
-    for (const TextEvent& e : input.text()) typed(e);
+    untaken_.clear();
+    for (std::size_t i = 0; i < input.text().size(); ++i)
+        if (!typed(input.text()[i])) untaken_.push_back(i);
     return consumed;
 }
 
-void UiEvents::typed(const TextEvent& e) {
+bool UiEvents::typed(const TextEvent& e) {
     switch (e.kind) {
-        case TextEvent::Kind::Typed: typeText(e.text); break;
+        case TextEvent::Kind::Typed: return typeText(e.text);
         case TextEvent::Kind::Backspace: keyBackspace(); break;
         case TextEvent::Kind::Enter: keySubmit(); break;
     }
+    return true;
 }
 
 UiEvents::Hit UiEvents::hitAt(const DrawList& list, Vector2 pixel) const {
@@ -113,8 +116,11 @@ void UiEvents::endEdit() {
     focused_.reset();
 }
 
-void UiEvents::typeText(std::string_view utf8) {
-    if (UiInputField* field = focused_.get()) field->type(utf8);
+bool UiEvents::typeText(std::string_view utf8) {
+    UiInputField* field = focused_.get();
+    if (!wantsText() || !field->gameObject().activeInHierarchy()) return false;
+    field->type(utf8);
+    return true;
 }
 
 void UiEvents::keyBackspace() {

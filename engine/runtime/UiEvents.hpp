@@ -27,8 +27,11 @@ public:
     // behind a widget are not pressed.
     std::vector<int> dispatch(Scene& scene, const Input& input, RenderDevice& device);
 
-    // Typing for the focused field; dispatch passes on the frame's.
-    void typeText(std::string_view utf8);
+    // Typing for the focused field; dispatch passes on the frame's. False when no field took it.
+    bool typeText(std::string_view utf8);
+    // The positions, among the last dispatched frame's text events, of the typed texts that no
+    // field took (a script's typing that went nowhere is a mistake in the script).
+    const std::vector<std::size_t>& untakenTyping() const { return untaken_; }
     void keyBackspace();
     // Enter: the focused field's edit ends.
     void keySubmit();
@@ -51,7 +54,8 @@ private:
         ComponentRef<UiWidget> widget;  // empty: a touch that only closed an open list
     };
 
-    void typed(const TextEvent& e);
+    // False for typed text that no field took.
+    bool typed(const TextEvent& e);
     Hit hitAt(const DrawList& list, Vector2 pixel) const;
     void began(int finger, const Hit& hit);
     void ended(int finger, const Hit& hit);
@@ -60,6 +64,7 @@ private:
     bool holds(int finger) const;
 
     std::vector<Press> presses_;
+    std::vector<std::size_t> untaken_;
     ComponentRef<UiInputField> focused_;
     ComponentRef<UiDropdown> open_;
 };

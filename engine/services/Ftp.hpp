@@ -25,7 +25,7 @@ struct FtpServer {
     FtpTimeouts timeouts;
 };
 
-enum class FtpOperation { Upload, Download, Delete, MakeDirectory, List };
+enum class FtpOperation { Upload, Download, Delete, MakeDirectory, List, Rename };
 
 // Remote paths are plain texts relative to the login folder, "/" between folders; they are
 // escaped for the address by the client. A path with a control byte is refused unsent.
@@ -34,6 +34,11 @@ struct FtpRequest {
     FtpServer server;
     std::string remotePath;
     std::string bytes;  // what an upload sends
+    // The next request goes to the same server: the connection, its TLS and its login stay up
+    // for it (one session for the files of one upload). The last request of a session leaves
+    // this false, and a failed request or a listing ends the session anyway.
+    bool moreFollow = false;
+    std::string newPath;  // where a rename moves remotePath
 };
 
 enum class FtpStatus {

@@ -1,5 +1,6 @@
 #pragma once
 // Device services beside drawing and sound: vibration, links, what the device is, the network.
+#include <ctime>
 #include <string>
 
 #include "engine/services/AdNetwork.hpp"
@@ -45,6 +46,9 @@ public:
     virtual void share(const std::string& path, const std::string& mimeType, const std::string& text) = 0;
     // Today in the device's local time.
     virtual CalendarDay today() const = 0;
+    // The device's local time; with a day given on the command line, that day's midnight plus
+    // the game's clock, so that a scripted run stamps the same times every time.
+    virtual std::tm localTime() const = 0;
 };
 
 }  // namespace engine

@@ -92,9 +92,11 @@ bool StoredSettings::save() {
         Log::warning("Stored settings: the previous copy " + previousName() + " could not be kept");
     if (files_.writeAtomic(fileName_, text)) {
         goodText_ = std::move(text);
+        if (std::exchange(saveFailing_, false)) Log::info("Stored settings saved again to " + fileName_);
         return true;
     }
-    Log::error("Stored settings could not be saved to " + fileName_);
+    // Told once while it lasts: the game retries every few seconds.
+    if (!std::exchange(saveFailing_, true)) Log::error("Stored settings could not be saved to " + fileName_);
     return false;
 }
 

@@ -36,6 +36,9 @@ public:
     // Durable replace of the file, keeping the file it replaces as the previous good copy; false
     // (and a log line) when it could not be written.
     bool save();
+    // The last save failed (a full or read-only folder): what is written since is not durable
+    // until a save succeeds.
+    bool saveFailing() const { return saveFailing_; }
 
     // {"KEY": {"kind": "int"|"str", "value": ...}, ...}: the file's shape and the headless dump's.
     nlohmann::json toJson() const;
@@ -66,6 +69,7 @@ private:
     Values values_;
     // The file's content as last read in full or written: the copy the next save keeps.
     std::string goodText_;
+    bool saveFailing_ = false;
 };
 
 }  // namespace engine

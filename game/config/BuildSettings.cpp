@@ -1,5 +1,6 @@
 #include "game/config/BuildSettings.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -62,6 +63,13 @@ bool isPrintableAscii(std::string_view text) {
 }
 
 // The forms other code relies on: addresses are joined to paths, the phrase and divisor fixed.
+// The ad network's unit ids: 32 lowercase hexadecimal digits.
+bool isAdUnit(std::string_view unit) {
+    constexpr std::size_t kUnitLength = 32;
+    return unit.size() == kUnitLength &&
+           std::all_of(unit.begin(), unit.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 Problem checkForms(const BuildSettings& s) {
     for (auto [field, name] : {std::pair{&BuildSettings::scoreServerAddress, "scores.base_address"},
                                std::pair{&BuildSettings::ftpAddress, "ftp.address"},
@@ -76,6 +84,11 @@ Problem checkForms(const BuildSettings& s) {
                                std::pair{&BuildSettings::ftpTotalTimeout, "ftp.total_timeout"}})
         if (!std::isfinite(s.*field) || s.*field <= 0)
             return config::ConfigProblem{name, "must be a positive number of seconds"};
+    for (auto [field, name] : {std::pair{&BuildSettings::bannerAdUnit, "ads.banner_unit"},
+                               std::pair{&BuildSettings::interstitialAdUnit, "ads.interstitial_unit"},
+                               std::pair{&BuildSettings::rewardedVideoAdUnit, "ads.rewarded_video_unit"},
+                               std::pair{&BuildSettings::rewardedRichMediaAdUnit, "ads.rewarded_rich_media_unit"}})
+        if (!isAdUnit(s.*field)) return config::ConfigProblem{name, "must be 32 lowercase hexadecimal digits"};
     if (s.adsBannerFailures < 0 || s.adsBannerFailures > kMostBannerFailures)
         return config::ConfigProblem{"ads.banner_failures", "must be a whole number from 0 to 1000000"};
     if (s.passPhrase.size() != kPassPhraseLength || !isPrintableAscii(s.passPhrase))

@@ -5,10 +5,11 @@
 namespace zorvik {
 
 std::optional<std::string_view> languageCell(int column, int row) {
-    if (column < 0 || column >= kLanguageColumns || row < 0 || row >= kLanguageRows) {
-        return std::nullopt;
-    }
-    return languageTable()[column][row];
+    if (column < 0 || column >= kLanguageColumns || row < 0) return std::nullopt;
+    if (row < kLanguageRows) return languageTable()[column][row];
+    const std::span<const std::string_view> own = ownLanguageColumn(column);
+    if (row < kOwnFirstRow || row - kOwnFirstRow >= int(own.size())) return std::nullopt;
+    return own[std::size_t(row - kOwnFirstRow)];
 }
 
 namespace {
@@ -24,10 +25,6 @@ bool untranslated(int column, int row, std::string_view text) {
 }  // namespace
 
 std::optional<std::string_view> shownLanguageCell(int column, int row) {
-    if (column < 0 || column >= kLanguageColumns) return std::nullopt;
-    const std::span<const OwnLanguageRow> own = ownLanguageRows();
-    if (row >= kOwnFirstRow && std::size_t(row - kOwnFirstRow) < own.size())
-        return own[std::size_t(row - kOwnFirstRow)][std::size_t(column)];
     std::optional<std::string_view> text = languageCell(column, row);
     if (text && untranslated(column, row, *text)) return languageCell(kEnglishColumn, row);
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's table of texts: eight language columns by 180 rows, built into the program from
-// assets/languages/ at build time, held once and shared by every text element.
+// assets/languages/ at build time, held once and shared by every text element; and the game's
+// own rows from 1000 on, in the same columns.
 #include <array>
 #include <optional>
 #include <span>
@@ -27,15 +28,15 @@ using LanguageCells = std::array<LanguageColumn, kLanguageColumns>;
 // The one table; its strings are constants of the program, never read from files.
 const LanguageCells& languageTable();
 
-// The text in (column, row), or nullopt when either index lies outside the table.
+// The game's own texts, beside the given table and in the same columns: rows from kOwnFirstRow
+// on (assets/languages/own-*.json).
+inline constexpr int kOwnFirstRow = 1000;
+std::span<const std::string_view> ownLanguageColumn(int column);
+
+// The text in (column, row) of either table, or nullopt when either index lies outside both.
 std::optional<std::string_view> languageCell(int column, int row);
 
-// The game's own texts (assets/languages/own/): rows from kOwnFirstRow on, one cell per column.
-inline constexpr int kOwnFirstRow = 1000;
-using OwnLanguageRow = std::array<std::string_view, kLanguageColumns>;
-std::span<const OwnLanguageRow> ownLanguageRows();
-
-// The text a player is shown for (column, row), of the table or of our own rows. The Japanese
+// The text a player is shown for (column, row), of either table. The Japanese
 // column holds bare row numbers where its translation never came (rows 62 to 95); such a cell
 // shows the English one. The April-fool column's numbers are its joke and stay.
 std::optional<std::string_view> shownLanguageCell(int column, int row);

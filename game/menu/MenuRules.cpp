@@ -37,16 +37,6 @@ int clampLevel(int stored, int highest) { return std::clamp(stored, 0, std::max(
 
 int clampDetector(int stored, int count) { return std::clamp(stored, 0, std::max(count - 1, 0)); }
 
-int roundLength(int stored) {
-    switch (stored) {
-        case 1:
-        case 5:
-        case 10:
-        case 20: return stored;
-        default: return 10;
-    }
-}
-
 std::string versionSuffix(std::string_view version) {
     std::string out = " ";
     for (std::size_t i = 0; i < std::min<std::size_t>(version.size(), 4); ++i) {

@@ -28,9 +28,6 @@ int clampLevel(int stored, int highest);
 // The chosen detector kept within 0..count-1.
 int clampDetector(int stored, int count);
 
-// Round lengths in minutes: 5, 10, 20 and the developer's 1; anything else reads as 10.
-int roundLength(int stored);
-
 // " 1.2.3.4" from a version text "1234": a space, then its first four characters joined by dots.
 std::string versionSuffix(std::string_view version);
 

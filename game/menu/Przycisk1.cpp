@@ -29,11 +29,7 @@ void Przycisk1::start() {
     if (s.getString(kOcenione) == "TAK") removeOffer();
     int points = s.getInt(kPunkty);
     if (TwojWynik) sendMessage(*TwojWynik.get(), "ZmienJezykMessage", " " + std::to_string(points));
-    if (points > s.getInt(kNajlepszyWynik)) {
-        s.setInt(kNajlepszyWynik, points);
-        s.setInt(kTest, checkValue(points, buildSettings().checkDivisor));
-        markNewBest();
-    }
+    if (raiseBestScore(s, buildSettings().checkDivisor)) markNewBest();
     if (NajlepszyWynikWyswietlenie)
         sendMessage(*NajlepszyWynikWyswietlenie.get(), "ZmienJezykMessage", " " + std::to_string(s.getInt(kNajlepszyWynik)));
     s.save();

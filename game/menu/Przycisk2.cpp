@@ -1,6 +1,7 @@
 #include "game/menu/Przycisk2.hpp"
 
 #include "engine/runtime/Engine.hpp"
+#include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/MenuNames.hpp"
 #include "game/storage/BestScoreCheck.hpp"
@@ -65,9 +66,12 @@ const engine::MessageTable& Przycisk2::messages() const {
     return table;
 }
 
-// Creation: the best-score check may reset all data; the start-up then runs on fresh data.
+// Creation: the best-score check may reset all data; the start-up then runs on fresh data. A
+// round's points above the best score mean the game-over scene never ran (the app died on the
+// round's end screen): they are raised here as it would have.
 void Przycisk2::awake() {
     runBestScoreCheck(settings(), buildSettings().checkDivisor);
+    if (raiseBestScore(settings(), buildSettings().checkDivisor)) settings().save();
     PoczatkowyWymaganyCzas = WymaganyCzas;
 }
 

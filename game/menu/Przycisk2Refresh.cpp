@@ -14,6 +14,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -58,7 +59,7 @@ void Przycisk2::AktualizacjaJezyka() {
     showSwitch(spriteRendererIkonkaZaznaczeniaMinimapka, kMinimapka);
     showSwitch(spriteRendererIkonkaZaznaczeniaJoyStick, kJoyStick);
     showSwitch(spriteRendererIkonkaZaznaczeniaAutomatyczneSzukanie, kAutomatyczneSzukanie);
-    suffix(RundaPrzycisk, " " + std::to_string(roundLength(s.getInt(kCzasTrwania))));
+    suffix(RundaPrzycisk, " " + std::to_string(storedRoundLength(s, kCzasTrwania)));
     suffix(kup1, upgradeSuffix(upgradePrice(CenaStartowa1, l1), l1, Kup1MaxLVL));
     suffix(kup2, upgradeSuffix(upgradePrice(CenaStartowa2, l2), l2, Kup2MaxLVL));
     suffix(kup3, upgradeSuffix(upgradePrice(CenaStartowa3, l3), l3, Kup3MaxLVL));

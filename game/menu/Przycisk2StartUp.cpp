@@ -8,6 +8,7 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -27,7 +28,7 @@ engine::Routine Przycisk2::StartUp() {
     UstawStanBaterii();
     if (engine::Camera* camera = engine::Camera::main(*scene())) kamera = camera->gameObject();
     writeMissingDefaults(s);
-    CzasTrwRundy = roundLength(s.getInt(kCzasTrwania));
+    CzasTrwRundy = storedRoundLength(s, kCzasTrwania);
     // On that one day the menu speaks its joke column, and keeps it until the player picks another.
     if (todayDayMonth() == dataPrimaAprillis) s.setInt(kWybranyJezyk, kAprilFoolColumn);
     AktualizacjaJezyka();

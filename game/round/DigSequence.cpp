@@ -49,7 +49,7 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     // The hole, the points and the find go in together, so a save from here on (the app paused
     // while the find is on show, then killed) keeps all three or none.
     if (GameObject* dug = o.get()) digHole(round, dug->transform().position());
-    round.Punkty += value;
+    round.Punkty = addedPoints(round.Punkty, value);
     addFind(round.Ekwipunek, round.IlosciPrzedmiotowWEkwipunku, name);
     // The find lies over its hole for a moment.
     if (GameObject* dug = o.get()) setDepth(*dug, 1);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "game/round/RoundNames.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -25,12 +27,25 @@ int limitReading(int reading) { return std::clamp(reading, 1, 150); }
 
 std::string clockText(float seconds) {
     // The last frame of a round may take the time a little below zero.
-    seconds = std::max(seconds, 0.0f);
+    constexpr float kLargest = 99999 * 60 + 59;  // "99999:59", exact in a float
+    seconds = std::isnan(seconds) ? kLargest : std::clamp(seconds, 0.0f, kLargest);
     int minutes = int(std::floor(seconds / 60.0f));
     int rest = int(std::floor(seconds - float(minutes) * 60.0f));
     char text[32];
     std::snprintf(text, sizeof text, "%d:%02d", minutes, rest);
     return text;
+}
+
+int addedPoints(int points, int added) {
+    const std::int64_t sum = std::int64_t(points) + added;
+    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int detectionBatches(int stored) {
+    constexpr int kBatchesPerLevel = 10;
+    if (stored >= 0 && stored <= std::numeric_limits<int>::max() / kBatchesPerLevel) return stored * kBatchesPerLevel;
+    engine::Log::warning("Stored detection level " + std::to_string(stored) + " is out of range; no extra finds");
+    return 0;
 }
 
 std::string pointsAddedText(int points) {

@@ -21,8 +21,17 @@ std::int16_t lowSixteenBits(int value);
 // The reading shown for a draw around the target: kept within 1..150.
 int limitReading(int reading);
 
-// "9:05" for 545 s: whole minutes and seconds of the remaining time; "0:00" below zero.
+// "9:05" for 545 s: whole minutes and seconds of the remaining time; "0:00" below zero, and a
+// time too large to count in whole minutes (not a number included) shows as the largest one.
 std::string clockText(float seconds);
+
+// The round's points after a dig or a filled hole adds `added`: kept within the int range, so a
+// restored score near its top never overflows.
+int addedPoints(int points, int added);
+
+// The batches of ten extra finds a stored detection level gives (ten a level). A level below 0,
+// or one whose batches would not fit an int, is refused with a warning: none.
+int detectionBatches(int stored);
 
 // "+12" for 12, "+0" for 0, "-5" for -5: the points a dig just added.
 std::string pointsAddedText(int points);

@@ -11,6 +11,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -114,7 +115,7 @@ void RoundStore::restore(Wykopywanie& round) {
     WczytajTabliceFloat(s, kDaneFloat, numbers, warn);
     round.holes = holesFrom(holes);
     if (numbers.size() >= 2) {
-        const float fullTime = float(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy)) * 60.0f + 0.2f;
+        const float fullTime = float(storedRoundLength(s, kOstatnioUstawionyCzasTrwaniaRundy)) * 60.0f + 0.2f;
         round.LicznikCzasu = restoredTime(numbers[0]).value_or(fullTime);
         round.Punkty = restoredWhole(numbers[1], "points").value_or(0);
     }

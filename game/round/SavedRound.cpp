@@ -35,7 +35,9 @@ std::optional<int> restoredWhole(float value, std::string_view what) {
 }
 
 std::optional<float> restoredTime(float seconds) {
-    if (std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRoundSeconds) return seconds;
+    // The time runs out during a dig's first moments with a long frame: the round is over.
+    if (std::isfinite(seconds) && seconds < 0) return 0.0f;
+    if (std::isfinite(seconds) && seconds <= kLongestRoundSeconds) return seconds;
     engine::Log::warning("The saved round time " + shown(seconds) +
                          " s is out of range; the round gets its full time");
     return std::nullopt;

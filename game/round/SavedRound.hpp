@@ -21,7 +21,8 @@ inline constexpr float kLongestRoundSeconds = 20 * 60 + 0.2f;
 // A stored float read as a whole number (a count, points): finite and within an int, else
 // nothing, with a warning that names `what`. A cast of anything else would be undefined.
 std::optional<int> restoredWhole(float value, std::string_view what);
-// A stored time left in a round: finite and from 0 to the longest round, else nothing, warned.
+// A stored time left in a round: finite and up to the longest round, below zero read as zero
+// (a round that ran out is never restored as a new one); else nothing, warned.
 std::optional<float> restoredTime(float seconds);
 
 // The world poses a save keeps: the detector's place and rotation, the head's rotation.

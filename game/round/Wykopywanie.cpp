@@ -25,6 +25,7 @@
 #include "game/shared/RoundMode.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
@@ -88,8 +89,9 @@ engine::Routine Wykopywanie::beginRound() {
     if (flagSet(s, kWczytaj)) {
         WczytajStanGry();
     } else {
-        LicznikCzasu = float(s.getInt(kCzasTrwania)) * 60.0f + 0.2f;
-        s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, s.getInt(kCzasTrwania));
+        const int minutes = storedRoundLength(s, kCzasTrwania);
+        LicznikCzasu = float(minutes) * 60.0f + 0.2f;
+        s.setInt(kOstatnioUstawionyCzasTrwaniaRundy, minutes);
     }
     readScreenSize();
     co_await spawnExtraObjects();
@@ -120,7 +122,8 @@ void Wykopywanie::applyDetectorChoice(int n) {
 
 // Every batch clones ten of the scene's buried objects; one batch a frame at most.
 engine::Routine Wykopywanie::spawnExtraObjects() {
-    for (int b = 0; b < settings().getInt(kWykrywanie) * 10; ++b) {
+    const int batches = detectionBatches(settings().getInt(kWykrywanie));
+    for (int b = 0; b < batches; ++b) {
         for (int k = 0; k < 10; ++k) {
             GameObject* original = extraOriginal();
             if (!original) co_return;
@@ -340,7 +343,7 @@ engine::Routine Wykopywanie::digUp(engine::ObjectRef o) { return DigSequence::ru
 void Wykopywanie::ZakopanoZiemie(std::string n) { startRoutine(Zakopywanie(std::move(n))); }
 
 engine::Routine Wykopywanie::Zakopywanie(std::string n) {
-    Punkty += 20;
+    Punkty = addedPoints(Punkty, 20);
     showPoints();
     int index = std::int16_t(std::atoi(n.c_str()));
     if (index >= 0 && std::size_t(index) < holes.size()) holes[std::size_t(index)].filled = true;

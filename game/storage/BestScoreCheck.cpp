@@ -28,4 +28,12 @@ void runBestScoreCheck(engine::StoredSettings& settings, float divisor) {
     engine::Log::warning("Zmodyfikowałeś parametry gry!");
 }
 
+bool raiseBestScore(engine::StoredSettings& settings, float divisor) {
+    const int points = settings.getInt(kPunkty);
+    if (points <= settings.getInt(kNajlepszyWynik)) return false;
+    settings.setInt(kNajlepszyWynik, points);
+    settings.setInt(kTest, checkValue(points, divisor));
+    return true;
+}
+
 }  // namespace zorvik

@@ -16,4 +16,8 @@ int checkValue(int bestScore, float divisor);
 // with "Test" absent, stores it. Does not save.
 void runBestScoreCheck(engine::StoredSettings& settings, float divisor);
 
+// The game-over scene's rule: "Punkty" above "NajlepszyWynik" raises it and its "Test". True
+// when it did. Does not save.
+bool raiseBestScore(engine::StoredSettings& settings, float divisor);
+
 }  // namespace zorvik

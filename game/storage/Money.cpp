@@ -21,16 +21,30 @@ std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings) {
     return money;
 }
 
-bool addMoney(engine::StoredSettings& settings, std::int64_t change) {
+namespace {
+
+// The stored money plus `change`, or nothing (logged) when either step fails.
+std::optional<std::int64_t> moneyAfter(const engine::StoredSettings& settings, std::int64_t change) {
     std::optional<std::int64_t> money = readMoney(settings);
-    if (!money) return false;
+    if (!money) return std::nullopt;
     using Limits = std::numeric_limits<std::int64_t>;
     if ((change > 0 && *money > Limits::max() - change) || (change < 0 && *money < Limits::min() - change)) {
         engine::Log::error("Pieniadze would leave the 64-bit range; money left unchanged");
-        return false;
+        return std::nullopt;
     }
-    settings.setString(kPieniadze, std::to_string(*money + change));
-    return true;
+    return *money + change;
+}
+
+}  // namespace
+
+bool addMoney(engine::StoredSettings& settings, std::int64_t change) {
+    std::optional<std::int64_t> after = moneyAfter(settings, change);
+    if (after) settings.setString(kPieniadze, std::to_string(*after));
+    return after.has_value();
+}
+
+bool canAddMoney(const engine::StoredSettings& settings, std::int64_t change) {
+    return moneyAfter(settings, change).has_value();
 }
 
 }  // namespace zorvik

@@ -20,5 +20,7 @@ std::optional<std::int64_t> readMoney(const engine::StoredSettings& settings);
 // Adds `change` (negative to spend) to the stored money. False, with nothing written, when the
 // stored text does not parse or the sum leaves the 64-bit range. Does not save.
 bool addMoney(engine::StoredSettings& settings, std::int64_t change);
+// Whether addMoney would take `change` now; logs why not.
+bool canAddMoney(const engine::StoredSettings& settings, std::int64_t change);
 
 }  // namespace zorvik

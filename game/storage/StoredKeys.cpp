@@ -62,6 +62,8 @@ constexpr std::array kRegistry = {
     StoredKey{kOcenione, Text, Nobody, monostate{}},
     StoredKey{kUser, Text, SupportStart, monostate{}},
     StoredKey{kNagrodaFTP, Text, Nobody, monostate{}},
+    StoredKey{kGiftCodeClaim, Text, Nobody, monostate{}},
+    StoredKey{kGiftCodeClaimPaid, Text, Nobody, monostate{}},
     // Only copied into the support data.
     StoredKey{kZarobionePieniadze, Int, Nobody, monostate{}},
     StoredKey{kWersja, Text, Nobody, monostate{}},

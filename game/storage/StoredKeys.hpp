@@ -68,6 +68,11 @@ inline constexpr std::string_view kOcenione = "Ocenione";
 inline constexpr std::string_view kUser = "USER";
 inline constexpr std::string_view kNagrodaFTP = "NagrodaFTP";
 
+// Our own: a gift code this device has claimed on the server (the claimed file's name in the
+// codes folder) until the claimed file is deleted, and "T" once its amount is in the money.
+inline constexpr std::string_view kGiftCodeClaim = "GiftCodeClaim";
+inline constexpr std::string_view kGiftCodeClaimPaid = "GiftCodeClaimPaid";
+
 // Read for the support data, never written by this game.
 inline constexpr std::string_view kZarobionePieniadze = "ZarobionePieniadze";
 inline constexpr std::string_view kWersja = "wersja";

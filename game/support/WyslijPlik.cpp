@@ -1,7 +1,6 @@
 #include "game/effects/MoneyFeedback.hpp"
 #include "game/support/WyslijPlik.hpp"
 
-#include <chrono>
 
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
@@ -25,12 +24,9 @@ using engine::FtpOperation;
 using engine::FtpResult;
 using engine::FtpStatus;
 
-std::function<std::tm()> WyslijPlik::localTime = [] {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-};
+std::function<std::tm()> WyslijPlik::localTime;
+
+std::tm WyslijPlik::now() const { return localTime ? localTime() : engine().services().localTime(); }
 
 const engine::MessageTable& WyslijPlik::messages() const {
     static const engine::MessageTable table = engine::MessageTable{}
@@ -44,12 +40,16 @@ const engine::MessageTable& WyslijPlik::messages() const {
 void WyslijPlik::start() {
     ftp_ = &engine().services().ftp();
     if (!settings().hasKey(kUser)) {
-        settings().setString(kUser, installationLabel(engine().services().deviceKind(), localTime()));
+        settings().setString(kUser, installationLabel(engine().services().deviceKind(), now()));
         settings().save();
     }
     USER = settings().getString(kUser);
     hideStatus(uploadStatus);
     hideStatus(codeStatus);
+    if (!settings().getString(kGiftCodeClaim).empty()) {
+        busy_ = true;
+        startRoutine(finishClaimAtStart());
+    }
 }
 
 void WyslijPlik::onDisable() {
@@ -131,21 +131,22 @@ engine::Routine WyslijPlik::uploadAll(Outcome& outcome) {
 
     // A folder that is there already, or refused, is no failure: the uploads decide.
     FtpResult made;
-    submit(FtpOperation::MakeDirectory, folder);
+    submit(FtpOperation::MakeDirectory, folder, {}, true);
     co_await awaitResult(made);
 
     const std::string data = supportDataFile(settings(), komunikat);
     files.writeAtomic(NazwaPlikuDanych, data);
-    const std::string stamp = supportTimeStamp(localTime());
+    const std::string stamp = supportTimeStamp(now());
     std::vector<std::pair<std::string, std::string>> uploads;
     uploads.emplace_back(support::kMenuScreenshot, files.read(std::string(support::kMenuScreenshot)).value_or(""));
     if (std::optional<std::string> round = files.read(std::string(support::kRoundScreenshot)))
         uploads.emplace_back(support::kRoundScreenshot, std::move(*round));
     uploads.emplace_back(NazwaPlikuDanych, data);
 
-    for (auto& [name, bytes] : uploads) {
+    for (std::size_t i = 0; i < uploads.size(); ++i) {
+        auto& [name, bytes] = uploads[i];
         FtpResult sent;
-        submit(FtpOperation::Upload, uploadPath(folder, stamp, name), std::move(bytes));
+        submit(FtpOperation::Upload, uploadPath(folder, stamp, name), std::move(bytes), i + 1 < uploads.size());
         co_await awaitResult(sent);
         if (!sent.ok()) {
             engine::Log::warning("Support upload of " + name + " failed: " + describe(sent.status) + ", " + sent.detail);
@@ -165,8 +166,12 @@ bool WyslijPlik::payReward() {
     return true;
 }
 
-void WyslijPlik::submit(FtpOperation operation, const std::string& path, std::string bytes) {
-    ticket_ = ftp_->submit({operation, supportServer(buildSettings()), path, std::move(bytes)});
+void WyslijPlik::submit(FtpOperation operation, const std::string& path, std::string bytes, bool moreFollow) {
+    ticket_ = ftp_->submit({operation, supportServer(buildSettings()), path, std::move(bytes), moreFollow, {}});
+}
+
+void WyslijPlik::submitRename(const std::string& from, const std::string& to) {
+    ticket_ = ftp_->submit({FtpOperation::Rename, supportServer(buildSettings()), from, {}, true, to});
 }
 
 engine::Routine WyslijPlik::awaitResult(FtpResult& out) {

@@ -29,7 +29,8 @@ public:
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 
-    // The device's local time; tests set their own.
+    // A clock of the test's own; empty: the device's, which a scripted run with a day given
+    // takes from the game's clock.
     static std::function<std::tm()> localTime;
 
     void start() override;
@@ -50,15 +51,29 @@ public:
 private:
     enum class Outcome { Done, Wrong, NoInternet, UnknownError };
 
+    std::tm now() const;
+    static Outcome failureOf(const engine::FtpResult& r);
     engine::Routine slij();
     engine::Routine checkCode();
+    // The claim of a code on the server, stored before the claim and paid in the same save that
+    // marks it paid; then the claimed file is deleted (WyslijPlikKody.cpp).
+    engine::Routine claimCode(std::string code, std::int64_t amount, Outcome& outcome);
+    // Finishes a claim left stored (a kill, a lost reply): pays it if it was not, deletes the
+    // claimed file. `finished` is false while the server cannot be reached.
+    engine::Routine finishClaim(bool& finished);
+    engine::Routine finishClaimAtStart();
+    void forgetClaim();
     // Sends a request to the support server; `awaitResult` then polls it once a frame. (Requests
     // are built outside the routines: a temporary alive across a wait is not safe with GCC 12.)
-    void submit(engine::FtpOperation operation, const std::string& path, std::string bytes = {});
+    // `moreFollow`: the next request comes at once, on the same session.
+    void submit(engine::FtpOperation operation, const std::string& path, std::string bytes = {},
+                bool moreFollow = false);
+    void submitRename(const std::string& from, const std::string& to);
     engine::Routine awaitResult(engine::FtpResult& out);
     engine::Routine uploadAll(Outcome& outcome);
     bool payReward();
-    Outcome payCode(std::int64_t amount);
+    // Adds the claimed code's amount and marks the claim paid, in one save.
+    Outcome payClaim(std::int64_t amount);
     void moveCamera(float y);
     void showStatus(engine::ObjectRef& status, Outcome outcome);
     void hideStatus(engine::ObjectRef& status);

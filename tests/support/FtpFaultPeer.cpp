@@ -44,9 +44,12 @@ struct FtpFaultPeer::Control {
     std::string pending;
     std::string folder;
     int passive = -1;              // the listener the last EPSV or PASV offered
+    std::string renameFrom;        // the path the last RNFR named
+    bool mute = false;             // replies are lost
     std::vector<int> neverAccepted;  // listeners kept open, unanswered, until the end
 
     bool say(const std::string& line) {
+        if (mute) return true;
         const std::string bytes = line + "\r\n";
         if (ssl) return SSL_write(ssl, bytes.data(), int(bytes.size())) > 0;
         sendAll(socket, bytes);
@@ -153,8 +156,13 @@ void FtpFaultPeer::serve(int socket) {
                 c.say("221 Goodbye.");
                 break;
             }
+            {
+                std::lock_guard lock(mutex_);
+                c.mute = verb == lostReply_;
+                if (c.mute) lostReply_.clear();
+            }
             command(c, verb, argument);
-            if (stopping_) break;
+            if (stopping_ || c.mute) break;
         }
     }
     if (c.ssl) SSL_free(c.ssl);
@@ -165,6 +173,11 @@ void FtpFaultPeer::serve(int socket) {
 }
 
 void FtpFaultPeer::answerSlowly(double seconds) { replyDelay_ = seconds; }
+
+void FtpFaultPeer::loseReplyTo(std::string verb) {
+    std::lock_guard lock(mutex_);
+    lostReply_ = std::move(verb);
+}
 
 void FtpFaultPeer::command(Control& c, const std::string& verb, const std::string& argument) {
     if (!pause(replyDelay_)) return;
@@ -207,6 +220,21 @@ void FtpFaultPeer::command(Control& c, const std::string& verb, const std::strin
         std::lock_guard lock(mutex_);
         bool removed = files_.erase(resolved("/" + c.folder, argument)) != 0;
         c.say(removed ? "250 Delete operation successful." : "550 Delete operation failed.");
+    } else if (verb == "RNFR") {
+        std::lock_guard lock(mutex_);
+        c.renameFrom = resolved("/" + c.folder, argument);
+        c.say(files_.count(c.renameFrom) ? "350 Ready for RNTO." : "550 RNFR command failed.");
+    } else if (verb == "RNTO") {
+        std::lock_guard lock(mutex_);
+        auto file = files_.find(std::exchange(c.renameFrom, {}));
+        if (file == files_.end()) {
+            c.say("503 RNFR required first.");
+        } else {
+            std::string bytes = std::move(file->second);
+            files_.erase(file);
+            files_[resolved("/" + c.folder, argument)] = std::move(bytes);
+            c.say("250 Rename successful.");
+        }
     } else if (verb == "MKD") {
         c.say("257 \"" + argument + "\" created");
     } else if (verb == "RETR" || verb == "STOR" || verb == "NLST") {

@@ -2,7 +2,7 @@
 // A loopback FTP server over TLS whose control channel behaves and whose data connections
 // misbehave on purpose, for the fault tests of the FTP client and the menu's transfers. It speaks
 // what the client sends (AUTH, USER/PASS, PBSZ/PROT, PWD/CWD, TYPE, EPSV/PASV, SIZE, RETR, STOR,
-// NLST, DELE, MKD, QUIT) and keeps its files in memory. Every loop is bounded and ends when the
+// NLST, DELE, MKD, RNFR/RNTO, QUIT) and keeps its files in memory. Every loop is bounded and ends when the
 // peer is destroyed.
 #include <atomic>
 #include <map>
@@ -50,6 +50,9 @@ public:
     std::string commands() const;
     // Every reply after the greeting comes `seconds` late (set before the client connects).
     void answerSlowly(double seconds);
+    // The next `verb` (DELE, RNTO, ...) is carried out, but its reply is lost: the connection
+    // closes instead, as behind a proxy that drops it. Later ones are answered.
+    void loseReplyTo(std::string verb);
     // Data connections the peer accepted.
     int dataConnections() const { return dataConnections_.load(); }
 
@@ -77,6 +80,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, std::string> files_;
     std::string commands_;
+    std::string lostReply_;
     std::set<int> open_;
     std::vector<std::thread> workers_;
     std::thread acceptor_;

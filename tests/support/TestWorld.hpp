@@ -132,6 +132,11 @@ public:
     std::vector<std::string> shared;
     engine::CalendarDay today() const override { return day; }
     engine::CalendarDay day{2024, 6, 15};
+    std::tm localTime() const override {
+        std::tm noon{};
+        noon.tm_year = day.year - 1900, noon.tm_mon = day.month - 1, noon.tm_mday = day.day, noon.tm_hour = 12;
+        return noon;
+    }
 };
 
 // Frames of a fixed length; pointer and app events queued for the next frame; a gamepad's stick

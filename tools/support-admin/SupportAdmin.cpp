@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "usage: zorvik-support --config FILE COMMAND\n"
     "  code CODE AMOUNT      make one gift code worth AMOUNT (a whole number, may be negative)\n"
     "  codes COUNT AMOUNT    make COUNT new random codes worth AMOUNT each, and print them\n"
-    "  open-codes            list the codes not yet redeemed, with their amounts\n"
+    "  open-codes            list the codes not yet redeemed, with their amounts, then the claims\n"
+    "                        a device made and never finished\n"
     "  uploads               list the installations' support folders and their files\n"
     "The config is the game's own format; its [ftp] section names the server, the operator's\n"
     "login, the codes folder and the upload folder.\n";
@@ -35,7 +36,7 @@ struct Session {
     std::ostream& err;
 
     FtpResult run(FtpOperation op, const std::string& path, std::string bytes = {}) {
-        engine::FtpTicket t = ftp.submit({op, supportServer(settings), path, std::move(bytes)});
+        engine::FtpTicket t = ftp.submit({op, supportServer(settings), path, std::move(bytes), false, {}});
         for (;;) {
             if (std::optional<FtpResult> r = ftp.poll(t)) return *r;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -83,16 +84,25 @@ int makeCodes(Session& s, int count, std::int64_t amount) {
     return 0;
 }
 
+std::string amountOf(Session& s, const std::string& name) {
+    FtpResult file = s.run(FtpOperation::Download, engine::joinRemote(s.settings.ftpCodesFolder, name));
+    std::optional<std::int64_t> amount = file.ok() ? giftCodeAmount(file.bytes) : std::nullopt;
+    return amount ? std::to_string(*amount) : std::string("(no amount)");
+}
+
 int openCodes(Session& s) {
     FtpResult list = s.run(FtpOperation::List, s.settings.ftpCodesFolder);
     if (s.failed(list, "cannot list " + s.settings.ftpCodesFolder)) return 1;
+    std::vector<std::string> claims;
     for (const std::string& name : list.names) {
+        if (isClaimedCodeName(name)) claims.push_back(name);
         if (!name.ends_with(".txt")) continue;
-        const std::string code = name.substr(0, name.size() - 4);
-        FtpResult file = s.run(FtpOperation::Download, engine::joinRemote(s.settings.ftpCodesFolder, name));
-        std::optional<std::int64_t> amount = file.ok() ? giftCodeAmount(file.bytes) : std::nullopt;
-        s.out << code << " " << (amount ? std::to_string(*amount) : std::string("(no amount)")) << "\n";
+        s.out << name.substr(0, name.size() - 4) << " " << amountOf(s, name) << "\n";
     }
+    // A device claimed these and stopped before it deleted them: paid or not, its next start
+    // finishes them; left for long, the operator decides.
+    if (!claims.empty()) s.out << "Claims left by devices:\n";
+    for (const std::string& name : claims) s.out << "  " << name << " " << amountOf(s, name) << "\n";
     return 0;
 }
 

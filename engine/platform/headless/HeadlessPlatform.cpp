@@ -67,9 +67,11 @@ AudioDevice& HeadlessPlatform::audioDevice() { return parts_->audio; }
 Services& HeadlessPlatform::services() { return parts_->services; }
 
 void HeadlessPlatform::present() {
-    parts_->overlay.paint(parts_->render, options_.screen);
-    SDL_RenderFlush(parts_->renderer.get());
+    // The game's own captures see the game alone, as a phone's screenshot API does; the overlay
+    // then goes into the frame, so a script's screenshot shows what the player sees.
     parts_->services.frameCapture().takeFrom(parts_->render);
+    parts_->render.paintOverFrame([this] { parts_->overlay.paint(parts_->render, options_.screen); });
+    SDL_RenderFlush(parts_->renderer.get());
 }
 
 void HeadlessPlatform::pointerDown(int id, float x, float y) {

@@ -36,7 +36,8 @@ public:
     AudioDevice& audioDevice() override;
     FileSystem& files() override { return files_; }
     Services& services() override;
-    // Finishes the frame in the off-screen picture, where capture finds it.
+    // Finishes the frame in the off-screen picture, where capture finds it: the game's own
+    // captures without the ad overlay, `capturePng` afterwards with it.
     void present() override;
 
     // Scripted input for the next frame; positions are pixels from the bottom-left corner.

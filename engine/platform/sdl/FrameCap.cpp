@@ -18,12 +18,16 @@ FrameCap::Clock::duration FrameCap::period() const {
 
 void FrameCap::beginFrame() {
     const Clock::duration wait = period();
-    Clock::time_point now = clock_.now();
-    if (previous_ && now < *previous_ + wait) {
-        clock_.sleepUntil(*previous_ + wait);
-        now = *previous_ + wait;
+    const Clock::time_point now = clock_.now();
+    if (!previous_) {
+        previous_ = now;
+        return;
     }
-    previous_ = now;
+    const Clock::time_point deadline = *previous_ + wait;
+    if (now < deadline) clock_.sleepUntil(deadline);
+    // Less than a frame late, the frame keeps its place in the schedule, so a late frame does not
+    // cost the rate; after a longer stall the schedule starts anew, without a burst.
+    previous_ = now < deadline + wait ? deadline : now;
 }
 
 FrameCap::WallClock FrameCap::steadyClock() {

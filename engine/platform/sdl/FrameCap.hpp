@@ -31,8 +31,9 @@ public:
     void setDisplay(double refreshHz, bool vsync);
     void setShown(bool shown) { shown_ = shown; }
 
-    // Call when a frame begins: waits until a frame's time has passed since the previous one
-    // began. A loop that fell behind starts at once, without a burst of catching-up frames.
+    // Call when a frame begins: waits for the frame's place in a schedule of one frame's time
+    // apart. A frame less than a frame late keeps the schedule (the next one waits less); a loop
+    // that fell further behind starts a new schedule at once, without a burst of catching-up frames.
     void beginFrame();
 
     static WallClock steadyClock();

@@ -194,6 +194,15 @@ void SdlRenderDevice::endFrame() {
     skipped_ = false;
 }
 
+void SdlRenderDevice::paintOverFrame(const std::function<void()>& paint) {
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_.get());
+    paint();
+    layer_.flush();
+    if (!frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+}
+
 bool SdlRenderDevice::capturePng(const std::string& path) {
     if (finished_.width <= 0 || finished_.height <= 0) {
         Log::error("cannot capture \"" + path + "\": no frame drawn yet");

@@ -2,6 +2,7 @@
 // RenderDevice over an SDL_Renderer: a window's accelerated one or a software one drawing into a
 // surface. Quads go through SDL_RenderGeometry, so any rotation and scale works. This is the one
 // place where the engine's bottom-left origin becomes SDL's top-left one.
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -37,6 +38,8 @@ public:
     void endFrame() override;
     void skipFrame() override { skipped_ = true; }
     bool capturePng(const std::string& path) override;
+    // Paints over the finished frame, so that a later capture shows what `paint` adds.
+    void paintOverFrame(const std::function<void()>& paint);
 
 private:
     using TextKey = std::tuple<std::string, int, bool, bool, int, TextAlign>;

@@ -1,8 +1,13 @@
 #include "engine/platform/services/CurlFtp.hpp"
 
-#include "engine/platform/services/FtpTransfer.hpp"
+#include <chrono>
 
 namespace engine {
+namespace {
+
+constexpr std::chrono::seconds kSessionIdleLimit{10};
+
+}  // namespace
 
 CurlFtp::CurlFtp() : worker_([this] { work(); }) {}
 
@@ -58,15 +63,28 @@ bool CurlFtp::busy() const {
 
 void CurlFtp::work() {
     std::unique_lock lock(mutex_);
+    bool sessionOpen = false;
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        auto ready = [this] { return stopping_ || !queue_.empty(); };
+        // A session whose next request does not come in time ends, rather than idle on the server.
+        if (sessionOpen && !wake_.wait_for(lock, kSessionIdleLimit, ready)) {
+            lock.unlock();
+            session_.close();
+            sessionOpen = false;
+            lock.lock();
+            continue;
+        }
+        wake_.wait(lock, ready);
         if (stopping_) return;
         auto [ticket, request] = std::move(queue_.front());
         queue_.pop_front();
         running_ = ticket;
         abortRunning_ = false;
         lock.unlock();
-        FtpResult result = runFtpRequest(request, abortRunning_);
+        FtpResult result = session_.run(request, abortRunning_);
+        // A session ends with its last request, or with the first that failed.
+        sessionOpen = request.moreFollow && result.ok() && request.operation != FtpOperation::List;
+        if (!sessionOpen) session_.close();
         lock.lock();
         results_[ticket.value] = std::move(result);
         running_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 // The FTP client of the platform: one worker thread runs the queued requests in order, so no
-// transfer ever holds up a frame; results wait for the game to poll them.
+// transfer ever holds up a frame; results wait for the game to poll them. A request with
+// moreFollow keeps its session for the next one.
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/services/FtpTransfer.hpp"
 #include "engine/services/Ftp.hpp"
 
 namespace engine {
@@ -36,6 +38,7 @@ private:
     std::atomic<bool> abortRunning_{false};
     bool stopping_ = false;
     std::uint64_t nextTicket_ = 1;
+    FtpSession session_;  // the worker's alone
     std::thread worker_;
 };
 

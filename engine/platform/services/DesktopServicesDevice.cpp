@@ -5,6 +5,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 
 namespace engine {
 
@@ -97,6 +99,30 @@ CalendarDay chosenDay(const DeviceOverrides& overrides) {
     std::tm local{};
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::tm chosenTime(const DeviceOverrides& overrides) {
+    std::tm local{};
+    if (!overrides.today) {
+        std::time_t now = std::time(nullptr);
+        localtime_r(&now, &local);
+        return local;
+    }
+    using namespace std::chrono;
+    const CalendarDay day = *overrides.today;
+    const sys_days midnight{year(day.year) / month(unsigned(day.month)) / std::chrono::day(unsigned(day.day))};
+    const sys_seconds at = midnight + seconds(std::int64_t(Time::time()));
+    const year_month_day date{floor<days>(at)};
+    const hh_mm_ss<seconds> clock{at - floor<days>(at)};
+    local.tm_year = int(date.year()) - 1900;
+    local.tm_mon = int(unsigned(date.month())) - 1;
+    local.tm_mday = int(unsigned(date.day()));
+    local.tm_hour = int(clock.hours().count());
+    local.tm_min = int(clock.minutes().count());
+    local.tm_sec = int(clock.seconds().count());
+    local.tm_wday = int(weekday(floor<days>(at)).c_encoding());
+    local.tm_isdst = 0;
+    return local;
 }
 
 std::string chosenDeviceId(const DeviceOverrides& overrides, FileSystem& files) {

@@ -35,6 +35,9 @@ std::string chosenLanguage(const DeviceOverrides& overrides);
 // The overridden day, else the local clock's.
 CalendarDay chosenDay(const DeviceOverrides& overrides);
 
+// The overridden day's midnight plus the game's clock, else the local clock's time.
+std::tm chosenTime(const DeviceOverrides& overrides);
+
 // The overridden id, else the stable one.
 std::string chosenDeviceId(const DeviceOverrides& overrides, FileSystem& files);
 

@@ -47,8 +47,8 @@ std::string escapedPath(CURL* curl, std::string_view path) {
     }
 }
 
-// The folder part of "ftp://host:port/folder/", unescaped: commands sent before any change of
-// folder (MKD, DELE) run in the login folder and must name it themselves.
+// The folder part of "ftp://host:port/folder/", unescaped: commands (MKD, DELE, RNFR) run in the
+// login folder and must name it themselves.
 std::string addressFolder(CURL* curl, const std::string& address) {
     std::size_t scheme = address.find("://");
     std::size_t slash = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
@@ -181,6 +181,9 @@ void setCommon(CURL* c, const FtpServer& s, Exchange& x) {
     curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
     curl_easy_setopt(c, CURLOPT_FTPPORT, nullptr);  // passive
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
+    // Whole paths from the login folder and never a change of folder: on a session's reused
+    // connection every command then runs where the first one did.
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     // curl counts its connect time-out from the start of the request up to each data connection
     // secured, the login and the commands before the transfer included: with it at the connect
     // time-out, a server that is slow but sound lost every transfer as "no connection". So the
@@ -198,6 +201,17 @@ void setCommon(CURL* c, const FtpServer& s, Exchange& x) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &x);
 }
 
+// The commands of an operation that transfers nothing, with paths from the login folder.
+std::vector<std::string> commandLines(const FtpRequest& request, const std::string& folder) {
+    const std::string path = joinRemote(folder, request.remotePath);
+    switch (request.operation) {
+        case FtpOperation::Delete: return {"DELE " + path};
+        case FtpOperation::MakeDirectory: return {"MKD " + path};
+        case FtpOperation::Rename: return {"RNFR " + path, "RNTO " + joinRemote(folder, request.newPath)};
+        default: return {};
+    }
+}
+
 FtpResult refused(std::string why) { return {FtpStatus::BadRequest, std::move(why), {}, {}}; }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -205,6 +219,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // NLST of a folder by its path names each entry with that path before it.
+        if (std::size_t slash = line.rfind('/'); slash != std::string::npos) line.erase(0, slash + 1);
         if (!line.empty()) names.push_back(line);
     }
     return names;
@@ -212,13 +228,27 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 }  // namespace
 
-FtpResult runFtpRequest(const FtpRequest& request, const std::atomic<bool>& abort) {
+struct FtpSession::Handle {
+    Easy curl;
+};
+
+FtpSession::FtpSession() = default;
+FtpSession::~FtpSession() = default;
+
+void FtpSession::close() { handle_.reset(); }
+
+FtpResult FtpSession::run(const FtpRequest& request, const std::atomic<bool>& abort) {
     initCurlOnce();
-    if (hasControlByte(request.remotePath) || hasControlByte(request.server.address))
+    if (hasControlByte(request.remotePath) || hasControlByte(request.newPath) || hasControlByte(request.server.address))
         return refused("a control byte in the address or path");
-    Easy curl(curl_easy_init());
-    if (!curl) return {FtpStatus::Failed, "curl cannot start", {}, {}};
-    CURL* c = curl.get();
+    if (!handle_) handle_ = std::make_unique<Handle>(Handle{Easy(curl_easy_init())});
+    if (!handle_->curl) {
+        handle_.reset();
+        return {FtpStatus::Failed, "curl cannot start", {}, {}};
+    }
+    CURL* c = handle_->curl.get();
+    // Every option anew; the connection of the previous request stays for curl to reuse.
+    curl_easy_reset(c);
     Exchange x{request, abort, c};
     setCommon(c, request.server, x);
     std::string bundle;
@@ -244,13 +274,17 @@ FtpResult runFtpRequest(const FtpRequest& request, const std::atomic<bool>& abor
         case FtpOperation::List:
             url = joinRemote(url, "/");
             curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+            // Into the folder first: a listing of a missing folder is then refused, not empty.
+            // The connection is left in that folder, so the session ends with it (CurlFtp).
+            curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
             break;
         case FtpOperation::Delete:
-        case FtpOperation::MakeDirectory: {
+        case FtpOperation::MakeDirectory:
+        case FtpOperation::Rename: {
             // Sent in the login folder, before any transfer; nothing is transferred.
-            std::string path = joinRemote(addressFolder(c, address), request.remotePath);
-            std::string verb = request.operation == FtpOperation::Delete ? "DELE " : "MKD ";
-            commands.reset(curl_slist_append(nullptr, (verb + path).c_str()));
+            const std::string folder = addressFolder(c, address);
+            for (const std::string& line : commandLines(request, folder))
+                commands.reset(curl_slist_append(commands.release(), line.c_str()));
             curl_easy_setopt(c, CURLOPT_QUOTE, commands.get());
             curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
             url = address;

@@ -30,6 +30,7 @@ public:
     // The platform ticks it every frame and draws what it shows.
     SimulatedAds& simulatedAds() { return ads_; }
     CalendarDay today() const override { return chosenDay(overrides_); }
+    std::tm localTime() const override { return chosenTime(overrides_); }
     void keepScreenOn(bool on) override { screenKeptOn_ = on; }
     // The real network: scripted runs talk to a score server on loopback.
     Http& http() override { return http_; }

@@ -7,6 +7,7 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/storage/StoredFlags.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
@@ -41,7 +42,7 @@ void Przycisk2::WczytajCzas(int c) {
     } else {
         ChargeAtAnswer at{WymaganyCzas, away, storedInt(s, kOstatniCzas), std::nullopt};
         if (flagSet(s, kZmniejszBaterie)) {
-            at.finishedRound = roundLength(s.getInt(kOstatnioUstawionyCzasTrwaniaRundy));
+            at.finishedRound = storedRoundLength(s, kOstatnioUstawionyCzasTrwaniaRundy);
             s.setString(kZmniejszBaterie, "N");
             costTaken = true;
         }

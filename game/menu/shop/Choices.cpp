@@ -4,11 +4,12 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/shop/ShopRules.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/storage/RoundLength.hpp"
 
 namespace zorvik {
 
 void Przycisk2::ZmienCzasTrwania() {
-    const int next = nextRoundLength(roundLength(settings().getInt(kCzasTrwania)));
+    const int next = nextRoundLength(storedRoundLength(settings(), kCzasTrwania));
     settings().setInt(kCzasTrwania, next);
     CzasTrwRundy = next;
     AktualizacjaJezyka();

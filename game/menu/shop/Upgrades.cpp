@@ -1,5 +1,6 @@
 // The shop's three upgrades, each bought level by level up to its highest; a purchase or a failed
 // one is flushed at once and redrawn. The shop's sounds play on the controller's own source.
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/AudioSource.hpp"
@@ -36,9 +37,18 @@ void Przycisk2::buyUpgrade(std::string_view levelKey, std::int16_t basePrice, st
 }
 
 // Only what is still missing shrinks with the new full time; the menu clock is left as it is.
+// Before the time answer the charge is known only as stored, so the stored charge shrinks: the
+// answer, or a pause and resume before it, reads it against the new full time.
 void Przycisk2::shortenChargeTime(int newLevel) {
     const std::int32_t newFullTime = chargeTimeAtLevel(PoczatkowyWymaganyCzas, newLevel);
-    StartowyCzas = saturated32(rescaledMissingAtZero(StartowyCzas, TIME, PozostalyCzas, WymaganyCzas, newFullTime));
+    engine::StoredSettings& s = settings();
+    if (!wczytanoCzas && s.hasKey(kOstatniCzas)) {
+        const std::int64_t missing = std::clamp<std::int64_t>(std::int64_t(WymaganyCzas) - s.getInt(kOstatniCzas), 0, WymaganyCzas);
+        const std::int64_t stillMissing = rescaledMissingAtZero(0, 0, missing, WymaganyCzas, newFullTime);
+        s.setInt(kOstatniCzas, saturated32(newFullTime - stillMissing));
+    } else {
+        StartowyCzas = saturated32(rescaledMissingAtZero(StartowyCzas, TIME, PozostalyCzas, WymaganyCzas, newFullTime));
+    }
     WymaganyCzas = newFullTime;
 }
 

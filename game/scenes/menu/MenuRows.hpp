@@ -17,7 +17,7 @@ inline constexpr int kStart = 0, kSettings = 1, kExit = 2, kTitle = 3, kHouseAdv
                      kNoInternet = 87, kShorterCharging = 90, kRanking = 92, kAllPlayers = 93, kYourPosition = 94,
                      kRegisterConsent = 96, kAdsConsent = 97, kConsentFailed = 98, kDownloadNow = 99;
 
-// Our own rows (assets/languages/own/).
-inline constexpr int kBackgroundChoice = 1000;
+// The game's own rows (assets/languages/own-*.json).
+inline constexpr int kBackgroundChoice = 1001;
 
 }  // namespace zorvik::menurows

@@ -24,7 +24,7 @@ namespace {
 
 struct FtpOverTls : ::testing::Test {
     FtpResult run(FtpOperation op, const std::string& path, std::string bytes = {}) {
-        return waitFor(ftp, ftp.submit({op, server.login(), path, std::move(bytes)}));
+        return waitFor(ftp, ftp.submit({op, server.login(), path, std::move(bytes), false, {}}));
     }
     Vsftpd server;
     CurlFtp ftp;
@@ -123,7 +123,7 @@ TEST_F(FtpOverTls, AnUnknownUserIsRefusedAtLogin) {
     ASSERT_TRUE(server.running());
     FtpServer login = server.login();
     login.user = "ktos";
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}, false, {}}));
     EXPECT_EQ(r.status, FtpStatus::LoginRefused) << r.detail;
 }
 
@@ -131,7 +131,7 @@ TEST(FtpSecurity, AClearTextOnlyServerIsLeftBeforeTheLogin) {
     Vsftpd plain(Vsftpd::Security::ClearTextOnly);
     ASSERT_TRUE(plain.running());
     CurlFtp ftp;
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::Upload, plain.login(), "x.txt", "secret"}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::Upload, plain.login(), "x.txt", "secret", false, {}}));
     EXPECT_EQ(r.status, FtpStatus::Insecure) << r.detail;
     EXPECT_FALSE(fileExists(plain.rootFile("x.txt")));
     std::string log = plain.protocolLog();
@@ -145,7 +145,7 @@ TEST(FtpSecurity, ACertificateNobodyVouchesForIsRefused) {
     ASSERT_TRUE(server.running());
     CurlFtp ftp;
     // The login trusts the shared test certificate, not this server's own.
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::Upload, server.login(), "x.txt", "secret"}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::Upload, server.login(), "x.txt", "secret", false, {}}));
     EXPECT_EQ(r.status, FtpStatus::Insecure) << r.detail;
     EXPECT_FALSE(fileExists(server.rootFile("x.txt")));
     EXPECT_EQ(server.protocolLog().find("\"USER"), std::string::npos);
@@ -154,7 +154,7 @@ TEST(FtpSecurity, ACertificateNobodyVouchesForIsRefused) {
 TEST(FtpSecurity, AMissingCertificateFileIsRefusedUnsent) {
     CurlFtp ftp;
     FtpServer login{"ftp://127.0.0.1:9/", "anonymous", "", "/nonexistent/ca.pem", {}};
-    EXPECT_EQ(waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}})).status, FtpStatus::BadRequest);
+    EXPECT_EQ(waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}, false, {}})).status, FtpStatus::BadRequest);
 }
 
 FtpServer silentLogin(const SilentServer& s, double connectSeconds) {
@@ -164,7 +164,7 @@ FtpServer silentLogin(const SilentServer& s, double connectSeconds) {
 TEST(FtpTimeouts, AServerThatNeverGreetsTimesOut) {
     SilentServer silent;
     CurlFtp ftp;
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, silentLogin(silent, 1), "", {}}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, silentLogin(silent, 1), "", {}, false, {}}));
     EXPECT_EQ(r.status, FtpStatus::TimedOut) << r.detail;
 }
 
@@ -203,7 +203,7 @@ TEST(FtpTimeouts, AConnectionNeverCompletedTimesOutInTheConnectTimeNotTheTotal) 
     FullQueue full;
     CurlFtp ftp;
     FtpServer login{full.address(), "anonymous", "", testing_support::sharedCertificate().certFile(), {1, 30, 1, 60}};
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}, false, {}}));
     EXPECT_EQ(r.status, FtpStatus::TimedOut) << r.detail;
     EXPECT_EQ(r.detail, "no secured connection within the connect time-out");
 }
@@ -216,15 +216,15 @@ TEST(FtpTimeouts, NoServerAtTheAddressIsNoConnection) {
     }  // nobody listens there any more
     CurlFtp ftp;
     FtpServer login{address, "anonymous", "", "", {5, 5, 1, 30}};
-    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}}));
+    FtpResult r = waitFor(ftp, ftp.submit({FtpOperation::List, login, "", {}, false, {}}));
     EXPECT_EQ(r.status, FtpStatus::NoConnection) << r.detail;
 }
 
 TEST(FtpAbort, ARunningAndAQueuedRequestEndAborted) {
     SilentServer silent;
     CurlFtp ftp;
-    FtpTicket running = ftp.submit({FtpOperation::List, silentLogin(silent, 30), "", {}});
-    FtpTicket queued = ftp.submit({FtpOperation::List, silentLogin(silent, 30), "", {}});
+    FtpTicket running = ftp.submit({FtpOperation::List, silentLogin(silent, 30), "", {}, false, {}});
+    FtpTicket queued = ftp.submit({FtpOperation::List, silentLogin(silent, 30), "", {}, false, {}});
     EXPECT_TRUE(ftp.busy());
     ftp.abort(queued);
     EXPECT_EQ(waitFor(ftp, queued).status, FtpStatus::Aborted);

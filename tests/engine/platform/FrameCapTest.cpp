@@ -20,6 +20,34 @@ struct FakeClock {
     }
 };
 
+// A loop whose frames are now and then a little late still holds the display's rate: the late
+// frame keeps its place in the schedule. A longer stall starts anew without a burst.
+TEST(FrameCap, AFrameLessThanAFrameLateKeepsTheRate) {
+    FakeClock clock;
+    FrameCap cap(clock.wall());
+    cap.setDisplay(60, false);
+    const auto start = clock.now;
+    for (int frame = 0; frame < 600; ++frame) {
+        cap.beginFrame();
+        // Every tenth frame overruns its 16.7 ms by 3 ms.
+        clock.now += frame % 10 == 9 ? 20ms : 4ms;
+    }
+    cap.beginFrame();
+    const double seconds = std::chrono::duration<double>(clock.now - start).count();
+    EXPECT_NEAR(600 / seconds, 60.0, 0.05) << "frames a second";
+
+    // A stall of a quarter second: the next frames come a frame apart, none at once.
+    clock.now += 250ms;
+    cap.beginFrame();
+    const std::size_t waitsBefore = clock.slept.size();
+    clock.now += 4ms;
+    cap.beginFrame();
+    ASSERT_EQ(clock.slept.size(), waitsBefore + 1);
+    EXPECT_LE(std::chrono::abs(clock.slept.back() - (std::chrono::duration_cast<FrameCap::Clock::duration>(
+                                                          std::chrono::duration<double>(1.0 / 60)) - 4ms)),
+              1us);
+}
+
 // Each case: the display, whether shown, and how long each frame took; then the waits.
 TEST(FrameCap, WaitsOutTheRestOfAFrameWhenTheLoopRunsAheadOfTheDisplay) {
     struct Case {

@@ -75,6 +75,8 @@ void buildWorld(Scene& s) {
     sign.transform().setPosition({0, 3, -9.1f});
     sign.addComponent<TextMesh>().text = "Witaj";
     s.createObject("Hidden").setActive(false);
+    // Right of the view, which ends at x = 2.5 on the tests' 400 x 800 screen.
+    s.createObject("Beyond").transform().setPosition({4, 0, 0});
 }
 
 void buildWidgets(Scene& s) {

@@ -2,6 +2,8 @@
 // DriverTestGame.hpp: 80 pixels a world unit, frames of 0.1 s.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -125,9 +127,6 @@ expect setting upFrame 12
 
 TEST_F(ScriptRun, TypingGoesToTheFocusedInputFieldThroughTheFramesInput) {
     int status = run(R"(
-type lost                   # no field has the focus yet
-frames 1
-expect text Name ""
 tap 200 600
 type "Jan Kowalskiy"
 key backspace
@@ -142,8 +141,7 @@ key enter
 frames 1
 expect text Name "Jan Kowalskego"
 expect setting name "Jan Kowalskego"
-type more                   # the edit has ended
-key backspace
+key backspace               # the edit has ended
 frames 1
 expect text Name "Jan Kowalskego"
 )");
@@ -169,6 +167,12 @@ TEST_F(ScriptRun, AFailedLineEndsTheRunNamingTheLineAndWhatWasFound) {
         {"send Hidden Echo \"x\"", "\"Hidden\" exists but is not active"},
         {"touch 3 up", "touch 3 is not down"},
         {"touch 1 down 1 1\ntouch 1 down 2 2", "line 2 (touch 1 down 2 2): touch 1 is already down"},
+        // Input that would reach nothing.
+        {"type lost\nframes 1", "line 1 (type lost): no input field has the typing"},
+        {"tap 200 600\ntype Jan\nkey enter\ntype more\nframes 1", "line 4 (type more): no input field has the typing"},
+        {"tap 200 600\nkey enter\nframes 1\ntype late\nframes 2", "line 4 (type late): no input field has the typing"},
+        {"tap-object Beyond", "line 1 (tap-object Beyond): \"Beyond\" is outside the view, at (520, 400) of a 400x800 screen"},
+        {"hold-object Beyond 1", "\"Beyond\" is outside the view"},
     };
     for (const Case& c : cases) {
         std::string script = std::string(c.script) + "\nset int after 1\n";
@@ -204,6 +208,45 @@ TEST_F(ScriptRun, AFolderGivenAsTheScriptOrTheConfigIsRefused) {
             << err;
         EXPECT_FALSE(std::filesystem::exists(dataDir())) << c.option << ": nothing ran";
     }
+}
+
+// A device, a FIFO or a huge file would be read for ever, or until memory runs out.
+TEST_F(ScriptRun, OnlyARegularFileUnderItsCapIsReadAsTheScriptOrTheConfig) {
+    ASSERT_EQ(mkfifo(folder.file("fifo").c_str(), 0600), 0);
+    folder.write("huge.zs", std::string((16 << 20) + 1, '#'));
+    folder.write("huge.toml", std::string((1 << 20) + 1, '#'));
+    folder.write("ok.zs", "frames 1\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"--script", "/dev/zero"}, "--script /dev/zero is not a regular file"},
+        {{"--script", folder.file("fifo")}, "--script " + folder.file("fifo") + " is not a regular file"},
+        {{"--script", folder.file("huge.zs")}, "cannot read script " + folder.file("huge.zs") + ": it is larger than 16777216 bytes"},
+        {{"--script", folder.file("ok.zs"), "--config", "/dev/zero"}, "--config /dev/zero is not a regular file"},
+        {{"--script", folder.file("ok.zs"), "--config", folder.file("fifo")}, "is not a regular file"},
+        {{"--script", folder.file("ok.zs"), "--config", folder.file("huge.toml")},
+         folder.file("huge.toml") + ": the file is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--data-dir", dataDir()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        EXPECT_EQ(runArgs(args), 2) << c.said;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_FALSE(logged("Scene \"Test\" loaded")) << c.said << ": nothing ran";
+    }
+}
+
+// Frame counts are counted in 64 bits and capped, so a huge wait is refused, never run as none.
+TEST_F(ScriptRun, ALineThatWouldRunTooManyFramesIsRefusedBeforeAnythingRuns) {
+    const char* cases[] = {"wait 1e9", "frames 2000000000", "hold-object Pad 1e7", "wait 1e300"};
+    for (const char* line : cases) {
+        EXPECT_EQ(run(std::string("frames 1\n") + line + "\n"), 2) << line;
+        EXPECT_TRUE(logged("line 2 (" + std::string(line) + "): runs more than 10000000 frames of 0.1 s")) << why();
+        EXPECT_FALSE(logged("Scene \"Test\" loaded")) << line << ": nothing ran";
+    }
+    EXPECT_EQ(run("wait 1000000\n"), 0) << "ten million frames are allowed: " << why();
 }
 
 // A script's bytes reach the terminal only as text: an escape sequence or a bell in a bad or a
@@ -243,8 +286,8 @@ TEST_F(ScriptRun, DumpsDescribeTheSceneAndTheStore) {
         byName[o["name"]] = o;
         order.push_back(o["name"]);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Camera", "Recorder", "Pad", "Sign", "Hidden", "Canvas", "Start",
-                                               "Name", "Label"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Camera", "Recorder", "Pad", "Sign", "Hidden", "Beyond", "Canvas",
+                                               "Start", "Name", "Label"}));
     EXPECT_EQ(byName["Camera"]["cameraSize"], 5.0);
     EXPECT_EQ(byName["Camera"]["z"], -10.0);
     EXPECT_EQ(byName["Sign"]["z"], -9.1) << "depths read as written, not as float noise";
@@ -287,6 +330,9 @@ TEST_F(ScriptRun, EveryWayOfRunningFramesLeavesTheCapturedFrameDrawn) {
         "hold-object Start 0.3\n",
         "frames 2\napp quit\nframes 5\n",
         "frames 2\nscreenshot {first}\nframes 1\n",
+        // Lines that run no frame leave the frame before them the captured one.
+        "frames 2\nwait 0\n",
+        "frames 2\nframes 0\nset int x 1\n",
     };
     for (std::string script : cases) {
         if (auto at = script.find("{first}"); at != std::string::npos) script.replace(at, 7, folder.file("first.png"));

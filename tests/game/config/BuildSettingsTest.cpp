@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"codes folder outside the login folder", "[ftp]\ncodes_folder = \"/Kody/\"",
                                   "ftp.codes_folder"},
                       RefusedCase{"no time to connect", "[ftp]\nconnect_timeout = 0", "ftp.connect_timeout"},
-                      RefusedCase{"a total timeout given a text", "[ftp]\ntotal_timeout = \"60\"", "ftp.total_timeout"}),
+                      RefusedCase{"a total timeout given a text", "[ftp]\ntotal_timeout = \"60\"", "ftp.total_timeout"},
+                      RefusedCase{"an ad unit in capitals", "[ads]\nbanner_unit = \"0000000000000000000000000000000A\"",
+                                  "ads.banner_unit must be 32 lowercase hexadecimal digits"},
+                      RefusedCase{"a short ad unit", "[ads]\ninterstitial_unit = \"00000000000000000000000000000001f\"",
+                                  "ads.interstitial_unit"},
+                      RefusedCase{"an ad unit not hexadecimal",
+                                  "[ads]\nrewarded_video_unit = \"0000000000000000000000000000000g\"",
+                                  "ads.rewarded_video_unit"},
+                      RefusedCase{"an empty ad unit", "[ads]\nrewarded_rich_media_unit = \"\"",
+                                  "ads.rewarded_rich_media_unit"}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name)

@@ -225,17 +225,19 @@ TEST(LanguageTable, ShownJapaneseRowNumbersFallBackToEnglish) {
 }
 
 TEST(LanguageTable, OwnRowsFollowTheTableInEveryColumn) {
-    ASSERT_FALSE(ownLanguageRows().empty());
-    for (std::size_t i = 0; i < ownLanguageRows().size(); ++i) {
-        const int row = kOwnFirstRow + int(i);
-        for (int column = 0; column < kLanguageColumns; ++column) {
+    const std::size_t rows = ownLanguageColumn(kPolishColumn).size();
+    ASSERT_GT(rows, 0u);
+    for (int column = 0; column < kLanguageColumns; ++column) {
+        ASSERT_EQ(ownLanguageColumn(column).size(), rows) << "column " << column;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const int row = kOwnFirstRow + int(i);
             const std::optional<std::string_view> shown = shownLanguageCell(column, row);
             ASSERT_TRUE(shown.has_value()) << "column " << column << " row " << row;
             EXPECT_FALSE(shown->empty());
-            EXPECT_EQ(languageCell(column, row), std::nullopt) << "own rows are not the table's";
+            EXPECT_EQ(shown, languageCell(column, row));
         }
     }
-    const int pastOwn = kOwnFirstRow + int(ownLanguageRows().size());
+    const int pastOwn = kOwnFirstRow + int(rows);
     const std::pair<int, int> outside[] = {
         {0, pastOwn}, {0, kOwnFirstRow - 1}, {-1, kOwnFirstRow}, {kLanguageColumns, kOwnFirstRow}, {0, kLanguageRows},
     };

@@ -198,6 +198,35 @@ TEST_F(Battery, PausingSavesAndResumingAsksForTheTimeAgain) {
     EXPECT_FALSE(onDisk().hasKey(kOstatniCzasWyjscia));
 }
 
+// Half of 3600 s charged: the upgrade halves the full time and what is missing, wherever the
+// purchase falls beside the time answer; never a free charge.
+TEST_F(Battery, TheChargingUpgradeHalvesWhatIsMissingBeforeOrAfterTheTimeAnswer) {
+    enum class When { BeforeTheAnswer, AfterTheAnswer, BeforeAPauseAndResume };
+    for (When when : {When::BeforeTheAnswer, When::AfterTheAnswer, When::BeforeAPauseAndResume}) {
+        MenuWorld fresh;
+        fresh.settings.setString(kPierwszyRazWGrze, "N");
+        fresh.settings.setString(kPieniadze, "5000");
+        fresh.settings.setInt(kOstatniCzas, 1800);
+        fresh.loadMenu();
+        fresh.frames(1);
+        if (when != When::AfterTheAnswer) fresh.send("Kup3");
+        if (when == When::BeforeAPauseAndResume) {
+            fresh.platform.next.pause = true;
+            fresh.frames(1);
+            fresh.platform.next.resume = true;
+            fresh.frames(1);
+        }
+        fresh.send("WczytajCzas", 40000);
+        fresh.frames(1);
+        if (when == When::AfterTheAnswer) fresh.send("Kup3");
+        fresh.frames(1);
+        Przycisk2& m = fresh.menu();
+        ASSERT_EQ(m.TIME, 0);
+        EXPECT_EQ(m.WymaganyCzas, 1800) << int(when);
+        EXPECT_EQ(m.PozostalyCzas, 900) << int(when);
+    }
+}
+
 TEST_F(Battery, AFailureOfTheEarlierRequestNeverAnswersTheNextOne) {
     returning();
     start();

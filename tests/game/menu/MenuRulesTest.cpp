@@ -7,6 +7,7 @@
 #include "engine/services/Services.hpp"
 #include "game/languages/UruchomGre.hpp"
 #include "game/menu/MenuRules.hpp"
+#include "game/storage/RoundLength.hpp"
 
 using namespace zorvik;
 

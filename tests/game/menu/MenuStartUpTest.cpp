@@ -219,5 +219,38 @@ TEST(MenuStartUp, ABestScoreEditedBehindTheGamesBackResetsEverythingButTheKeptKe
     EXPECT_TRUE(w.interactable("PrzyciskStartu"));
 }
 
+// The app died on the round's end screen: "Punkty" was stored but the game-over scene never
+// raised the best score. The menu's start does, once the check of the stored best has passed.
+TEST(MenuStartUp, PointsOfARoundWhoseGameOverNeverRanRaiseTheBestScore) {
+    const float divisor = buildSettings().checkDivisor;
+    const struct {
+        int points, best;
+        bool testMatches;  // the stored best score's check value is right
+        std::optional<int> bestAfter;
+        const char* what;
+    } cases[] = {
+        {700, 300, true, 700, "above the best: raised with its check value"},
+        {200, 300, true, 300, "below the best: kept"},
+        {700, 300, false, std::nullopt, "an edited best: the check resets first, nothing is raised"},
+    };
+    for (const auto& c : cases) {
+        MenuWorld w;
+        w.settings.setString(kPierwszyRazWGrze, "N");
+        w.settings.setInt(kPunkty, c.points);
+        w.settings.setInt(kNajlepszyWynik, c.best);
+        w.settings.setInt(kTest, checkValue(c.best, divisor) + (c.testMatches ? 0 : 1));
+        w.loadMenu();
+        w.frames(1);
+        engine::StoredSettings saved(w.platform.fileSystem, "settings.json");
+        if (!c.bestAfter) {
+            EXPECT_FALSE(saved.hasKey(kNajlepszyWynik)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(saved.getInt(kNajlepszyWynik), *c.bestAfter) << c.what;
+        EXPECT_EQ(saved.getInt(kTest), checkValue(*c.bestAfter, divisor)) << c.what;
+        EXPECT_TRUE(w.text("NajlepszyWynikWyswietlenie").ends_with(" " + std::to_string(*c.bestAfter))) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace menutest

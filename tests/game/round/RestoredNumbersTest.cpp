@@ -29,10 +29,12 @@ TEST(RestoredNumbers, OnlyFiniteInRangeNumbersAreTaken) {
     const Case cases[] = {
         {125.5f, 125, 125.5f},
         {0, 0, 0.0f},
-        {-3, -3, std::nullopt},
+        {-3, -3, 0.0f},
+        {-0.04f, 0, 0.0f},
         {kLongestRoundSeconds, 1200, kLongestRoundSeconds},
         {1e30f, std::nullopt, std::nullopt},
-        {-1e30f, std::nullopt, std::nullopt},
+        {-1e30f, std::nullopt, 0.0f},
+        {-kInf, std::nullopt, std::nullopt},
         {3e9f, std::nullopt, std::nullopt},
         {kNaN, std::nullopt, std::nullopt},
         {kInf, std::nullopt, std::nullopt},
@@ -54,6 +56,19 @@ TEST(RestoredNumbers, APoseWithANumberThatIsNotFiniteLeavesTheDetectorWhereItIs)
     restoreRoundPoses({5, 6, kNaN, 8, 0, 1}, detector->transform(), head->transform());
     EXPECT_EQ(detector->transform().position(), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The time ran out during a dig's first moments: the restored round is over, not a new one.
+TEST(RestoredNumbers, ARoundSavedJustPastItsEndRestoresAsEnded) {
+    RoundWorld w;
+    w.settings.setString(kWczytaj, "T");
+    w.settings.setString(kZapisano, "T");
+    w.settings.setInt(kOstatnioUstawionyCzasTrwaniaRundy, 10);
+    ZapiszTablice(w.settings, kDaneFloat, std::vector<float>{-0.04f, 70, 40, 60, 0, 1});
+    w.load();
+    ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 20));
+    EXPECT_LE(w.round().LicznikCzasu, 0);
+    EXPECT_EQ(w.round().Punkty, 70);
 }
 
 // A saved round whose time is far beyond any round and whose points do not fit an int.

@@ -105,6 +105,8 @@ TEST(RoundEnd, TheFinishingControlIsOnScreenAndLoadsTheGameOverScene) {
         RoundWorld w;
         w.platform.screen = screen;
         w.load();
+        w.frames(1);
+        w.round().LicznikCzasu = 0.1f;
         ASSERT_TRUE(w.framesUntil([&] { return w.mode() == mode::kRoundOver; }, 20));
         engine::GameObject& control = w.object("PrzyciskKoniecGry(Clone)");
         const engine::Vector2 at = w.screenPoint(control.transform().position());

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
+
+#include "engine/core/Log.hpp"
 
 namespace zorvik {
 namespace {
@@ -40,6 +43,33 @@ TEST(Clock, ShowsMinutesAndTwoDigitSeconds) {
                    Case{59.99f, "0:59"}, Case{0.05f, "0:00"}, Case{600, "10:00"},
                    Case{-0.01f, "0:00"}})
         EXPECT_EQ(clockText(c.seconds), c.text) << c.seconds;
+}
+
+// Stored numbers at the edges never reach a cast or a sum that overflows.
+TEST(Clock, ATimeTooLargeForWholeMinutesShowsTheLargestClock) {
+    const float huge[] = {3e9f * 60, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float seconds : huge) EXPECT_EQ(clockText(seconds), "99999:59") << seconds;
+}
+
+TEST(Points, ASumBeyondTheIntRangeSaturates) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case { int points, added, sum; };
+    for (Case c : {Case{100, 20, 120}, Case{kMax - 5, 20, kMax}, Case{kMax, 1, kMax}, Case{kMin + 3, -20, kMin},
+                   Case{-50, 20, -30}})
+        EXPECT_EQ(addedPoints(c.points, c.added), c.sum) << c.points << " + " << c.added;
+}
+
+TEST(Detection, ALevelWhoseBatchesWouldOverflowIsRefusedWithAWarning) {
+    struct Case { int stored, batches; bool warned; };
+    for (Case c : {Case{0, 0, false}, Case{3, 30, false}, Case{10, 100, false}, Case{214748364, 2147483640, false},
+                   Case{214748365, 0, true}, Case{std::numeric_limits<int>::max(), 0, true}, Case{-1, 0, true}}) {
+        engine::Log::Capture log;
+        EXPECT_EQ(detectionBatches(c.stored), c.batches) << c.stored;
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning, "Stored detection level " + std::to_string(c.stored) +
+                                                              " is out of range; no extra finds"),
+                  c.warned)
+            << c.stored;
+    }
 }
 
 TEST(PointsAdded, PositiveValuesGetAPlusSign) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/physics/Collider.hpp"
@@ -7,6 +9,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/scenes/Catalogue.hpp"
+#include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
@@ -24,6 +27,42 @@ TEST(RoundStart, AFreshRoundShowsItsFullTimeInTheFirstFrame) {
     EXPECT_EQ(w.text("Czas"), "Czas: 5:00");
     EXPECT_EQ(w.settings.getInt(kOstatnioUstawionyCzasTrwaniaRundy), 5);
     EXPECT_NEAR(w.round().LicznikCzasu, 300.2f - 0.1f, 1e-3);
+}
+
+// The round reads its length by the menu's rule: what the menu shows is what the round plays.
+TEST(RoundStart, AStoredLengthTheMenuDoesNotOfferPlaysAsTenMinutes) {
+    const struct {
+        std::optional<int> stored;
+        int minutes;
+        const char* clock;
+    } cases[] = {{1, 1, "Czas: 1:00"},     {5, 5, "Czas: 5:00"},         {10, 10, "Czas: 10:00"},
+                 {20, 20, "Czas: 20:00"},  {7, 10, "Czas: 10:00"},       {100000, 10, "Czas: 10:00"},
+                 {-5, 10, "Czas: 10:00"},  {0, 10, "Czas: 10:00"},       {std::nullopt, 10, "Czas: 10:00"}};
+    for (const auto& c : cases) {
+        RoundWorld w;
+        if (c.stored) w.settings.setInt(kCzasTrwania, *c.stored);
+        w.load();
+        w.frames(1);
+        const std::string what = c.stored ? std::to_string(*c.stored) : "missing";
+        EXPECT_EQ(w.mode(), mode::kSearching) << what;
+        EXPECT_EQ(w.text("Czas"), c.clock) << what;
+        EXPECT_EQ(w.settings.getInt(kOstatnioUstawionyCzasTrwaniaRundy), c.minutes) << what;
+        EXPECT_NEAR(w.round().LicznikCzasu, float(c.minutes) * 60 + 0.2f - 0.1f, 1e-2) << what;
+    }
+}
+
+// A saved round restores its full time by the same rule.
+TEST(RoundStart, ARestoredRoundsFullTimeFollowsTheSameRule) {
+    for (int stored : {7, -5, 100000}) {
+        RoundWorld w;
+        w.settings.setString(kWczytaj, "T");
+        w.settings.setString(kZapisano, "T");
+        w.settings.setInt(kOstatnioUstawionyCzasTrwaniaRundy, stored);
+        ZapiszTablice(w.settings, kDaneFloat, std::vector<float>{1e30f, 0, 40, 60, 0, 1});
+        w.load();
+        w.frames(1);
+        EXPECT_NEAR(w.round().LicznikCzasu, 10 * 60 + 0.2f - 0.1f, 1e-2) << stored;
+    }
 }
 
 TEST(RoundStart, CaptionsComeFromTheLanguageMessages) {
@@ -88,6 +127,23 @@ TEST(RoundStart, DetectionLevelAddsTenClonesAFrame) {
     for (const auto& o : w.scene().objects())
         if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
     EXPECT_EQ(extra, 300);
+}
+
+// A level whose ten batches each would overflow an int (an edited store) adds no finds.
+TEST(RoundStart, AStoredDetectionLevelThatWouldOverflowAddsNoFinds) {
+    for (int stored : {214748365, std::numeric_limits<int>::max()}) {
+        RoundWorld w;
+        w.settings.setInt(kWykrywanie, stored);
+        engine::Log::Capture log;
+        w.load();
+        w.frames(100);
+        int extra = 0;
+        for (const auto& o : w.scene().objects())
+            if (o->name().rfind("Dodatkowy", 0) == 0 && !o->destroyed()) ++extra;
+        EXPECT_EQ(extra, 0) << stored;
+        EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "Stored detection level " + std::to_string(stored) +
+                                                                " is out of range; no extra finds"));
+    }
 }
 
 TEST(RoundStart, AKindAlreadyGoneIsReplacedSoEveryBatchAddsTen) {

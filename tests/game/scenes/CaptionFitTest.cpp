@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
@@ -16,6 +17,7 @@
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/effects/SaveNotice.hpp"
 #include "game/languages/LanguageTable.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/BootScene.hpp"
@@ -142,6 +144,19 @@ TEST(CaptionFit, EveryCaptionLiesInsideItsControlInEveryLanguage) {
         game.frames(60);
         ASSERT_EQ(zorvik::mode::of(game.object("Lopata")), zorvik::mode::kRoundOver) << language;
         report(overflowing(game), std::string("the end-of-round screen, ") + language);
+        // The notice that saving fails, over every scene: a folder where the store's new copy goes.
+        const std::string blocker = game.folder.file("settings.json.tmp");
+        std::filesystem::create_directory(blocker);
+        for (std::string_view scene : {zorvik::kBootScene, zorvik::kMenuScene, zorvik::kGameOverScene, zorvik::kRoundScene}) {
+            start(scene);
+            game.settings.save();
+            game.frames(2);
+            ASSERT_TRUE(game.object(std::string(zorvik::kSaveNoticeBand)).activeSelf()) << scene;
+            std::vector<std::string> notice = overflowing(game);
+            std::erase_if(notice, [](const std::string& f) { return f.find(" of " + std::string(zorvik::kSaveNoticeText) + " ") == std::string::npos; });
+            report(notice, std::string("the notice that saving fails, ") + std::string(scene) + ", " + language);
+        }
+        std::filesystem::remove(blocker);
     }
 }
 

@@ -106,7 +106,7 @@ TEST_P(FtpDataChannel, TransfersFailAndCommandsWithoutDataStillWork) {
     for (const auto& o : operations) {
         if (o.op == FtpOperation::Delete) break;
         clients.push_back(std::make_unique<engine::CurlFtp>());
-        tickets.push_back(clients.back()->submit({o.op, loginAt(peer), o.path, upload}));
+        tickets.push_back(clients.back()->submit({o.op, loginAt(peer), o.path, upload, false, {}}));
     }
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         engine::FtpResult r = testing_support::waitFor(*clients[i], tickets[i], kCaseLimitSeconds);
@@ -120,7 +120,7 @@ TEST_P(FtpDataChannel, TransfersFailAndCommandsWithoutDataStillWork) {
         << "the upload never arrived whole";
     engine::CurlFtp deleter;
     engine::FtpResult removed = testing_support::waitFor(
-        deleter, deleter.submit({FtpOperation::Delete, loginAt(peer), kCodeFile, {}}), kCaseLimitSeconds);
+        deleter, deleter.submit({FtpOperation::Delete, loginAt(peer), kCodeFile, {}, false, {}}), kCaseLimitSeconds);
     EXPECT_EQ(removed.status, FtpStatus::Done) << removed.detail;
     EXPECT_FALSE(peer.has(kCodeFile));
 }
@@ -132,7 +132,7 @@ TEST(FtpDataChannelSound, EveryOperationRunsWholeThroughThePeer) {
     FtpFaultPeer peer(DataFault::None);
     engine::CurlFtp ftp;
     auto run = [&](FtpOperation op, const std::string& path, std::string bytes = {}) {
-        return testing_support::waitFor(ftp, ftp.submit({op, loginAt(peer), path, std::move(bytes)}), kCaseLimitSeconds);
+        return testing_support::waitFor(ftp, ftp.submit({op, loginAt(peer), path, std::move(bytes), false, {}}), kCaseLimitSeconds);
     };
     const std::string bytes(300 << 10, '\x89');
     ASSERT_TRUE(run(FtpOperation::MakeDirectory, "Kody").ok());
@@ -167,7 +167,7 @@ TEST(FtpDataChannelSound, ASlowServerWhoseSetUpOutlastsTheConnectTimeOutStillSer
     for (FtpOperation op : operations) {
         clients.push_back(std::make_unique<engine::CurlFtp>());
         const std::string path = op == FtpOperation::Upload ? "Kody/nowy.txt" : op == FtpOperation::List ? "Kody" : kCodeFile;
-        tickets.push_back(clients.back()->submit({op, loginAt(peer), path, "700\n"}));
+        tickets.push_back(clients.back()->submit({op, loginAt(peer), path, "700\n", false, {}}));
     }
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         engine::FtpResult r = testing_support::waitFor(*clients[i], tickets[i], kCaseLimitSeconds);
@@ -178,7 +178,7 @@ TEST(FtpDataChannelSound, ASlowServerWhoseSetUpOutlastsTheConnectTimeOutStillSer
     }
     engine::CurlFtp deleter;
     engine::FtpResult removed = testing_support::waitFor(
-        deleter, deleter.submit({FtpOperation::Delete, loginAt(peer), kCodeFile, {}}), kCaseLimitSeconds);
+        deleter, deleter.submit({FtpOperation::Delete, loginAt(peer), kCodeFile, {}, false, {}}), kCaseLimitSeconds);
     EXPECT_TRUE(removed.ok()) << removed.detail;
     EXPECT_EQ(peer.files(), (std::map<std::string, std::string>{{"Kody/nowy.txt", "700\n"}}));
 }
@@ -209,12 +209,7 @@ double stepUntilIdle(SupportWorld& w) {
 }
 
 double checkCode(SupportWorld& w, const std::string& code) {
-    if (w.cameraY() != -160) {
-        w.tap("OtworzSklep");
-        w.tap("OtworzKody");
-    }
-    w.typeCode(code);
-    w.tap("PRZYCISKSPRAWDZKOD");
+    w.pressCheck(code);
     return stepUntilIdle(w);
 }
 

@@ -114,7 +114,7 @@ TEST_P(FtpClient, EveryOperationReportsTheFault) {
     std::vector<engine::FtpTicket> tickets;
     for (FtpOperation op : operations) {
         clients.push_back(std::make_unique<engine::CurlFtp>());
-        tickets.push_back(clients.back()->submit({op, server, "Kody/KOD.txt", "1500\n"}));
+        tickets.push_back(clients.back()->submit({op, server, "Kody/KOD.txt", "1500\n", false, {}}));
     }
     for (std::size_t i = 0; i < clients.size(); ++i) {
         engine::FtpResult result = testing_support::waitFor(*clients[i], tickets[i], kCaseLimitSeconds);

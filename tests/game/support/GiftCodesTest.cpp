@@ -22,12 +22,7 @@ struct GiftCodes : ::testing::Test {
     bool codeOnServer(const std::string& name) { return std::filesystem::exists(server.rootFile("Kody/" + name)); }
     // Types the code and presses the check button; waits for the check to end.
     void check(SupportWorld& w, const std::string& code) {
-        if (w.cameraY() != -160) {
-            w.tap("OtworzSklep");
-            w.tap("OtworzKody");
-        }
-        w.typeCode(code);
-        w.tap("PRZYCISKSPRAWDZKOD");
+        w.pressCheck(code);
         ASSERT_TRUE(w.untilIdle());
     }
     bool checkButtonOn(SupportWorld& w) { return w.object("PRZYCISKSPRAWDZKOD").getComponent<engine::UiButton>()->interactable; }

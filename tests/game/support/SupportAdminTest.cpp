@@ -62,6 +62,16 @@ TEST_F(SupportAdmin, CodesAreMadeListedAndNeverReplaced) {
     EXPECT_EQ(lines(), expected);
 }
 
+// A claim a device left (stopped between its rename and its delete) is no open code: it is
+// listed apart, after them.
+TEST_F(SupportAdmin, ClaimsLeftByDevicesAreListedApartFromOpenCodes) {
+    ASSERT_TRUE(server.running());
+    ASSERT_EQ(run({"code", "LATO-2024", "1500"}), 0) << err.str();
+    std::ofstream(server.rootFile("Kody/ZIMA.txt.claimed-0123abcd")) << "700\n";
+    ASSERT_EQ(run({"open-codes"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "LATO-2024 1500\nClaims left by devices:\n  ZIMA.txt.claimed-0123abcd 700\n");
+}
+
 TEST_F(SupportAdmin, UploadsAreListedByInstallation) {
     ASSERT_TRUE(server.running());
     const std::string a = "Wsparcie/(D) UZYTKOWNIK ZAREJESTROWANY 05-03-2019--14:07:09";

@@ -106,6 +106,15 @@ void SupportWorld::typeCode(const std::string& code) {
     object(std::string(zorvik::support::kCodeField)).getComponent<engine::UiInputField>()->text = code;
 }
 
+void SupportWorld::pressCheck(const std::string& code) {
+    if (cameraY() != -160) {
+        tap("OtworzSklep");
+        tap("OtworzKody");
+    }
+    typeCode(code);
+    tap("PRZYCISKSPRAWDZKOD");
+}
+
 std::unique_ptr<engine::StoredSettings> SupportWorld::storedOnDisk() {
     return std::make_unique<engine::StoredSettings>(files, "settings.json");
 }

@@ -41,6 +41,8 @@ struct SupportWorld {
     std::string status(const std::string& name);
     std::string text(const std::string& name);
     void typeCode(const std::string& code);
+    // Opens the codes panel unless it is in view, types the code and presses the check button.
+    void pressCheck(const std::string& code);
     // The store as a later run of the game would read it from disk.
     std::unique_ptr<engine::StoredSettings> storedOnDisk();
 

@@ -21,6 +21,12 @@ using zorvik::WyslijPlik;
 const std::string kLabel = "(D) UZYTKOWNIK ZAREJESTROWANY 05-03-2019--14:07:09";
 const std::string kFolder = "Wsparcie/" + kLabel;
 
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 struct SupportUpload : ::testing::Test {
     SupportUpload() {
         WyslijPlik::localTime = [this] { return now; };
@@ -84,6 +90,10 @@ TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnc
     EXPECT_FALSE(w.files.exists("DaneAplikacji.txt"));
     EXPECT_TRUE(w.files.exists("ZrzutEkranu2.png"));
     EXPECT_EQ(w.text("Pieniadze"), "Money: 8100") << "the menu redrew its money";
+    // One session for the folder and the three files: one connection, TLS handshake and login.
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"AUTH "), 1u);
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"USER "), 1u);
+    EXPECT_EQ(occurrences(server.protocolLog(), "\"STOR "), 3u);
 
     // Again on the same installation: the same folder, new stamps, no more money.
     w.support().ZapytanieSlij();

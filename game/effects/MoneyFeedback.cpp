@@ -33,12 +33,6 @@ const engine::MessageTable& MoneyFeedback::messages() const {
     return table;
 }
 
-void announceGain(engine::GameObject& from, std::int64_t amount) {
-    engine::Scene* scene = from.scene();
-    if (engine::GameObject* feedback = scene ? scene->find(moneyfeedback::kObject) : nullptr)
-        scene->sendMessage(*feedback, moneyfeedback::kMoneyGained, static_cast<long long>(amount));
-}
-
 engine::GameObject* MoneyFeedback::labelInView() const {
     const engine::Camera* camera = engine::Camera::main(*scene());
     if (!camera) return nullptr;

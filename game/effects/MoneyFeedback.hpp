@@ -1,7 +1,7 @@
 #pragma once
 // What a player sees of the menu's money changing: a gain (a video's, a code's or the support's
 // reward, a sale) rises as "+N" beside the money in view with the till's sound; a purchase refused
-// for want of money flashes the money red and shakes it.
+// for want of money flashes the money red and shakes it. Its names are in game/shared/MoneyGain.hpp.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,19 +11,9 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Routine.hpp"
+#include "game/shared/MoneyGain.hpp"
 
 namespace zorvik {
-
-namespace moneyfeedback {
-// The object that carries the feedback, and the messages that tell it of a refusal and of a gain
-// (its amount, a long).
-inline constexpr std::string_view kObject = "MoneyFeedback";
-inline constexpr std::string_view kPurchaseRefused = "PurchaseRefused";
-inline constexpr std::string_view kMoneyGained = "MoneyGained";
-}  // namespace moneyfeedback
-
-// Tells the feedback of `from`'s scene, if it has one, that `amount` was added to the money.
-void announceGain(engine::GameObject& from, std::int64_t amount);
 
 class MoneyFeedback : public engine::BehaviourOf<MoneyFeedback> {
 public:

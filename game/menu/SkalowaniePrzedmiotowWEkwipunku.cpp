@@ -1,4 +1,3 @@
-#include "game/effects/MoneyFeedback.hpp"
 #include "game/menu/SkalowaniePrzedmiotowWEkwipunku.hpp"
 
 #include "engine/core/Log.hpp"
@@ -8,6 +7,7 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
 #include "game/shared/Labels.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -120,7 +120,7 @@ void SkalowaniePrzedmiotowWEkwipunku::Sprzedaj(bool wszystkie) {
         backToGrid();
         return;
     }
-    announceGain(gameObject(), earned);
+    moneyfeedback::announceGain(gameObject(), earned);
     if (engine::GameObject* controller = find(menu::kControllerObject))
         sendMessage(*controller, menu::msg::kAktualizacjaJezyka);
     EkwipunekWMenu = inventory.names;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/menu/shop/ShopRules.hpp"
+#include "game/shared/GroundChoice.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {

@@ -1,4 +1,4 @@
-#include "game/effects/MoneyFeedback.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/support/WyslijPlik.hpp"
 
 
@@ -162,7 +162,7 @@ bool WyslijPlik::payReward() {
     if (!addMoney(settings(), support::kSupportReward)) return false;
     settings().setString(kNagrodaFTP, std::string(support::kRewardPaid));
     settings().save();
-    announceGain(gameObject(), support::kSupportReward);
+    moneyfeedback::announceGain(gameObject(), support::kSupportReward);
     return true;
 }
 

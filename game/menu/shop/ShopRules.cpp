@@ -14,6 +14,4 @@ int nextRoundLength(int minutes) {
 
 int nextBackground(int stored) { return stored == 1 ? 2 : 1; }
 
-bool showsSecondGround(int stored) { return stored == 2; }
-
 }  // namespace zorvik

@@ -11,7 +11,5 @@ int nextRoundLength(int minutes);
 
 // The background button: 1 -> 2, anything else -> 1.
 int nextBackground(int stored);
-// The round shows the second ground for a stored 2 only.
-bool showsSecondGround(int stored);
 
 }  // namespace zorvik

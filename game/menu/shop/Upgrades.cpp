@@ -5,10 +5,10 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/settings/StoredSettings.hpp"
-#include "game/effects/MoneyFeedback.hpp"
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 

@@ -11,11 +11,11 @@
 #include "game/config/BuildSettings.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/menu/MenuNames.hpp"
-#include "game/effects/MoneyFeedback.hpp"
 #include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/video/VideoRules.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/Money.hpp"
 
 namespace zorvik {
@@ -92,7 +92,7 @@ void Przycisk2::VNagroda() {
     } else if (NagrodaV == kMoneyReward) {
         if (addMoney(s, nagrodaVideo)) {
             s.save();
-            announceGain(gameObject(), nagrodaVideo);
+            moneyfeedback::announceGain(gameObject(), nagrodaVideo);
         }
         AktualizacjaJezyka();
     }

@@ -22,6 +22,9 @@ bool startsNoLine(char32_t c) {
 }
 bool endsNoLine(char32_t c) { return std::u32string_view(U"（〔［｛〈《「『【〘〖〝‘“｟«([{").find(c) != std::u32string_view::npos; }
 
+// A katakana word (a loanword such as "リセット") is kept whole, as a Latin word is.
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
 std::size_t codePoints(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); at += zorvik::text::decode(text, at).length) count += text[at] != ' ';
@@ -35,7 +38,8 @@ std::vector<Break> breaksOf(std::string_view line) {
         const auto [c, length] = zorvik::text::decode(line, at);
         if (c == U' ')
             breaks.push_back({at, at + length});
-        else if (at > 0 && previous != U' ' && (isCjk(previous) || isCjk(c)) && !startsNoLine(c) && !endsNoLine(previous))
+        else if (at > 0 && previous != U' ' && (isCjk(previous) || isCjk(c)) && !startsNoLine(c) &&
+                 !endsNoLine(previous) && !(isKatakana(previous) && isKatakana(c)))
             breaks.push_back({at, at});
         previous = c;
         at += length;
@@ -51,14 +55,19 @@ struct Span {
 };
 
 // Where a word wider than the whole width is cut: after its longest start that fits, and after
-// one character at least.
+// one character at least; a cut before a mark that starts no line moves back, unless it falls
+// inside a run of such marks.
 Break cutOf(std::string_view line, std::size_t start, std::size_t end, int wrapWidth, const MeasureLine& measure) {
-    std::size_t cut = start + zorvik::text::decode(line, start).length;
-    for (std::size_t next = cut; next < end; cut = next) {
+    std::vector<std::size_t> cuts{start + zorvik::text::decode(line, start).length};
+    for (std::size_t next = cuts.back(); next < end;) {
         next += zorvik::text::decode(line, next).length;
         if (measure(line.substr(start, next - start)) > wrapWidth) break;
+        cuts.push_back(next);
     }
-    return {cut, cut};
+    const auto markAt = [&](std::size_t at) { return startsNoLine(zorvik::text::decode(line, at).value); };
+    while (cuts.size() > 1 && cuts.back() < line.size() && markAt(cuts.back()) && !markAt(cuts[cuts.size() - 2]))
+        cuts.pop_back();
+    return {cuts.back(), cuts.back()};
 }
 
 // Lines as long as they fit, each ending at the farthest break that fits; a word wider than the

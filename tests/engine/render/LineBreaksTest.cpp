@@ -45,11 +45,13 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapToTheWidth) {
         {"あい（うえ）", 30, {"あい", "（う", "え）"}},
         {"あいうえっか", 30, {"あいう", "えっか"}},
         {"あいうリセットえ」", 30, {"あいう", "リセッ", "トえ」"}},
+        // A katakana word keeps together where it fits on a line; cut, it keeps the rules.
+        {"データをリセット", 50, {"データを", "リセット"}},
+        {"あいうリセット", 60, {"あいう", "リセット"}},
         {"あいう」」", 30, {"あい", "う」」"}},
         {"ab (c)", 40, {"ab", "(c)"}},
         // No line of a wrapped text holds one character alone: the line above gives one up.
         {"あいう。えお", 30, {"あい", "う。", "えお"}},
-        {"あいうリセット", 60, {"あいうリ", "セット"}},
         {"あいもらう", 40, {"あいも", "らう"}},
         {"one two a", 70, {"one", "two a"}},
         // unless the line above would be left one character alone, or the pair would not fit.

@@ -97,9 +97,12 @@ bench-window: build
 	/usr/bin/python3 bench/window/window_cpu.py ./build/release/app/zorvik
 	/usr/bin/python3 bench/window/window_cpu.py ./build/release/app/zorvik --turning
 
-# The score server under wrk beside nginx, and its list of every player at 200,000 players.
+# The score server under wrk beside nginx, and its list of every player at 200,000 players; the
+# attack table with 8,300 trickling connections; wrk through nginx with one process and two.
 bench-server: build
 	/usr/bin/python3 bench/scores/wrk_bench.py ./build/release/server/zorvik-scores
+	/usr/bin/python3 tests/server/attack_table.py ./build/release/server/zorvik-scores 8300
+	/usr/bin/python3 tests/server/deployment.py ./build/release/server/zorvik-scores 10
 
 # The score server under load: wrk with 256 connections for 60 s on each script, five read-only
 # passes for its memory on a fixed database, then 1000 slow clients beside ordinary requests, then

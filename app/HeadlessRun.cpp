@@ -34,6 +34,7 @@ int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& 
     std::optional<std::string> scene = host.startScene(line);
     if (!scene) return 2;
     engine::Engine& engine = host.engine();
+    if (game.keyTouches) platform.setKeyTouches(engine::KeyTouches(game.keyTouches(engine)));
     // Score requests and the support server's transfers run against the wall clock.
     std::function<bool()> pending = [&platform] {
         engine::Services& s = platform.services();

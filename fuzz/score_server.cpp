@@ -1,5 +1,5 @@
 // The score server's request handling without sockets: a request line, headers and a form body,
-// decoded as the HTTP library decodes them, answered by the server on an in-memory database.
+// decoded as the HTTP layer decodes them, answered by the server on an in-memory database.
 // Every reply is one the server means to give; a database failure (503) here is a fault.
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include <httplib.h>
-
 #include "fuzz/Check.hpp"
 #include "server/config/ServerSettings.hpp"
+#include "server/http/HeaderValues.hpp"
 #include "server/http/RequestLog.hpp"
+#include "server/http/UrlForm.hpp"
 #include "server/http/ScoreServer.hpp"
 #include "server/protocol/ScoreService.hpp"
 #include "server/store/ConnectionPool.hpp"
@@ -46,26 +46,25 @@ std::string_view takeLine(std::string_view& text) {
     return line;
 }
 
-// "METHOD TARGET\nName: value\n...\n\nbody", as the library fills a request from the wire.
-httplib::Request requestOf(std::string_view text) {
-    httplib::Request request;
+// "METHOD TARGET\nName: value\n...\n\nbody", as the HTTP layer fills a request from the wire.
+HttpRequest requestOf(std::string_view text) {
+    HttpRequest request;
     const std::string_view line = takeLine(text);
     const std::size_t space = line.find(' ');
     request.method = std::string(line.substr(0, space));
     request.target = space == std::string_view::npos ? "" : std::string(line.substr(space + 1));
     const std::size_t question = request.target.find('?');
-    request.path = httplib::detail::decode_url(request.target.substr(0, question), false);
-    if (question != std::string::npos) httplib::detail::parse_query_text(request.target.substr(question + 1), request.params);
+    request.path = decodeUrl(std::string_view(request.target).substr(0, question), false);
+    if (question != std::string::npos) parseForm(std::string_view(request.target).substr(question + 1), request.form);
     for (std::string_view header = takeLine(text); !header.empty(); header = takeLine(text)) {
         const std::size_t colon = header.find(':');
         if (colon == std::string_view::npos) continue;
         std::string_view value = header.substr(colon + 1);
         while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
-        request.set_header(std::string(header.substr(0, colon)), std::string(value));
+        request.headers.emplace_back(lowered(header.substr(0, colon)), std::string(value));
     }
-    request.body = std::string(text);
-    if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
-        httplib::detail::parse_query_text(request.body, request.params);
+    if (request.header("content-type").starts_with("application/x-www-form-urlencoded")) parseForm(text, request.form);
+    request.client = "127.0.0.1";
     return request;
 }
 
@@ -73,10 +72,8 @@ httplib::Request requestOf(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Server* const server = new Server;
-    const httplib::Request request = requestOf(std::string_view(reinterpret_cast<const char*>(data), size));
-    httplib::Response response;
-    server->server.answer(request, response);
-    const int status = response.status;
-    FUZZ_CHECK(status == -1 || status == 200 || status == 304 || status == 404 || status == 405);
+    const HttpRequest request = requestOf(std::string_view(reinterpret_cast<const char*>(data), size));
+    const int status = server->server.answer(request).status;
+    FUZZ_CHECK(status == 200 || status == 304 || status == 404 || status == 405 || status == 429);
     return 0;
 }

@@ -25,6 +25,10 @@ struct Tap { float x, y; };
 struct TapObject { std::string object; };
 struct HoldObject { std::string object; double seconds; };
 struct KeyBack {};
+// A key of the keyboard or gamepad held down until released, by the name the window gives it
+// ("Up", "Space", "E"; the gamepad's "StickUp", "PadA"): the game's key touches read it.
+struct KeyHold { std::string key; };
+struct KeyRelease { std::string key; };
 // A focus key: up, down, left, right, tab, shift-tab (Enter is typing's).
 struct KeyNavigate { engine::NavigationKey key; };
 // Typing for the focused input field, through the same path as a keyboard's.
@@ -53,7 +57,8 @@ struct ExpectSound { std::optional<std::string> clip; };
 namespace zorvik::app {
 
 using Command = std::variant<cmd::SetInt, cmd::SetStr, cmd::Frames, cmd::Wait, cmd::TouchDown, cmd::TouchMove,
-                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyNavigate,
+                             cmd::TouchUp, cmd::Tap, cmd::TapObject, cmd::HoldObject, cmd::KeyBack, cmd::KeyHold, cmd::KeyRelease,
+                             cmd::KeyNavigate,
                              cmd::KeyBackspace, cmd::KeyEnter, cmd::Type, cmd::AppPause,
                              cmd::AppResume, cmd::AppQuit, cmd::Send, cmd::Screenshot, cmd::DumpSettings,
                              cmd::DumpScene, cmd::ExpectSetting, cmd::ExpectText, cmd::ExpectExists,

@@ -62,6 +62,8 @@ const std::vector<Pattern>& patterns() {
         {"hold-object NAME SECONDS", kFrames, {K::Text, K::Seconds},
          [](V v) { return cmd::HoldObject{v.text(0), v.seconds(1)}; }},
         {"key back", kScene, {}, [](V) { return cmd::KeyBack{}; }},
+        {"key hold KEY", kScene, {K::Text}, [](V v) { return cmd::KeyHold{v.text(0)}; }},
+        {"key release KEY", kScene, {K::Text}, [](V v) { return cmd::KeyRelease{v.text(0)}; }},
         {"key up", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Up}; }},
         {"key down", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Down}; }},
         {"key left", kScene, {}, [](V) { return cmd::KeyNavigate{engine::NavigationKey::Left}; }},

@@ -110,6 +110,14 @@ struct ScriptRunner::Executor {
         r.platform_.backKey();
         return {};
     }
+    Failure operator()(const cmd::KeyHold& c) const {
+        r.platform_.holdKey(c.key);
+        return {};
+    }
+    Failure operator()(const cmd::KeyRelease& c) const {
+        r.platform_.releaseKey(c.key);
+        return {};
+    }
     Failure operator()(const cmd::KeyBackspace&) const {
         r.platform_.backspaceKey();
         r.queuedTyping_.push_back(std::nullopt);

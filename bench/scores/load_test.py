@@ -10,8 +10,8 @@
    pass; the server's resident memory after each pass must stay flat once the first has warmed
    its threads and caches (the figures are reported, not judged: they depend on the machine).
 3. Slow clients: many connections that send a request head a byte at a time, while an ordinary
-   client asks for the server's clock; every ordinary request must be answered. Afterwards the
-   request threads started for them end once idle, which is reported with the memory.
+   client asks for the server's clock; every ordinary request must be answered. The memory
+   after them is reported (tests/server/attack_table.py has the whole table of attacks).
 4. Caps: a body over the server's cap and a header line over the library's cap are refused.
 5. The server ends with status 0 on SIGTERM (with ASan: no leak reported at its exit).
 
@@ -31,6 +31,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -128,10 +129,6 @@ SCRIPTS = [
 READ_ONLY = {"rozneInfo.php", "Czas.php", "OdczytajDaneDoRejestracji%s.php" % SUFFIX,
              "SprawdzCzyIstniejeUzytkownik%s.php" % SUFFIX, "OdczytajTopNajlepszychWynikow%s.php" % SUFFIX,
              "OdczytajTopWszystkichNajlepszychWynikow%s.php" % SUFFIX}
-
-# The server ends request threads beyond its ready ones after this long without a connection.
-IDLE_THREAD_SECONDS = 10
-
 
 def lua_file(work, name):
     # wrk's setup() runs in the main state: hand each thread its number through a global.
@@ -287,15 +284,13 @@ def read_only_passes(server, work, data_dir, passes, seconds):
     return ok
 
 
-def threads_given_back(pid, start):
-    """After a burst the threads started for it end once idle; reports how far it got."""
-    burst = Memory(pid)
-    began = time.time()
-    time.sleep(IDLE_THREAD_SECONDS)
-    while Memory(pid).threads > start.threads and time.time() < began + IDLE_THREAD_SECONDS + 20:
-        time.sleep(0.5)
-    print("after the slow clients: %s; %.0f s later: %s (at start: %s)"
-          % (burst, time.time() - began, Memory(pid), start))
+def register_updated_devices(server):
+    """The score updates' devices register first: an unknown device's update changes nothing."""
+    for tid in (1, 2):
+        body = urllib.parse.urlencode({"Nazwa": "obciazenie%d" % tid, "Haslo": "", "NajlepszyWynik": "0",
+                                       "IdUrzadzenia": "obciazenie-%d" % tid, "TajnyKod": CODE}).encode()
+        request = urllib.request.Request(server.url("WprowadzDaneDoRejestracji%s.php" % SUFFIX), data=body)
+        urllib.request.urlopen(request, timeout=10).read()
 
 
 def clean_exit(server, data_dir):
@@ -327,6 +322,7 @@ def main():
             start = Memory(server.process.pid)
             print("at start: %s" % start)
             outputs = {}
+            register_updated_devices(server)
             print("every script, %d s each:" % seconds)
             ok = run_pass(server, work, SCRIPTS, seconds, outputs) and ok
             lost = lost_writes(data, outputs)
@@ -336,7 +332,7 @@ def main():
             ok = run_pass(server, work, SCRIPTS, short) and ok
             ok = read_only_passes(server, work, data, passes, short) and ok
             ok = slow_clients(server.port, slow, min(seconds, 10)) and ok
-            threads_given_back(server.process.pid, start)
+            print("after the slow clients: %s (at start: %s)" % (Memory(server.process.pid), start))
             ok = caps(server.port) and ok
         finally:
             server.stop()

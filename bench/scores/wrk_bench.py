@@ -43,12 +43,29 @@ def wait_for_port(port):
     raise RuntimeError("nothing listens on %d" % port)
 
 
+# The load comes from one address, which the fair-use limits and the cap on connections per
+# address would refuse: the benchmarks measure the server, not its limits.
+UNLIMITED = """[server]
+connections_per_address = 16000
+register_per_address = 0
+register_per_device = 0
+update_per_address = 0
+update_per_device = 0
+check_name_per_address = 0
+reads_per_address = 0
+"""
+
+
 class ScoreServer:
-    def __init__(self, binary, data_dir):
+    def __init__(self, binary, data_dir, config_text=UNLIMITED):
         self.port = free_port()
         self.log = open(os.path.join(data_dir, "requests.log"), "w")
+        config = os.path.join(data_dir, "zorvik.toml")
+        with open(config, "w") as f:
+            f.write(config_text)
         self.process = subprocess.Popen(
-            [binary, "--listen", "127.0.0.1:%d" % self.port, "--data-dir", data_dir], stderr=self.log)
+            [binary, "--listen", "127.0.0.1:%d" % self.port, "--data-dir", data_dir, "--config", config],
+            stderr=self.log)
         wait_for_port(self.port)
         self.base = "http://127.0.0.1:%d/" % self.port
 
@@ -61,6 +78,26 @@ class ScoreServer:
         self.log.close()
 
 
+def nginx_config(folder, http):
+    """A whole nginx.conf that keeps everything of nginx's in `folder`, around `http`, the body of
+    its http block (runs as nobody when started by root)."""
+    return """
+worker_processes auto;
+pid %(d)s/nginx.pid;
+error_log %(d)s/error.log;
+%(user)s
+events { worker_connections 4096; }
+http {
+    client_body_temp_path %(d)s/body;
+    proxy_temp_path %(d)s/proxy;
+    fastcgi_temp_path %(d)s/fastcgi;
+    uwsgi_temp_path %(d)s/uwsgi;
+    scgi_temp_path %(d)s/scgi;
+%(http)s
+}
+""" % {"d": folder, "http": http, "user": "user nobody nogroup;" if os.geteuid() == 0 else ""}
+
+
 class Nginx:
     """nginx serving a folder of static files, configured and kept in its own temporary folder."""
 
@@ -70,28 +107,15 @@ class Nginx:
         os.makedirs(folder, mode=0o755)
         config = os.path.join(folder, "nginx.conf")
         with open(config, "w") as f:
-            f.write("""
-worker_processes auto;
-pid %(d)s/nginx.pid;
-error_log %(d)s/error.log;
-%(user)s
-events { worker_connections 4096; }
-http {
+            f.write(nginx_config(folder, """
     # Like the score server, which logs a line per request.
     access_log %(d)s/access.log;
     keepalive_requests 1000000;
-    client_body_temp_path %(d)s/body;
-    proxy_temp_path %(d)s/proxy;
-    fastcgi_temp_path %(d)s/fastcgi;
-    uwsgi_temp_path %(d)s/uwsgi;
-    scgi_temp_path %(d)s/scgi;
     server {
         listen 127.0.0.1:%(port)d;
         root %(d)s/www;
         default_type text/plain;
-    }
-}
-""" % {"d": folder, "port": self.port, "user": "user nobody nogroup;" if os.geteuid() == 0 else ""})
+    }""" % {"d": folder, "port": self.port}))
         os.makedirs(os.path.join(folder, "www"), mode=0o755)
         self.process = subprocess.Popen(["nginx", "-c", config, "-p", folder, "-g", "daemon off;"])
         wait_for_port(self.port)

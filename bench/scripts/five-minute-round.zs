@@ -16,15 +16,21 @@ touch 2 down 1200 80
 frames 120
 touch 2 up
 frames 1
+# the find heard lies low on the screen: a step back brings it up where the shovel reaches
+touch 3 down 640 100
+frames 25
+touch 3 up
+frames 1
 tap-object LopataP
 frames 1
-touch 0 down 520 286
+touch 0 down 474 92
 frames 2
 expect z Lopata -9.1
 touch 0 up
 wait 6
+# the show looks for the dismissing tap every 0.1 s
 tap 640 360
-frames 3
+wait 0.2
 expect setting zapisano T
 touch 1 down 640 640
 touch 2 down 1200 80

@@ -16,7 +16,19 @@ struct KeyTouch {
     int fingerId;                   // kept clear of real fingers (100 and up)
     // Where the touch is held, pixels from the bottom-left corner; nothing: the key does nothing now.
     std::function<std::optional<Vector2>(ScreenSize)> point;
+    // Instead of `point`, when set: where the touch is held given every key held now, for a touch
+    // that the keys drag over the screen.
+    std::function<std::optional<Vector2>(ScreenSize, const std::set<std::string>& held)> drag = {};
 };
+
+// A gamepad as keys of its own: the left stick pushed past half way holds "StickUp", "StickDown",
+// "StickLeft" or "StickRight", and the A button "PadA".
+inline constexpr const char* kStickUp = "StickUp";
+inline constexpr const char* kStickDown = "StickDown";
+inline constexpr const char* kStickLeft = "StickLeft";
+inline constexpr const char* kStickRight = "StickRight";
+inline constexpr const char* kPadA = "PadA";
+void addGamepadKeys(std::set<std::string>& held, Vector2 stick, bool aHeld);
 
 class KeyTouches {
 public:

@@ -25,6 +25,9 @@ class Collider : public Component {
 public:
     // Shapes never push each other; a pair is reported when at least one of the two is a trigger.
     bool isTrigger = true;
+    // False for a shape that only meets other shapes (a detector's reach, say): a press passes
+    // through it to whatever lies behind.
+    bool takesPresses = true;
     // The shape's centre in the object's local frame; it turns and scales with the object.
     Vector2 offset{};
     // Rides on something that moves every frame (the detector head, the shovel). Only pairs with at

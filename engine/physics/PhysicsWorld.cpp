@@ -51,6 +51,7 @@ private:
     bool ReportFixture(b2Fixture* fixture) override {
         if (!fixture->TestPoint(point_)) return true;
         Collider& c = ShapeBody::colliderOf(*fixture);
+        if (!c.takesPresses) return true;
         float z = c.transform().position().z;
         if (z < nearestZ_ || z > farthestZ_) return true;
         if (!best_ || z < bestZ_ || (z == bestZ_ && c.gameObject().id() > best_->gameObject().id())) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Transform.hpp"
 #include "engine/render/Quad.hpp"
@@ -11,9 +12,6 @@
 
 namespace engine {
 namespace {
-
-// Tiles are drawn a little larger than their step, so that rounding never opens a seam between them.
-constexpr float kOverlap = 1.003f;
 
 struct LocalBox {
     Vector2 min, max;
@@ -48,12 +46,24 @@ void TiledSpriteRenderer::draw(RenderDevice& device, const View& view) const {
     int lastColumn = std::min(columns - 1, int(std::floor((seen.max.x - origin.x) / tile.x)));
     int firstRow = std::max(0, int(std::floor((seen.min.y - origin.y) / tile.y)));
     int lastRow = std::min(rows - 1, int(std::floor((seen.max.y - origin.y) / tile.y)));
+    // Every corner of the grid is worked out once and shared by the tiles that meet there, so
+    // neighbours join edge to edge on screen at any zoom and turn: no gap, no overlap.
+    const int width = lastColumn - firstColumn + 2;
+    std::vector<Vector2> corners;
+    corners.reserve(std::size_t(std::max(0, width * (lastRow - firstRow + 2))));
+    for (int row = firstRow; row <= lastRow + 1; ++row)
+        for (int column = firstColumn; column <= lastColumn + 1; ++column) {
+            Vector3 local{origin.x + float(column) * tile.x, origin.y + float(row) * tile.y, 0};
+            corners.push_back(view.toScreen(transform().transformPoint(local)));
+        }
+    auto corner = [&](int column, int row) { return corners[std::size_t((row - firstRow) * width + column - firstColumn)]; };
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            Vector2 centre{origin.x + (float(column) + 0.5f) * tile.x, origin.y + (float(row) + 0.5f) * tile.y};
             bool mx = flipX != (mirrorNeighbours && column % 2 == 1);
             bool my = flipY != (mirrorNeighbours && row % 2 == 1);
-            device.drawQuad(sprite->texture, screenCorners(transform(), view, centre, tile * kOverlap), color, mx, my);
+            device.drawQuad(sprite->texture,
+                            {corner(column, row), corner(column + 1, row), corner(column + 1, row + 1), corner(column, row + 1)},
+                            color, mx, my);
         }
 }
 

@@ -21,7 +21,10 @@ void ViewAnchor::lateUpdate() {
     if (upright && !ownDegrees_) ownDegrees_ = transform().localEulerAngles().z;
     const bool tall = upright && screen.height > screen.width;
     const Vector2 at = tall ? upright->anchor : anchor, by = tall ? upright->offset : offset;
-    transform().setLocalPosition({(at.x * 2 - 1) * halfWidth + by.x * zoom, (at.y * 2 - 1) * halfHeight + by.y * zoom, z});
+    // The covered pixels in world units: the view's height is twice the camera's size.
+    const float cover = coveredTop && at.y >= 1 ? coveredTop() * 2 * halfHeight / float(screen.height) : 0.0f;
+    transform().setLocalPosition(
+        {(at.x * 2 - 1) * halfWidth + by.x * zoom, (at.y * 2 - 1) * halfHeight - cover + by.y * zoom, z});
     if (referenceSize > 0) transform().setLocalScale({baseScale.x * zoom, baseScale.y * zoom, baseScale.z});
     if (upright) transform().setLocalEulerAngles({0, 0, tall ? upright->degrees : *ownDegrees_});
 }

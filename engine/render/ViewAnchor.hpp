@@ -4,6 +4,7 @@
 // With a reference size it also keeps its size against the screen's shorter side as the camera
 // zooms and the screen turns. A layout that turns with the phone gives it a second place for a
 // screen taller than wide.
+#include <functional>
 #include <optional>
 
 #include "engine/core/Behaviour.hpp"
@@ -33,6 +34,9 @@ public:
     // Where the object goes instead on a screen taller than wide; elsewhere it keeps the place
     // above and the turn it was given.
     std::optional<Place> upright;
+    // Pixels at the top of the screen something over the game covers now (a phone's ad banner);
+    // an object anchored to the view's top (anchor y 1) keeps below them. Unset: nothing covers it.
+    std::function<float()> coveredTop;
 
     // After the frame's updates, so the zoom of this frame is seen.
     void lateUpdate() override;

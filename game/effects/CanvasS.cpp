@@ -24,6 +24,10 @@ constexpr float kFadePerStep = 10.0f / 255.0f, kFadeStepWait = 0.005f;
 constexpr float kVideoNoticeHold = 0.5f, kConsentNoticeHold = 1.5f, kNoticeLinger = 0.05f;
 // The finishing control's place right of the camera, and half its width (with a margin).
 constexpr float kFinishButtonRight = 8.0f, kFinishButtonHalfWidth = 2.4f;
+// The end-of-round caption: its height over the camera, and the half width it may take.
+constexpr float kEndCaptionY = 6.1f, kEndCaptionHalfWidth = 3.6f;
+// How far above the caption the finishing control goes when the view is too narrow for it beside.
+constexpr float kAboveEndCaption = 1.9f;
 
 // Notices are texts, on a world or a screen canvas, with the backdrop pictures under them.
 void addToNoticeAlpha(engine::GameObject& o, float change) {
@@ -71,7 +75,7 @@ void CanvasS::WklejTloOpisuPrzedmiotu() {
     paste(TloOpisuPrzedmiotu, {detector().x + kDescriptionOffset, detector().y, -1});
 }
 
-void CanvasS::WklejNapisKoniecGry() { paste(NapisKoniec, {detector().x, detector().y + 6.1f, -2}); }
+void CanvasS::WklejNapisKoniecGry() { paste(NapisKoniec, {detector().x, detector().y + kEndCaptionY, -2}); }
 
 void CanvasS::WklejNapisPauza() { paste(NapisPauza, {detector().x, detector().y + 5.5f, -2}); }
 
@@ -79,14 +83,18 @@ void CanvasS::WklejOpisPrzedmiotu() {
     paste(NapisOpis, {detector().x + kDescriptionOffset, detector().y - 3, -7});
 }
 
-// 8 to the right of the camera, or less where the view is narrower (a phone held upright): the
-// finishing control is the only way on, so it never leaves the screen.
+// 8 to the right of the camera, or less where the view is narrower: the finishing control is the
+// only way on, so it never leaves the screen. Where the view is too narrow for it beside the
+// caption (a phone held upright) it goes above the caption, over the grid.
 void CanvasS::WklejPrzyciskKoniecGry() {
     float right = kFinishButtonRight;
     const engine::ScreenSize screen = engine().screenSize();
     if (const engine::Camera* c = Kamera ? Kamera->getComponent<engine::Camera>() : nullptr; c && screen.height > 0)
         right = std::clamp(c->size * float(screen.width) / float(screen.height) - kFinishButtonHalfWidth, 0.0f, right);
-    paste(PrzyciskKoniecGry, {camera().x + right, camera().y + 6.1f, -2});
+    if (right - kFinishButtonHalfWidth < kEndCaptionHalfWidth)
+        paste(PrzyciskKoniecGry, {camera().x, camera().y + kEndCaptionY + kAboveEndCaption, -2});
+    else
+        paste(PrzyciskKoniecGry, {camera().x + right, camera().y + kEndCaptionY, -2});
 }
 
 void CanvasS::WklejNapisIloscPrzedmiotu(std::string nazwa) {

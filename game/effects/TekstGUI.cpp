@@ -41,6 +41,7 @@ float squaredDistance(Vector3 a, Vector3 b) {
 void TekstGUI::start() { startRoutine(Samouczek()); }
 
 void TekstGUI::lateUpdate() {
+    hideTextsWhilePaused();
     if (!blokadaRuchu || !poseRecorded) return;
     if (GameObject* detector = wykrywacz.get()) {
         detector->transform().setPosition(lastPos);
@@ -56,7 +57,18 @@ void TekstGUI::attachToCamera(GameObject& object) {
 
 ObjectRef TekstGUI::pasteAtCamera(const GameObject& original) {
     Vector3 camera = Kamera ? Kamera->transform().position() : Vector3{};
-    return instantiate(original, {camera.x, camera.y, 0}, Quaternion::identity());
+    ObjectRef pasted = instantiate(original, {camera.x, camera.y, 0}, Quaternion::identity());
+    pasted_.push_back(pasted);
+    return pasted;
+}
+
+// The exit question is asked over the round, and the pause and end screens cover it: the
+// tutorial's texts wait hidden until the field is back.
+void TekstGUI::hideTextsWhilePaused() {
+    std::erase_if(pasted_, [](const ObjectRef& r) { return !r; });
+    const bool hidden = graZatrzymana || modeIs(mode::kInventory, mode::kRoundOver);
+    for (const ObjectRef& r : pasted_)
+        if (r->activeSelf() == hidden) r->setActive(!hidden);
 }
 
 engine::Routine TekstGUI::AnimacjaPokazaniaTekstu(ObjectRef object, float SzybkoscAnimacji) {
@@ -111,11 +123,15 @@ void TekstGUI::letShovelButtonWork(bool usable) {
         if (auto* b = button->getComponent<engine::UiButton>()) b->interactable = usable;
 }
 
+bool TekstGUI::inPlay() const {
+    const GameObject* shovel = lopata.get();
+    return !graZatrzymana && shovel && mode::timeRuns(mode::of(*shovel));
+}
+
 bool TekstGUI::movedSinceLastPos() const {
     // The exit question and the pause screen carry the detector, and the view with it, away and
     // back: only a move while the field is in play counts.
-    const GameObject* shovel = lopata.get();
-    if (graZatrzymana || !shovel || !mode::timeRuns(mode::of(*shovel)) || !Kamera) return false;
+    if (!inPlay() || !Kamera) return false;
     return squaredDistance(Kamera->transform().position(), lastPos) >= kSamePlace;
 }
 
@@ -142,6 +158,8 @@ engine::Routine TekstGUI::Samouczek() {
     if (SterowanieIkonki1) icons = pasteAtCamera(*SterowanieIkonki1);
     startRoutine(AnimacjaPokazaniaTekstu(icons, kQuickStep));
     co_await Wait{kIconsSettle};
+    // Taken with the field in play: a screen up now carries the view away and back.
+    while (!inPlay()) co_await Wait{kMoveCheck};
     lastPos = Kamera ? Kamera->transform().position() : Vector3{};
     while (!movedSinceLastPos()) co_await Wait{kMoveCheck};
     co_await Wait{kAfterMove};

@@ -4,6 +4,8 @@
 // round reports through the class-wide flags below; they outlive a scene and are all false when
 // the program starts. After every frame's movement it also pins the detector while the first find
 // waits to be dug.
+#include <vector>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "game/shared/AfterUpdateOrder.hpp"
@@ -53,10 +55,14 @@ private:
     void letShovelButtonWork(bool usable);
     // The player has moved the view while the field was in play.
     bool movedSinceLastPos() const;
+    // The field is in play: no screen up, the exit question closed.
+    bool inPlay() const;
+    void hideTextsWhilePaused();
     bool modeIs(float a, float b) const;
 
     engine::ObjectRef Kamera;
     engine::ObjectRef shovelButton;
+    std::vector<engine::ObjectRef> pasted_;  // the texts and marks this tutorial put on the view
     // The lock pins only a pose this tutorial recorded: a lock that a restored round's screen
     // hands back, with no tutorial running, leaves the detector where it is.
     bool poseRecorded = false;

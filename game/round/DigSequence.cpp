@@ -63,10 +63,13 @@ engine::Routine DigSequence::run(Wykopywanie& round, engine::ObjectRef o) {
     round.setHeadShape(false);
     if (detector) detector->transform().setRotation(Quaternion::identity());
     Shown shown = showFind(round, name);
+    round.findOnShow = true;
+    round.touchesSinceShow.clear();
     round.showPoints();
     setLabel(round.IlePunktowDodano.get(), pointsAddedText(value));
     co_await growPicture(shown);
     co_await waitForDismissal(round);
+    round.findOnShow = false;
 
     setLabel(round.IlePunktowDodano.get(), "");
     if (GameObject* p = shown.picture.get()) round.destroy(*p);

@@ -1,6 +1,8 @@
 #include "game/round/InventoryScreen.hpp"
 
 #include "engine/assets/Resources.hpp"
+#include "engine/core/EngineContext.hpp"
+#include "engine/render/Camera.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/effects/TekstGUI.hpp"
 #include "game/menu/MenuNames.hpp"
@@ -30,6 +32,14 @@ engine::Routine InventoryScreen::toggle(Wykopywanie& round, bool koniec) {
 
 bool InventoryScreen::holdsDetector(const Wykopywanie& round) {
     return round.zmiana || (round.mode() == mode::kPassing && !round.PokazywanieZajete);
+}
+
+// The camera's view, half its width and height in world units.
+engine::Vector2 InventoryScreen::viewHalf(Wykopywanie& round) {
+    const engine::Camera* camera = round.Kamera ? round.Kamera->getComponent<engine::Camera>() : nullptr;
+    const engine::ScreenSize screen = round.engine().screenSize();
+    if (!camera || screen.height <= 0) return kReferenceViewHalf;
+    return {camera->size * float(screen.width) / float(screen.height), camera->size};
 }
 
 engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 camera) {
@@ -62,7 +72,7 @@ engine::Routine InventoryScreen::open(Wykopywanie& round, bool koniec, Vector3 c
 
     const std::vector<std::string> finds = round.Ekwipunek;
     const std::vector<int> counts = round.IlosciPrzedmiotowWEkwipunku;
-    std::vector<engine::Vector2> grid = inventoryGrid(int(finds.size()), koniec);
+    std::vector<engine::Vector2> grid = inventoryGrid(int(finds.size()), koniec, viewHalf(round));
     for (std::size_t i = 0; i < finds.size(); ++i) {
         Vector3 at{camera.x + grid[i].x, camera.y + grid[i].y, -5.2f};
         if (const GameObject* art = round.resources().templateObject(finds[i])) {

@@ -18,6 +18,7 @@ struct InventoryScreen {
 private:
     static engine::Routine open(Wykopywanie& round, bool koniec, engine::Vector3 camera);
     static engine::Routine close(Wykopywanie& round);
+    static engine::Vector2 viewHalf(Wykopywanie& round);
 };
 
 }  // namespace zorvik

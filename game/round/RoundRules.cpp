@@ -60,13 +60,16 @@ engine::Vector2 randomFieldPoint() {
 
 engine::Vector2 minimapPoint(float x, float y) { return {(x - 100.0f) / 1.75f, (y - 50.0f) / 1.85f}; }
 
-std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver) {
+std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver, engine::Vector2 viewHalf) {
+    // Room left of the first picture for its count label and the picture's own half.
+    constexpr float kLeftRoom = 1.6f;
+    const float bottom = viewHalf.y > viewHalf.x ? -std::max(7.0f, viewHalf.y - 0.5f) : -7.0f;
     std::vector<engine::Vector2> out;
-    float x = -9.45f, y = roundOver ? 4.8f : 3.3f;
+    float x = std::max(-9.45f, -viewHalf.x + kLeftRoom), y = roundOver ? 4.8f : 3.3f;
     for (int i = 0; i < count; ++i) {
         out.push_back({x, y});
         y -= 1.5f;
-        if (!(y > -7.0f)) {
+        if (!(y > bottom)) {
             y = 4.8f;
             x += 1.93f;
         }

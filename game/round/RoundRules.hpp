@@ -46,7 +46,12 @@ engine::Vector2 minimapPoint(float x, float y);
 // Grid offsets, relative to the camera, of the pictures on the inventory screen: columns top to
 // bottom 1.5 apart, then left to right 1.93 apart. The pause form starts its first column lower,
 // under its caption, so that column holds seven pictures; every other column holds eight.
-std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver);
+// `viewHalf`: the half width and height of the camera's view, world units. On a 16:9 view (the
+// reference, 12.44 x 7) and any wider one the grid starts 9.45 left of the camera; a narrower
+// view brings the first column in to keep clear of its left edge, and a view taller than wide
+// lets the columns run down to its bottom.
+inline constexpr engine::Vector2 kReferenceViewHalf{12.44f, 7.0f};
+std::vector<engine::Vector2> inventoryGrid(int count, bool roundOver, engine::Vector2 viewHalf = kReferenceViewHalf);
 
 // A list of names with a count each, parallel, as the round and the menu keep their finds.
 struct Finds {

@@ -1,5 +1,6 @@
 #include "game/round/Wykopywanie.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,8 +37,8 @@ using engine::Vector3;
 
 namespace {
 
-// The exit panel waits far above the field; the camera follows the detector there.
-constexpr Vector3 kExitPanelPosition{0, 500, 0};
+// While the exit question is up the detector waits far above the field; the view stays.
+constexpr Vector3 kDetectorAwayPlace{0, 500, 0};
 constexpr float kDetectorShown = 0.0f, kDetectorHidden = 10.0f;
 
 void setDepth(GameObject& o, float z) {
@@ -155,8 +156,21 @@ void Wykopywanie::update() {
     if (mode::shovelInHand(m) && input().touchCount() > 0) {
         followFinger();
     } else if (m == mode::kPassing) {
-        for (const engine::Touch& t : input().touches())
-            if (t.phase == engine::TouchPhase::Ended) zniknijPrzedmiot = true;
+        watchDismissingTouches();
+    }
+}
+
+// A touch ends the show only if it began after the picture appeared.
+void Wykopywanie::watchDismissingTouches() {
+    if (!findOnShow) return;
+    for (const engine::Touch& t : input().touches()) {
+        auto seen = std::find(touchesSinceShow.begin(), touchesSinceShow.end(), t.fingerId);
+        if (t.phase == engine::TouchPhase::Began && seen == touchesSinceShow.end()) {
+            touchesSinceShow.push_back(t.fingerId);
+        } else if (t.phase == engine::TouchPhase::Ended && seen != touchesSinceShow.end()) {
+            zniknijPrzedmiot = true;
+            touchesSinceShow.erase(seen);
+        }
     }
 }
 
@@ -281,10 +295,12 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
         setMode(mode::kExitQuestion);
         if (detector) {
             detector->transform().setRotation(Quaternion::identity());
-            detector->transform().setPosition(kExitPanelPosition);
+            detector->transform().setPosition(kDetectorAwayPlace);
         }
         setHiddenObjects(false);
+        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(true);
     } else {
+        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(false);
         TekstGUI::blokadaRuchu = ostUstBlokRuch.value_or(false);
         if (detector) {
             detector->transform().setPosition(PierwotnaPozycjaWykrywaczaEXIT);

@@ -32,6 +32,7 @@ public:
     std::uint8_t iloscDobrychRzeczy = 0; // one more than the number of buried-object kinds
     engine::Quaternion PrzedmiotEq;      // rotation of the pictures on the inventory screen
     engine::ObjectRef Minimapka;
+    engine::ObjectRef PanelWyjscia;      // the exit question, on the view: shown while it is up
     engine::ObjectRef JaNaMinimapce;
     const engine::GameObject* NapisIloscPrzedmiotu = nullptr;  // count label template
     const engine::GameObject* TloPrzedmiotu = nullptr;         // backdrop of a find on show
@@ -53,6 +54,10 @@ public:
     std::vector<engine::ObjectRef> ObjektyUkrywaneWEkwipunku;
     bool mm = false;                // the minimap is on for this round
     bool zniknijPrzedmiot = false;  // the player tapped to dismiss the find on show
+    // Touches that began while a find's picture was on show: only their end dismisses it, so the
+    // finger that dug does not.
+    bool findOnShow = false;
+    std::vector<int> touchesSinceShow;
     std::optional<bool> ostUstBlokRuch;  // the tutorial's movement lock when a screen opened
 
     // Class-wide: kept across scenes.
@@ -103,6 +108,7 @@ private:
     float mode() const;
     void setMode(float m);
     void followFinger();
+    void watchDismissingTouches();
     void readScreenSize();
     int storedDetector() const;
     void applyDetectorChoice(int n);

@@ -121,7 +121,7 @@ std::string_view metalName(Metal metal) {
 
 std::string FindKind::tag() const { return "Przedmiot" + std::to_string(number); }
 
-std::string FindKind::sceneObjectName() const { return tag() + " (1)"; }
+std::string FindKind::sceneObjectName(int copy) const { return tag() + " (" + std::to_string(copy) + ")"; }
 
 const std::array<FindKind, kFindKinds>& findKinds() { return kFinds; }
 

@@ -23,8 +23,8 @@ struct FindKind {
 
     // "Przedmiot7": the tag of the buried object, the name of its picture and of its sprite.
     std::string tag() const;
-    // "Przedmiot7 (1)": the buried object the scene holds.
-    std::string sceneObjectName() const;
+    // "Przedmiot7 (1)": the buried object the scene holds; "Przedmiot7 (2)" its second copy.
+    std::string sceneObjectName(int copy = 1) const;
     // The language row that describes it (99 + number).
     int descriptionRow() const { return 99 + number; }
 };

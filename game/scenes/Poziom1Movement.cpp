@@ -9,13 +9,16 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/movement/DopasujKamereDoEkranu.hpp"
 #include "game/movement/JoyStickKontroler.hpp"
 #include "game/movement/MovementNames.hpp"
 #include "game/movement/ObslugaKamery.hpp"
+#include "game/movement/SearchPadFit.hpp"
 #include "game/movement/SterowanieAndroid.hpp"
 #include "game/movement/SterowanieAndroidANIMACJA.hpp"
 #include "game/movement/TLO.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "game/storage/StoredFlags.hpp"
@@ -26,10 +29,6 @@ namespace {
 
 using engine::GameObject;
 
-// The field the detector walks in: the buried finds lie inside it.
-constexpr int kTop = 425, kBottom = -325, kLeft = -255, kRight = 455;
-constexpr float kWalkSpeed = 3.5f;        // world units per second
-constexpr float kTurnSpeed = 75;          // degrees per second
 constexpr float kSwingSpeed = 70;         // degrees per second before upgrades
 constexpr int kLookForRow = 7;            // "Look for"
 constexpr float kKnobTravel = 0.9f;       // world units of knob travel for full deflection
@@ -41,9 +40,14 @@ SterowanieAndroidANIMACJA& addSwing(const MovementParts& p) {
     return swing;
 }
 
-void addCamera(const MovementParts& p) {
-    p.camera->addComponent<ObslugaKamery>().wykrywacz = p.detector;
-    p.camera->addComponent<DopasujKamereDoEkranu>();
+void addCamera(const MovementParts& p, float cameraSize) {
+    auto& follow = p.camera->addComponent<ObslugaKamery>();
+    follow.wykrywacz = p.detector;
+    follow.lopata = p.shovel;
+    // Whatever the round lays out within the reference view's height stays below a phone's banner.
+    auto& fit = p.camera->addComponent<DopasujKamereDoEkranu>();
+    fit.keepInView = {0, cameraSize};
+    fit.coveredTop = &ObslugaReklam::coveredTop;
 }
 
 void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->addComponent<TLO>().TLO2 = r.sprite("Tlo2"); }
@@ -55,6 +59,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     GameObject& pad = scene.createObject("Szukaj", &corner);
     pad.setTag(std::string(tags::kUkrywaneWEkwipunku));
     pad.transform().setLocalPosition({-6.5f, 8.8f, 0});  // clear of the shovel button below
+    pad.addComponent<SearchPadFit>();
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
     image.width = image.height = 7;
@@ -111,16 +116,17 @@ GameObject& addGamepadStick(engine::Scene& scene, const MovementParts& p) {
 
 void addMovement(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float cameraSize) {
     SterowanieAndroidANIMACJA& swing = addSwing(p);
-    addCamera(p);
+    addCamera(p, cameraSize);
     addGroundChoice(r, p);
     addSearchPad(scene, r, p);
     JoyStickKontroler& knob = addKnob(scene, r, p, cameraSize);
     GameObject& stick = addGamepadStick(scene, p);
 
     auto& walk = p.detector->addComponent<SterowanieAndroid>();
-    walk.Speed = kWalkSpeed;
-    walk.RotateSpeedKAMERA = kTurnSpeed;
-    walk.GranicaGorna = kTop, walk.GranicaDolna = kBottom, walk.GranicaLewa = kLeft, walk.GranicaPrawa = kRight;
+    walk.Speed = poziom1::kWalkSpeed;
+    walk.RotateSpeedKAMERA = poziom1::kTurnSpeed;
+    walk.GranicaGorna = poziom1::kWalkTop, walk.GranicaDolna = poziom1::kWalkBottom;
+    walk.GranicaLewa = poziom1::kWalkLeft, walk.GranicaPrawa = poziom1::kWalkRight;
     walk.Lopata = p.shovel;
     walk.SkryptAnimacji = swing;
     walk.ObjektJoystick = stick;

@@ -10,24 +10,25 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextMesh.hpp"
-#include "engine/render/TiledSpriteRenderer.hpp"
 #include "engine/render/ViewAnchor.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/render/ui/ScreenAnchor.hpp"
 #include "engine/render/ui/UiButton.hpp"
 #include "engine/render/ui/UiText.hpp"
+#include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/effects/Muzyka.hpp"
 #include "game/effects/TutorialNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/movement/MovementNames.hpp"
-#include "game/round/ObslugaPrzedmiotow.hpp"
 #include "game/round/WklejanieZnaczkuPrzedmiotu.hpp"
 #include "game/round/Wykopywanie.hpp"
 #include "game/scenes/Catalogue.hpp"
+#include "game/scenes/Poziom1Field.hpp"
 #include "game/scenes/Poziom1Movement.hpp"
 #include "game/scenes/Poziom1Tutorial.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shared/SceneNames.hpp"
 #include "game/support/CzyJestPauza.hpp"
@@ -45,11 +46,7 @@ constexpr Vector3 kFieldCentre{100, 50, 0};
 constexpr float kCameraSize = 7.0f;
 // Where the hand holds the detector, local to it: the swing's pivot.
 constexpr float kHandY = -2.6f;
-constexpr float kGroundDepth = 8.0f;
-constexpr float kBuriedScale = 0.35f;
-// Ground tiles: 512-pixel pictures shown twice as large, over the field and a margin.
-constexpr float kTileScale = 2.0f;
-constexpr float kGroundLeft = -280, kGroundRight = 480, kGroundBottom = -350, kGroundTop = 450;
+constexpr float kHeadScale = 0.5f;
 // Screen labels are this many times as wide as they are high.
 constexpr float kLabelWidth = 10;
 constexpr float kMusicVolume = 0.45f;
@@ -70,6 +67,7 @@ struct Built {
     GameObject* timeLabel = nullptr;
     GameObject* pointsLabel = nullptr;
     GameObject* addedLabel = nullptr;
+    GameObject* exitPanel = nullptr;
 };
 
 void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
@@ -82,10 +80,11 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     place(body, {0, -1.3f - kHandY, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
     GameObject& head = scene.createObject(std::string(movement::kDetectorHead), &arm);
-    place(head, {0, 1.25f - kHandY, 0}, 0.5f);
+    place(head, {0, 1.25f - kHandY, 0}, kHeadScale);
     addSprite(head, r, detectorKinds()[0].headSprite());
     auto& coil = head.addComponent<engine::CircleCollider>();
-    coil.radius = 1.0f;
+    coil.radius = poziom1::kHeadReach / kHeadScale;
+    coil.takesPresses = false;  // it reaches over the holes, which take presses
     coil.setMovingBody(true);
     GameObject& vid = scene.createObject("VID", &detector);
     vid.transform().setLocalPosition({1.6f, detectorKinds()[0].vidTextY, -0.5f});
@@ -101,17 +100,6 @@ void buildCamera(Scene& scene, Built& b) {
     camera.transform().setPosition({kFieldCentre.x, kFieldCentre.y, -10});
     camera.addComponent<engine::Camera>().size = kCameraSize;
     b.camera = &camera;
-}
-
-// One ground over the field and a margin; only the tiles in view are drawn.
-void buildGround(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& ground = scene.createObject("Tlo");
-    b.ground = &ground;
-    ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
-    ground.transform().setLocalScale({kTileScale, kTileScale, 1});
-    auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
-    tiles.sprite = r.sprite("Tlo1");
-    tiles.area = {(kGroundRight - kGroundLeft) / kTileScale, (kGroundTop - kGroundBottom) / kTileScale};
 }
 
 // In hand the shovel turns with the view less a quarter turn, so its picture and blade are
@@ -132,22 +120,6 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     if (auto clip = r.clip("Kopanie")) sound.clip = *clip;
     sound.clipName = "Kopanie";
     b.shovel = &shovel;
-}
-
-void buildBuriedFinds(Scene& scene, engine::Resources& r) {
-    for (const FindKind& kind : findKinds()) {
-        GameObject& find = scene.createObject(kind.sceneObjectName());
-        find.setTag(kind.tag());
-        find.transform().setPosition({0, 0, 9});
-        find.transform().setLocalScale({kBuriedScale, kBuriedScale, 1});
-        addSprite(find, r, kind.tag());
-        find.addComponent<engine::CircleCollider>().radius = 1.28f;
-        find.addComponent<engine::AudioSource>();
-        auto& buried = find.addComponent<ObslugaPrzedmiotow>();
-        buried.WartoscPrzedmiotu = kind.value;
-        buried.VID = kind.vid;
-        for (const DetectorKind& d : detectorKinds()) buried.Audio.push_back(beepClip(d.number, kind.metal));
-    }
 }
 
 // A control on a world canvas: a picture with a caption that calls `action` when clicked. The
@@ -173,12 +145,16 @@ std::function<void()> onRound(GameObject* shovel, void (Wykopywanie::*operation)
     };
 }
 
-// The exit question waits far above the field; the detector (and the camera) go there, and the
-// panel covers the detector.
+// The exit question rides on the view, shown only while it is up: the detector goes far above the
+// field, but the view stays, so the question is asked over the round, dimmed behind a veil.
 void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& panel = scene.createObject("PanelWyjscia");
-    panel.transform().setPosition({0, 500, -1});
+    GameObject& panel = scene.createObject("PanelWyjscia", b.camera);
+    panel.transform().setLocalPosition({0, 0, 9});
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
+    GameObject& veil = scene.createObject("PanelWyjscia Veil", &panel);
+    place(veil, {0, 0, 0.5f}, 400);
+    addSprite(veil, r, "Ekran");
+    b.exitPanel = &panel;
     GameObject& back = scene.createObject("PanelWyjscia Tlo", &panel);
     place(back, {0, 0, 0.1f}, 1.6f);
     addSprite(back, r, "Panel");
@@ -235,21 +211,26 @@ void buildOverlayCanvas(Scene& scene, engine::Resources& r, Built& b) {
 
 // The minimap hangs in the view's top-left corner, whatever the zoom and the screen's shape; the
 // field shrinks 1.75 x 1.85 times onto its marks' parent, which is scaled down again to fit.
+// The marks lie in front of the map (the player's at local depth -3, the holes' at -2), so the
+// map sits far enough from the camera that they stay beyond its near plane, yet in front of the
+// detector.
+constexpr float kMinimapDepth = 6;
 void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& map = scene.createObject("Minimapka", b.camera);
-    map.transform().setLocalPosition({-kCameraSize, kCameraSize - 2.4f, 2});
+    map.transform().setLocalPosition({-kCameraSize, kCameraSize - 2.4f, kMinimapDepth});
     auto& corner = map.addComponent<engine::ViewAnchor>();
     corner.anchor = {0, 1};
     corner.offset = {2.4f, -2.4f};
     corner.referenceSize = kCameraSize;
-    corner.baseScale = {0.0105f, 0.0105f, 1};
+    corner.coveredTop = &ObslugaReklam::coveredTop;
+    corner.baseScale = {poziom1::kMinimapScale, poziom1::kMinimapScale, 1};
     map.transform().setLocalScale(corner.baseScale);
     GameObject& frame = scene.createObject("Minimapka Ramka", &map);
     place(frame, {0, 0, 0.1f}, 160);
     addSprite(frame, r, "Minimapka");
     GameObject& marks = scene.createObject("ZnaczkiWykopanychPrzedmiotow", &map);
     GameObject& me = scene.createObject("JaNaMinimapce", &map);
-    place(me, {0, 0, -3}, 14);
+    place(me, {0, 0, -3}, poziom1::kPlayerMarkScale);
     addSprite(me, r, "JaNaMinimapce");
     auto& pasting = map.addComponent<WklejanieZnaczkuPrzedmiotu>();
     pasting.ZnaczekWykopanegoPrzedmiotu = r.templateObject("ZnaczekWykopanegoPrzedmiotu");
@@ -298,6 +279,7 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
     GameObject& topRight = screenAnchor(canvas, "Kotwica Gora Prawo", {1, 1});
+    topRight.getComponent<engine::ScreenAnchor>()->coveredTop = &ObslugaReklam::coveredTop;
     float size = 1.4f, right = -1 - size * kLabelWidth / 2;
     b.timeLabel = &hudText(scene, topRight, "Czas", {right, -1.5f}, size, engine::TextAlign::Right);
     b.pointsLabel = &hudText(scene, topRight, "Punkty", {right, -3.5f}, size, engine::TextAlign::Right);
@@ -345,6 +327,8 @@ void wireRound(engine::Resources& r, const Built& b) {
     round.CanvasS = b.canvasS;
     round.iloscDobrychRzeczy = std::uint8_t(kFindKinds + 1);
     round.Minimapka = b.minimap;
+    round.PanelWyjscia = b.exitPanel;
+    b.exitPanel->setActive(false);
     round.JaNaMinimapce = b.myMark;
     round.NapisIloscPrzedmiotu = r.templateObject(effects::kNapisIloscPrzedmiotu);
     round.TloPrzedmiotu = r.templateObject(effects::kTloPrzedmiotu);
@@ -357,7 +341,8 @@ void buildPoziom1(Scene& scene) {
     Built b;
     buildDetector(scene, r, b);
     buildCamera(scene, b);
-    buildGround(scene, r, b);
+    b.ground = &buildGround(scene, r);
+    buildFieldEdge(scene, r);
     buildShovel(scene, r, b);
     buildBuriedFinds(scene, r);
     buildExitPanel(scene, r, b);

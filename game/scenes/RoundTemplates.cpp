@@ -11,6 +11,7 @@
 #include "game/round/Wykopywanie.hpp"
 #include "game/round/ZakopywanieDolka.hpp"
 #include "game/scenes/Catalogue.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/shared/SceneNames.hpp"
 
@@ -86,7 +87,7 @@ void registerRoundTemplates(engine::Engine& engine) {
         r.registerTemplate(kind.tag(), [&r, kind](ObjectTemplate& t) { findPicture(t, r, kind); });
     r.registerTemplate("WykopanaZiemia", [&r](ObjectTemplate& t) { hole(t, r); });
     r.registerTemplate("ZnaczekWykopanegoPrzedmiotu",
-                       [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", 12); });
+                       [&r](ObjectTemplate& t) { sprite(t, r, "ZnaczekWykopanegoPrzedmiotu", poziom1::kHoleMarkScale); });
     r.registerTemplate(std::string(effects::kTloPrzedmiotu), [&r](ObjectTemplate& t) { sprite(t, r, "TloPrzedmiotu", 1.6f); });
     r.registerTemplate(std::string(effects::kTLO), [&r](ObjectTemplate& t) { veil(t, r); });
     r.registerTemplate(std::string(effects::kTloOpisuPrzedmiotu), [&r](ObjectTemplate& t) { sprite(t, r, "Panel", 2.4f); });

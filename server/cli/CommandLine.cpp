@@ -12,10 +12,16 @@ const char* const kUsage =
     "       zorvik-scores --help | --version\n"
     "Serves the game's score scripts and the leaderboard page (default 127.0.0.1:8765).\n"
     "Operator commands:\n"
-    "  admin list                      registered players, best first: rank, name, score, device\n"
+    "  admin list                      registered players, best first: rank, name, score, device,\n"
+    "                                  and names that look the same or are banned\n"
     "  admin rename NAME NEW-NAME      gives a player another name\n"
     "  admin remove NAME               deletes a player (the device may register again)\n"
-    "  admin set-advert-chance N       the house-advert chance the game is told (0-999)\n";
+    "  admin ban name NAME | device ID keeps a player out of the lists and its device from scoring\n"
+    "  admin unban name NAME | device ID\n"
+    "  admin reset-score NAME          sets a player's best score to 0\n"
+    "  admin backup FILE               copies the SQLite database while it runs (PostgreSQL: pg_dump)\n"
+    "  admin set-advert-chance N       the house-advert chance the game is told (0-999)\n"
+    "Every admin command writes an audit line to stderr.\n";
 
 namespace {
 

@@ -21,6 +21,15 @@ constexpr std::array kSettings = {
     Row{config::kServerSection, "tls_key", &ServerSettings::tlsKey},
     Row{config::kServerSection, "worker_threads", &ServerSettings::workerThreads},
     Row{config::kServerSection, "database_connections", &ServerSettings::databaseConnections},
+    Row{config::kServerSection, "trusted_proxies", &ServerSettings::trustedProxies},
+    Row{config::kServerSection, "connections", &ServerSettings::connections},
+    Row{config::kServerSection, "connections_per_address", &ServerSettings::connectionsPerAddress},
+    Row{config::kServerSection, "register_per_address", &ServerSettings::registerPerAddress},
+    Row{config::kServerSection, "register_per_device", &ServerSettings::registerPerDevice},
+    Row{config::kServerSection, "update_per_address", &ServerSettings::updatePerAddress},
+    Row{config::kServerSection, "update_per_device", &ServerSettings::updatePerDevice},
+    Row{config::kServerSection, "check_name_per_address", &ServerSettings::checkNamePerAddress},
+    Row{config::kServerSection, "reads_per_address", &ServerSettings::readsPerAddress},
 };
 
 // Every other section is the game's, whose names the server does not keep.
@@ -46,6 +55,13 @@ Problem checkForms(const ServerSettings& s) {
         return config::ConfigProblem{"server.worker_threads", "must be 1 to 10000"};
     if (s.databaseConnections < 1 || s.databaseConnections > 1000)
         return config::ConfigProblem{"server.database_connections", "must be 1 to 1000"};
+    if (s.connections < 1) return config::ConfigProblem{"server.connections", "must be at least 1"};
+    if (s.connectionsPerAddress < 1) return config::ConfigProblem{"server.connections_per_address", "must be at least 1"};
+    for (const auto& [name, perMinute] :
+         {std::pair{"server.register_per_address", s.registerPerAddress}, {"server.register_per_device", s.registerPerDevice},
+          {"server.update_per_address", s.updatePerAddress}, {"server.update_per_device", s.updatePerDevice},
+          {"server.check_name_per_address", s.checkNamePerAddress}, {"server.reads_per_address", s.readsPerAddress}})
+        if (perMinute < 0) return config::ConfigProblem{name, "must be 0 (no limit) or more requests a minute"};
     return std::nullopt;
 }
 
@@ -57,8 +73,16 @@ ServerSettings defaultServerSettings() {
     s.scriptSuffix = kLocalScriptSuffix;
     s.accessCode = kLocalAccessCode;
     s.advertChance = 11;
-    s.workerThreads = 64;
+    s.workerThreads = 16;
     s.databaseConnections = 8;
+    s.connections = 16000;
+    s.connectionsPerAddress = 64;
+    s.registerPerAddress = 30;
+    s.registerPerDevice = 10;
+    s.updatePerAddress = 600;
+    s.updatePerDevice = 120;
+    s.checkNamePerAddress = 300;
+    s.readsPerAddress = 6000;
     return s;
 }
 

@@ -27,6 +27,18 @@ struct ServerSettings {
     int workerThreads = 0;
     // Connections to the database shared by those threads.
     int databaseConnections = 0;
+    // Addresses of proxies whose X-Forwarded-For names the client ("127.0.0.1, ::1").
+    std::string trustedProxies;
+    // Open connections in all and from one client address.
+    int connections = 0;
+    int connectionsPerAddress = 0;
+    // Fair use, in requests a minute per client address or device (0: no limit).
+    int registerPerAddress = 0;
+    int registerPerDevice = 0;
+    int updatePerAddress = 0;
+    int updatePerDevice = 0;
+    int checkNamePerAddress = 0;
+    int readsPerAddress = 0;
 
     friend bool operator==(const ServerSettings&, const ServerSettings&) = default;
 };

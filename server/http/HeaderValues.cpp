@@ -5,7 +5,6 @@
 #include <string>
 
 namespace zorvik::scores {
-namespace {
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -18,8 +17,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
 }
-
-}  // namespace
 
 bool acceptsGzip(std::string_view header) {
     while (!header.empty()) {

@@ -1,6 +1,6 @@
 #include "server/http/LeaderboardPage.hpp"
 
-#include <httplib.h>
+#include "server/http/UrlForm.hpp"
 
 namespace zorvik::scores {
 namespace {
@@ -78,7 +78,7 @@ std::string searchedName(const std::string& target) {
         const std::size_t amp = query.find('&');
         const std::string_view pair = query.substr(0, amp);
         query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
-        if (pair.starts_with("name=")) return httplib::detail::decode_url(std::string(pair.substr(5)), true);
+        if (pair.starts_with("name=")) return decodeUrl(pair.substr(5), true);
     }
     return "";
 }

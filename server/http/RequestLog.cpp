@@ -4,11 +4,16 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "server/metrics/ThreadShard.hpp"
+
 namespace zorvik::scores {
 namespace {
 
+constexpr std::size_t kBatchBytes = 32 * 1024;
+constexpr std::chrono::milliseconds kBatchTime{250};
+
 // The time of day, formatted once a second per thread.
-std::string utcNow() {
+const std::string& utcNow() {
     thread_local std::time_t formatted = -1;
     thread_local std::string text;
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -22,23 +27,72 @@ std::string utcNow() {
     return text;
 }
 
-}  // namespace
-
-RequestLog::RequestLog()
-    : sink_([](std::string_view line) {
-          // One write per line: lines of parallel requests never interleave, and need no lock.
-          [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-      }) {}
-
-void RequestLog::request(std::string_view method, std::string_view what, int status, std::string_view bytes) {
-    std::string line = utcNow();
-    line.append(" ").append(method).append(" ").append(what).append(" ").append(std::to_string(status));
-    line.append(" ").append(bytes.empty() ? "0" : bytes).append("\n");
-    write(line);
+void writeAll(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
 }
 
-void RequestLog::note(std::string_view text) { write(utcNow() + " " + std::string(text) + "\n"); }
+}  // namespace
 
-void RequestLog::write(const std::string& line) { sink_(line); }
+RequestLog::RequestLog() {
+    sink_ = [this](std::string_view line, bool urgent) {
+        Batch& batch = mine();
+        std::unique_lock lock(batch.mutex);
+        batch.lines.append(line);
+        if (urgent || batch.lines.size() >= kBatchBytes) {
+            std::string out;
+            out.swap(batch.lines);
+            lock.unlock();
+            writeAll(out);
+        }
+    };
+    flusher_ = std::thread([this] { flushEvery(); });
+}
+
+RequestLog::~RequestLog() {
+    if (!flusher_.joinable()) return;
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    flusher_.join();
+    flush();
+}
+
+RequestLog::Batch& RequestLog::mine() { return batches_[threadShard(this, nextBatch_, kBatches)]; }
+
+void RequestLog::flushEvery() {
+    std::unique_lock lock(stopMutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, kBatchTime);
+        flush();
+    }
+}
+
+void RequestLog::flush() {
+    std::string out;
+    for (Batch& batch : batches_) {
+        std::lock_guard lock(batch.mutex);
+        out.append(batch.lines);
+        batch.lines.clear();
+    }
+    writeAll(out);
+}
+
+void RequestLog::request(std::string_view client, std::string_view method, std::string_view what, int status,
+                         std::size_t bytes) {
+    std::string line;
+    line.reserve(96);
+    line.append(utcNow()).append(" ").append(client.empty() ? "-" : client).append(" ").append(method);
+    line.append(" ").append(what).append(" ").append(std::to_string(status));
+    line.append(" ").append(std::to_string(bytes)).append("\n");
+    sink_(line, false);
+}
+
+void RequestLog::note(std::string_view text) { sink_(utcNow() + " " + std::string(text) + "\n", true); }
 
 }  // namespace zorvik::scores

@@ -1,12 +1,6 @@
 #include "server/http/ScoreServer.hpp"
 
-#include <sys/socket.h>
-
-#include <stdexcept>
-
-#include <httplib.h>
-
-#include "server/http/GrowingPool.hpp"
+#include "common/scores/Protocol.hpp"
 #include "server/http/HeaderValues.hpp"
 #include "server/http/LeaderboardPage.hpp"
 #include "server/rules/PlayerRules.hpp"
@@ -14,35 +8,30 @@
 namespace zorvik::scores {
 namespace {
 
-constexpr const char* kTextType = "text/plain; charset=utf-8";
-// A kept-alive connection serves this many requests before it is closed.
-constexpr std::size_t kKeepAliveRequests = 1'000'000;
-constexpr time_t kKeepAliveSeconds = 5;
-
-// Replies go out as they are: a sized content provider is never compressed by the library, which
-// would otherwise compress (even brotli) every text reply per request.
-void sendShared(httplib::Response& response, std::shared_ptr<const std::string> text, const char* type = kTextType) {
-    if (text->empty()) {
-        response.set_content("", type);
-        return;
-    }
-    const std::size_t size = text->size();
-    response.set_content_provider(size, type, [text](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        sink.write(text->data() + offset, std::min(length, text->size() - offset));
-        return true;
-    });
+HttpOptions httpOptions(const ServerSettings& settings) {
+    HttpOptions options;
+    options.limits.bodyBytes = kBodyCap;
+    options.limits.connections = static_cast<std::size_t>(settings.connections);
+    options.limits.connectionsPerAddress = static_cast<std::size_t>(settings.connectionsPerAddress);
+    options.trustedProxies = TrustedProxies(settings.trustedProxies);
+    options.tlsCertificate = settings.tlsCertificate;
+    options.tlsKey = settings.tlsKey;
+    options.threads = settings.workerThreads;
+    return options;
 }
 
-void sendText(httplib::Response& response, std::string text) {
-    sendShared(response, std::make_shared<const std::string>(std::move(text)));
+HttpReply methodNotAllowed(const char* allowed) {
+    HttpReply reply = HttpReply::empty(405);
+    reply.headers.emplace_back("Allow", allowed);
+    return reply;
 }
 
-std::unique_ptr<httplib::Server> makeServer(const ServerSettings& settings) {
-    if (settings.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(settings.tlsCertificate.c_str(), settings.tlsKey.c_str());
-    if (!server->is_valid())
-        throw std::runtime_error("server.tls_certificate and server.tls_key: cannot use the certificate or its key");
-    return server;
+bool isRead(const std::string& method) { return method == "GET" || method == "HEAD"; }
+
+HttpReply shared(std::shared_ptr<const std::string> text) {
+    HttpReply reply;
+    reply.body = std::move(text);
+    return reply;
 }
 
 }  // namespace
@@ -51,121 +40,142 @@ ScoreServer::ScoreServer(ScoreService& service, const ServerSettings& settings, 
     : service_(service),
       log_(log),
       paths_(settings.scriptSuffix),
-      tls_(!settings.tlsCertificate.empty()),
-      http_(makeServer(settings)) {
-    const auto threads = static_cast<std::size_t>(settings.workerThreads);
-    http_->new_task_queue = [threads] { return new GrowingPool(threads, kMostRequestThreads, kIdleThreadLimit); };
-    http_->set_tcp_nodelay(true);
-    http_->set_keep_alive_max_count(kKeepAliveRequests);
-    http_->set_keep_alive_timeout(kKeepAliveSeconds);
-    http_->set_payload_max_length(kBodyCap);
-    // The library listens with its own short queue; the socket is kept to lengthen it after bind.
-    http_->set_socket_options([this](socket_t socket) {
-        httplib::default_socket_options(socket);
-        listenSocket_ = socket;
-    });
-    // Requests without a body are answered before the library's pattern routing, which costs a
-    // regular-expression match per request; form posts need their body read first.
-    http_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const bool hasBody = request.has_header("Transfer-Encoding") ||
-                             (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
-        if (request.method == "POST" || hasBody) return httplib::Server::HandlerResponse::Unhandled;
-        answer(request, response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    http_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
-    http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        logRequest(request, response);
+      accessCode_(settings.accessCode),
+      fairUse_(settings),
+      http_(std::make_unique<HttpServer>([this](const HttpRequest& request) { return answerAndCount(request); },
+                                         httpOptions(settings),
+                                         [this](std::string_view limit) { metrics_.limitHit(limit); })) {
+    service_.store().setErrorReport([this](std::string_view cause) {
+        metrics_.storeError();
+        log_.note("zorvik-scores: database error: " + std::string(cause));
     });
 }
 
-ScoreServer::~ScoreServer() = default;
+ScoreServer::~ScoreServer() { service_.store().setErrorReport({}); }
 
-int ScoreServer::bind(const std::string& host, int port) {
-    const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : 0);
-    if (bound != 0 && ::listen(listenSocket_, kListenQueue) != 0) return 0;
-    return bound;
-}
+int ScoreServer::bind(const std::string& host, int port) { return http_->bind(host, port); }
 
-void ScoreServer::run() { http_->listen_after_bind(); }
+void ScoreServer::run() { http_->run(); }
 
 void ScoreServer::stop() { http_->stop(); }
 
-void ScoreServer::answer(const httplib::Request& request, httplib::Response& response) {
-    if (request.path == "/") {
-        if (request.method != "GET" && request.method != "HEAD") response.status = 405;
-        else answerPage(request, response);
-        return;
-    }
+HttpReply ScoreServer::answerAndCount(const HttpRequest& request) {
+    const auto began = std::chrono::steady_clock::now();
+    HttpReply reply = answer(request);
+    const std::string_view what = whatOf(request);
+    metrics_.request(what, reply.status, std::chrono::steady_clock::now() - began);
+    log_.request(request.client, request.method, what, reply.status, reply.bodySize());
+    return reply;
+}
+
+HttpReply ScoreServer::answer(const HttpRequest& request) {
+    for (const Route& route : routes_)
+        if (std::optional<HttpReply> reply = route(request)) return std::move(*reply);
     const ScriptInfo* script = paths_.find(request.path);
-    if (!script) {
-        response.status = 404;
-        return;
+    const bool isPage = request.path == "/";
+    if (!script && !isPage) {
+        if (request.path == "/healthz") return isRead(request.method) ? answerHealth() : methodNotAllowed("GET, HEAD");
+        if (request.path == "/metrics") return isRead(request.method) ? answerMetrics() : methodNotAllowed("GET, HEAD");
+        return HttpReply::empty(404);
     }
-    if (script->isPost != (request.method == "POST")) {
-        response.status = 405;
-        return;
-    }
-    answerScript(*script, request, response);
+    const bool isPost = script && script->isPost;
+    if (isPost ? request.method != "POST" : !isRead(request.method)) return methodNotAllowed(isPost ? "POST" : "GET, HEAD");
+    if (std::optional<HttpReply> refused = overFairUse(script, request)) return std::move(*refused);
+    if (isPage) return answerPage(request);
+    if (script->script == Script::Register || script->script == Script::UpdateScore) noteRefusedCode(*script, request);
+    return answerScript(*script, request);
 }
 
-void ScoreServer::answerScript(const ScriptInfo& script, const httplib::Request& request,
-                               httplib::Response& response) {
-    const Form& form = request.params;
+void ScoreServer::noteRefusedCode(const ScriptInfo& script, const HttpRequest& request) {
+    const auto code = request.form.find(std::string(kAccessCodeField));
+    if (code != request.form.end() && isAccessCode(code->second, accessCode_)) return;
+    log_.note("zorvik-scores: refused " + std::string(script.baseName) + " from " + request.client + ": " +
+              (code == request.form.end() ? "no access code sent" : "wrong access code"));
+}
+
+std::optional<HttpReply> ScoreServer::overFairUse(const ScriptInfo* script, const HttpRequest& request) {
+    const auto device = request.form.find(std::string(kDeviceIdField));
+    const std::optional<std::string_view> limit =
+        fairUse_.over(script ? std::optional(script->script) : std::nullopt, request.client,
+                      device == request.form.end() ? std::nullopt : std::optional<std::string_view>(device->second));
+    if (!limit) return std::nullopt;
+    metrics_.limitHit(*limit);
+    HttpReply reply = HttpReply::text("Too many requests; try again in a minute.", 429);
+    reply.headers.emplace_back("Retry-After", "60");
+    return reply;
+}
+
+HttpReply ScoreServer::answerHealth() {
+    try {
+        service_.store().advertChance();
+        return HttpReply::text("ok\n");
+    } catch (const StoreError&) {
+        return HttpReply::text("the database does not answer\n", 503);
+    }
+}
+
+HttpReply ScoreServer::answerMetrics() {
+    std::int64_t players = -1;
+    try {
+        players = static_cast<std::int64_t>(service_.allPlayers()->records);
+    } catch (const StoreError&) {
+    }
+    HttpReply reply = HttpReply::text(metrics_.text(players));
+    reply.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    return reply;
+}
+
+HttpReply ScoreServer::answerScript(const ScriptInfo& script, const HttpRequest& request) {
+    const Form& form = request.form;
     switch (script.script) {
-        case Script::AdvertChance: return sendText(response, service_.advertChance());
-        case Script::Time: return sendText(response, service_.time());
-        case Script::UpdateScore: return sendText(response, service_.updateScore(form));
-        case Script::RegisteredName: return sendText(response, service_.registeredName(form));
-        case Script::CheckName: return sendText(response, service_.checkName(form));
-        case Script::Register: return sendText(response, service_.registerPlayer(form));
-        case Script::BestTen: return answerBestTen(response);
-        case Script::AllPlayers: return answerAllPlayers(request, response);
+        case Script::AdvertChance: return HttpReply::text(service_.advertChance());
+        case Script::Time: return HttpReply::text(service_.time());
+        case Script::UpdateScore: return HttpReply::text(service_.updateScore(form));
+        case Script::RegisteredName: return HttpReply::text(service_.registeredName(form));
+        case Script::CheckName: return HttpReply::text(service_.checkName(form));
+        case Script::Register: return HttpReply::text(service_.registerPlayer(form));
+        case Script::BestTen: return answerBestTen();
+        case Script::AllPlayers: return answerAllPlayers(request);
     }
+    return HttpReply::empty(404);
 }
 
-void ScoreServer::answerBestTen(httplib::Response& response) {
-    // Each request thread keeps its own copy of the reply: the hottest list costs no shared write.
+HttpReply ScoreServer::answerBestTen() {
+    // Each loop thread keeps its own copy of the reply: the hottest list costs no shared write.
     thread_local struct {
         const ScoreServer* owner = nullptr;
         std::uint64_t serial = 0;
-        std::string reply;
+        std::string text;
+        std::shared_ptr<const std::string> reply;
     } copy;
-    if (copy.owner != this) copy = {this, 0, {}};
+    if (copy.owner != this) copy = {this, 0, {}, {}};
+    const std::uint64_t before = copy.serial;
     try {
-        service_.bestTenReply(copy.reply, copy.serial);
+        service_.bestTenReply(copy.text, copy.serial);
     } catch (const StoreError&) {
-        response.status = 503;
-        return;
+        return HttpReply::empty(503);
     }
-    sendText(response, copy.reply);
+    if (!copy.reply || copy.serial != before) copy.reply = std::make_shared<const std::string>(copy.text);
+    return shared(copy.reply);
 }
 
-void ScoreServer::answerAllPlayers(const httplib::Request& request, httplib::Response& response) {
+HttpReply ScoreServer::answerAllPlayers(const HttpRequest& request) {
     std::shared_ptr<const AllPlayers> all;
     try {
         all = service_.allPlayers();
     } catch (const StoreError&) {
-        response.status = 503;
-        return;
+        return HttpReply::empty(503);
     }
-    const bool gzip = acceptsGzip(request.get_header_value("Accept-Encoding"));
+    const bool gzip = acceptsGzip(request.header("accept-encoding"));
     const std::string& tag = gzip ? all->gzipEtag : all->etag;
-    response.set_header("ETag", tag);
-    response.set_header("Vary", "Accept-Encoding");
-    response.set_header("Cache-Control", "no-cache");
-    if (matchesTag(request.get_header_value("If-None-Match"), tag)) {
-        response.status = 304;
-        return;
-    }
-    if (gzip) {
-        response.set_header("Content-Encoding", "gzip");
-        return sendShared(response, all->gzip);
-    }
-    sendShared(response, all->reply);
+    HttpReply reply = matchesTag(request.header("if-none-match"), tag) ? HttpReply::empty(304)
+                                                                      : shared(gzip ? all->gzip : all->reply);
+    reply.headers = {{"ETag", tag}, {"Vary", "Accept-Encoding"}, {"Cache-Control", "no-cache"}};
+    if (gzip && reply.status == 200) reply.headers.emplace_back("Content-Encoding", "gzip");
+    return reply;
 }
 
-void ScoreServer::answerPage(const httplib::Request& request, httplib::Response& response) {
+HttpReply ScoreServer::answerPage(const HttpRequest& request) {
     try {
         std::optional<PageSearch> search;
         if (const std::string name = searchedName(request.target); !name.empty()) {
@@ -173,17 +183,20 @@ void ScoreServer::answerPage(const httplib::Request& request, httplib::Response&
             search = PageSearch{name, checkName(name) == NameProblem::None ? service_.store().find(name) : std::nullopt};
         }
         const std::shared_ptr<const BestTen> best = service_.bestTen();
-        response.set_content(leaderboardPage(*best, search), "text/html; charset=utf-8");
+        HttpReply reply = HttpReply::text(leaderboardPage(*best, search));
+        reply.contentType = "text/html; charset=utf-8";
+        return reply;
     } catch (const StoreError&) {
-        response.status = 503;
+        return HttpReply::empty(503);
     }
 }
 
-void ScoreServer::logRequest(const httplib::Request& request, const httplib::Response& response) {
-    std::string_view what = "-";
-    if (request.path == "/") what = "/";
-    else if (const ScriptInfo* script = paths_.find(request.path)) what = script->baseName;
-    log_.request(request.method, what, response.status, response.get_header_value("Content-Length"));
+std::string_view ScoreServer::whatOf(const HttpRequest& request) const {
+    if (request.path == "/") return "/";
+    if (request.path == "/healthz") return "healthz";
+    if (request.path == "/metrics") return "metrics";
+    if (const ScriptInfo* script = paths_.find(request.path)) return script->baseName;
+    return "-";
 }
 
 }  // namespace zorvik::scores

@@ -1,20 +1,20 @@
 #pragma once
-// The HTTP side: the eight scripts and the page on cpp-httplib, with TCP_NODELAY, long kept-alive
-// connections, a small body cap and, when configured, TLS.
-#include <chrono>
+// The score server's routes: the eight scripts, the page, "/healthz" (200 while the store answers)
+// and "/metrics", on the event-driven HTTP layer, with room for more routes (tried first, in the
+// order added). Every request is counted, logged and held to the fair-use limits.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/scores/Scripts.hpp"
 #include "server/config/ServerSettings.hpp"
+#include "server/http/HttpServer.hpp"
 #include "server/http/RequestLog.hpp"
+#include "server/limits/FairUse.hpp"
+#include "server/metrics/Metrics.hpp"
 #include "server/protocol/ScoreService.hpp"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace zorvik::scores {
 
@@ -23,6 +23,9 @@ inline constexpr std::size_t kBodyCap = 4096;
 
 class ScoreServer {
 public:
+    // A route answers the requests it knows and returns nothing for the others.
+    using Route = std::function<std::optional<HttpReply>(const HttpRequest&)>;
+
     // Throws std::runtime_error naming the TLS settings when their files cannot be used.
     ScoreServer(ScoreService& service, const ServerSettings& settings, RequestLog& log);
     ~ScoreServer();
@@ -32,35 +35,33 @@ public:
     // Serves until stop() is called (from another thread).
     void run();
     void stop();
-    bool isTls() const { return tls_; }
-    // The reply to one request as the library hands it over, decoded; needs no socket.
-    void answer(const httplib::Request& request, httplib::Response& response);
+    bool isTls() const { return http_->isTls(); }
+    void addRoute(Route route) { routes_.push_back(std::move(route)); }
+    Metrics& metrics() { return metrics_; }
+    // The reply to one request, as the HTTP layer hands it over; needs no socket.
+    HttpReply answer(const HttpRequest& request);
 
 private:
-    void answerScript(const ScriptInfo& script, const httplib::Request& request, httplib::Response& response);
-    void answerBestTen(httplib::Response& response);
-    void answerAllPlayers(const httplib::Request& request, httplib::Response& response);
-    void answerPage(const httplib::Request& request, httplib::Response& response);
-    void logRequest(const httplib::Request& request, const httplib::Response& response);
+    HttpReply answerScript(const ScriptInfo& script, const HttpRequest& request);
+    HttpReply answerBestTen();
+    HttpReply answerAllPlayers(const HttpRequest& request);
+    HttpReply answerPage(const HttpRequest& request);
+    HttpReply answerHealth();
+    HttpReply answerMetrics();
+    std::optional<HttpReply> overFairUse(const ScriptInfo* script, const HttpRequest& request);
+    HttpReply answerAndCount(const HttpRequest& request);
+    // Logs a score update or registration whose access code is missing or wrong.
+    void noteRefusedCode(const ScriptInfo& script, const HttpRequest& request);
+    std::string_view whatOf(const HttpRequest& request) const;
 
     ScoreService& service_;
     RequestLog& log_;
     ScriptPaths paths_;
-    bool tls_ = false;
-    std::unique_ptr<httplib::Server> http_;
-    int listenSocket_ = -1;
+    std::string accessCode_;
+    FairUse fairUse_;
+    Metrics metrics_;
+    std::vector<Route> routes_;
+    std::unique_ptr<HttpServer> http_;
 };
-
-// Connections the kernel holds for the server before it takes them: the library's own queue of
-// 5 overflows under a burst of clients, whose handshakes are then dropped and whose first
-// requests wait seconds for a retransmission.
-inline constexpr int kListenQueue = 4096;
-
-// Request threads beyond `worker_threads` are started while every one is taken, up to this many,
-// so clients that send slowly (or keep their connections) never starve the others.
-inline constexpr std::size_t kMostRequestThreads = 8192;
-// Those extra threads end after this long without a connection, giving their stacks back; twice
-// the keep-alive time, so clients that reconnect at once find their threads still there.
-inline constexpr std::chrono::milliseconds kIdleThreadLimit{10'000};
 
 }  // namespace zorvik::scores

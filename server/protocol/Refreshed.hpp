@@ -3,7 +3,10 @@
 // than its age limit, or (when it follows them) older than this process's last change. While one
 // request rebuilds it, the others keep being served the previous value; only the very first
 // build is waited for. A failed build serves the last good value. A value built in the
-// background is rebuilt by a thread of its own, so no request but the first waits for a build.
+// background is rebuilt by a thread of its own once a quarter of its age limit has passed (a
+// large list takes a good part of a second to build and compress), and served
+// meanwhile; a request that finds it past the whole limit waits for a build, so what it gets
+// always reflects every write made more than the limit before it (in any process).
 //
 // Checking freshness takes no lock: request threads only read a few atomics, and a thread that
 // keeps its own copy fetches the value again only when its serial number changed.
@@ -50,8 +53,8 @@ public:
     // background: the last value's, while a newer one is being built.
     std::uint64_t refresh(std::uint64_t generation) {
         const std::uint64_t last = serial_.load(std::memory_order_acquire);
-        if (last != 0 && isFresh(generation)) return last;
-        if (last != 0 && builder_.joinable()) {
+        if (last != 0 && isFresh(generation, freshAge())) return last;
+        if (last != 0 && builder_.joinable() && isFresh(generation, maxAge_)) {
             ask(generation);
             return last;
         }
@@ -73,10 +76,12 @@ private:
     std::uint64_t build(std::uint64_t generation) {
         std::unique_lock building(buildMutex_, std::try_to_lock);
         if (!building.owns_lock()) {
-            if (const std::uint64_t stale = serial_.load(std::memory_order_acquire)) return stale;
+            const std::uint64_t stale = serial_.load(std::memory_order_acquire);
+            if (stale != 0 && (!builder_.joinable() || isFresh(generation, maxAge_))) return stale;
             building.lock();
         }
-        if (const std::uint64_t serial = serial_.load(std::memory_order_acquire); serial != 0 && isFresh(generation))
+        if (const std::uint64_t serial = serial_.load(std::memory_order_acquire);
+            serial != 0 && isFresh(generation, freshAge()))
             return serial;
         const auto startedAt = clock_();
         std::shared_ptr<const Value> value;
@@ -122,10 +127,13 @@ private:
         }
     }
 
-    bool isFresh(std::uint64_t generation) const {
+    // The age up to which a value is served without asking for another.
+    std::chrono::milliseconds freshAge() const { return builder_.joinable() ? maxAge_ / 4 : maxAge_; }
+
+    bool isFresh(std::uint64_t generation, std::chrono::milliseconds age) const {
         const std::chrono::steady_clock::time_point builtAt{
             std::chrono::steady_clock::duration(builtAt_.load(std::memory_order_relaxed))};
-        const bool old = clock_() - builtAt >= maxAge_;
+        const bool old = clock_() - builtAt >= age;
         const bool outdated = followsChanges_ && generation != builtGeneration_.load(std::memory_order_relaxed);
         return !old && !outdated;
     }

@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include "server/names/PlayerName.hpp"
 #include "server/protocol/Gzip.hpp"
 #include "common/scores/ScoreList.hpp"
 #include "server/rules/PlayerRules.hpp"
@@ -43,7 +44,9 @@ ScoreService::ScoreService(PlayerStore& store, std::string accessCode, ServiceCl
       clock_(clocks.wall),
       bestTen_([this] { return buildBestTen(); }, kBestTenMaxAge, true, clocks.steady),
       allPlayers_([this] { return buildAllPlayers(); }, kAllPlayersMaxAge, false, clocks.steady,
-                  Refreshed<AllPlayers>::Rebuild::InTheBackground) {}
+                  Refreshed<AllPlayers>::Rebuild::InTheBackground) {
+    store_.fillNameKeys();
+}
 
 std::string ScoreService::advertChance() {
     try {
@@ -80,11 +83,12 @@ std::string ScoreService::registeredName(const Form& form) {
 }
 
 std::string ScoreService::checkName(const Form& form) {
-    const auto name = field(form, kUserNameField);
-    // A name the rules refuse cannot be taken; the game then shows its own reason.
-    if (!name || scores::checkName(*name) != NameProblem::None) return "";
+    const auto sent = field(form, kUserNameField);
+    // A name the rules refuse cannot be taken; the registration then tells why.
+    const NewName name = normaliseNewName(sent.value_or(""));
+    if (!sent || !name.refusal.empty()) return "";
     try {
-        return store_.isTaken(*name) ? std::string(kTaken) : "";
+        return store_.isTaken(name.name) ? std::string(kTaken) : "";
     } catch (const StoreError&) {
         return std::string(kServerFailed);
     }
@@ -97,10 +101,10 @@ std::string ScoreService::registerPlayer(const Form& form) {
     if (!isAccessCode(field(form, kAccessCodeField).value_or(""), accessCode_) || !name || !device || !isDeviceId(*device) ||
         !score)
         return std::string(kServerFailed);
-    if (const NameProblem problem = scores::checkName(*name); problem != NameProblem::None)
-        return std::string(refusalText(problem));
+    const NewName normal = normaliseNewName(*name);
+    if (!normal.refusal.empty()) return std::string(normal.refusal);
     try {
-        switch (store_.registerName(*device, *name, *score)) {
+        switch (store_.registerName(*device, normal.name, *score)) {
             case Registration::Registered: return std::string(kRegistered);
             case Registration::NameTaken: return std::string(kNameTaken);
             case Registration::DeviceHasName: return std::string(kDeviceHasNameText);

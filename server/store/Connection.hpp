@@ -47,6 +47,8 @@ public:
                              const RowHandler& onRow = {}) = 0;
     // Runs statements without parameters, one after another (schema set-up).
     virtual void runScript(const char* sql) = 0;
+    // Copies the whole database into a new file while others go on using it.
+    virtual void backupTo(const std::string& path) = 0;
 };
 
 }  // namespace zorvik::scores

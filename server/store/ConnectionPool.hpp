@@ -18,10 +18,21 @@ public:
     // Opens `size` connections at once, so a bad database is refused at start.
     ConnectionPool(Open open, std::size_t size);
 
+    // Told the cause of every failed operation (a taken name is no failure).
+    using ErrorReport = std::function<void(std::string_view cause)>;
+    void setErrorReport(ErrorReport report) { report_ = std::move(report); }
+
     template <class Use>
     auto with(Use&& use) {
-        Lease lease(*this);
-        return use(*lease.connection);
+        try {
+            Lease lease(*this);
+            return use(*lease.connection);
+        } catch (const UniqueViolation&) {
+            throw;
+        } catch (const StoreError& error) {
+            if (report_) report_(error.what());
+            throw;
+        }
     }
 
 private:
@@ -35,6 +46,7 @@ private:
     FairTurns turns_;
     std::mutex mutex_;  // guards idle_; a thread holding a turn always finds a connection there
     std::vector<std::unique_ptr<Connection>> idle_;
+    ErrorReport report_;
 };
 
 }  // namespace zorvik::scores

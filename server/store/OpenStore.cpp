@@ -24,9 +24,13 @@ std::unique_ptr<PlayerStore> openStore(const ServerSettings& settings, const std
     if (failed) throw StoreError("cannot create the data folder " + dataDir + ": " + failed.message());
     const std::string path = (std::filesystem::path(dataDir) / kSqliteFileName).string();
     auto writers = std::make_shared<FairTurns>(1);
-    auto pool = std::make_unique<ConnectionPool>(
-        [path, writers] { return std::make_unique<SqliteConnection>(path, writers); }, connections);
-    return std::make_unique<PlayerStore>(std::move(pool), Engine::Sqlite, settings.advertChance);
+    try {
+        auto pool = std::make_unique<ConnectionPool>(
+            [path, writers] { return std::make_unique<SqliteConnection>(path, writers); }, connections);
+        return std::make_unique<PlayerStore>(std::move(pool), Engine::Sqlite, settings.advertChance);
+    } catch (const StoreError& error) {
+        throw StoreError("the database " + path + ": " + error.what());
+    }
 }
 
 }  // namespace zorvik::scores

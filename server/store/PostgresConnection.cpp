@@ -106,4 +106,8 @@ void PostgresConnection::runScript(const char* sql) {
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail(result.get(), conn_);
 }
 
+void PostgresConnection::backupTo(const std::string&) {
+    throw StoreError("a PostgreSQL database is backed up with pg_dump (it copies a running database consistently)");
+}
+
 }  // namespace zorvik::scores

@@ -18,6 +18,7 @@ public:
 
     std::int64_t run(const char* sql, std::initializer_list<SqlValue> params, const RowHandler& onRow) override;
     void runScript(const char* sql) override;
+    void backupTo(const std::string& path) override;
 
 private:
     void reconnectIfLost();

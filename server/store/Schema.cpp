@@ -1,5 +1,7 @@
 #include "server/store/Schema.hpp"
 
+#include <array>
+
 namespace zorvik::scores {
 namespace {
 
@@ -13,6 +15,11 @@ CREATE INDEX IF NOT EXISTS players_by_rank ON players (best_score DESC, name) WH
 CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);
 )";
 
+// The key under which names collide and the operator's ban came later: databases made before
+// them get the columns.
+constexpr std::array kSqliteLaterColumns = {"ALTER TABLE players ADD COLUMN name_key TEXT",
+                                            "ALTER TABLE players ADD COLUMN banned INTEGER NOT NULL DEFAULT 0"};
+
 // Several servers may start at once against one database: the lock keeps their set-ups apart.
 constexpr const char* kPostgres = R"(
 BEGIN;
@@ -24,11 +31,25 @@ CREATE TABLE IF NOT EXISTS players (
 );
 CREATE INDEX IF NOT EXISTS players_by_rank ON players (best_score DESC, name) WHERE name IS NOT NULL;
 CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+ALTER TABLE players ADD COLUMN IF NOT EXISTS name_key TEXT COLLATE "C";
+ALTER TABLE players ADD COLUMN IF NOT EXISTS banned INTEGER NOT NULL DEFAULT 0;
+CREATE UNIQUE INDEX IF NOT EXISTS players_by_key ON players (name_key);
 COMMIT;
 )";
 
 }  // namespace
 
-const char* schemaOf(Engine engine) { return engine == Engine::Sqlite ? kSqlite : kPostgres; }
+void createSchema(Connection& connection, Engine engine) {
+    if (engine == Engine::Postgres) return connection.runScript(kPostgres);
+    connection.runScript(kSqlite);
+    // SQLite cannot add a column only when it is missing: a database that has it refuses.
+    for (const char* column : kSqliteLaterColumns) {
+        try {
+            connection.runScript(column);
+        } catch (const StoreError&) {
+        }
+    }
+    connection.runScript("CREATE UNIQUE INDEX IF NOT EXISTS players_by_key ON players (name_key)");
+}
 
 }  // namespace zorvik::scores

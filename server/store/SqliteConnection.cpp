@@ -101,4 +101,22 @@ void SqliteConnection::runScript(const char* sql) {
     }
 }
 
+// SQLite's online backup: a consistent copy page by page, safe while the server writes (copying
+// the file of a database in WAL mode is not).
+void SqliteConnection::backupTo(const std::string& path) {
+    sqlite3* target = nullptr;
+    int code = sqlite3_open_v2(path.c_str(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
+        if (backup) {
+            sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        }
+        code = sqlite3_errcode(target);
+    }
+    const std::string message = target ? sqlite3_errmsg(target) : sqlite3_errstr(code);
+    sqlite3_close(target);
+    if (code != SQLITE_OK) throw StoreError("backup to " + path + ": " + message);
+}
+
 }  // namespace zorvik::scores

@@ -1,6 +1,7 @@
 // Files of the data folder: plain names only, durable replaces, and what a crash in the middle
 // of a save leaves behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -30,6 +31,24 @@ TEST_F(PosixFileSystemTest, WritesReadsReplacesAndRemovesByName) {
     EXPECT_TRUE(files.remove("KOD.txt"));
     EXPECT_FALSE(files.remove("KOD.txt"));
     EXPECT_TRUE(folder.names().empty());
+}
+
+// A FIFO, a folder or a device under a game file's name is refused at once, never waited on.
+TEST_F(PosixFileSystemTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(folder.file("zorvik.toml").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.file("settings.json"));
+    std::filesystem::create_symlink("/dev/zero", folder.file("ZrzutEkranu1.png"));
+    Log::Capture log;
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {{"zorvik.toml", "is not a regular file"},
+                 {"settings.json", "is a folder, not a file"},
+                 {"ZrzutEkranu1.png", "is not a regular file"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.read(c.name), std::nullopt) << c.name;
+        EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot read " + std::string(c.name) + ": it " + c.why)) << c.name;
+    }
 }
 
 TEST_F(PosixFileSystemTest, KeepAsideRenamesWithoutDeletingAndNeverOverwritesAKeptFile) {

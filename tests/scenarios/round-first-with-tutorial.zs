@@ -1,14 +1,14 @@
 # A player's first round runs the tutorial, played by hand; the next round shows none of it.
 # The welcome fades in a step a frame, holds and fades out; the move hint and its marks wait
 # while the player stands; the walk of the detection scenario ends them and brings the search
-# hint; the swing finds Przedmiot48 (reading 73), which brings the first-find text and frees the
+# hint; the swing finds a Przedmiot65 (reading 25), which brings the first-find text and frees the
 # shovel button; the dig ends it; the closing text comes once the find is put away. Back in the
 # menu, the start button begins a round with no text and a shovel button that works at once.
 # scene: POZIOM1
-# args: --seed 5 --screen 640x360 --dt 0.05
+# args: --seed 38 --screen 640x360 --dt 0.05
 set int WybranyJezyk 1
 set int CzasTrwania 5
-set int Wykrywanie 10
+set int Wykrywanie 0
 frames 2
 expect setting POWITANIE T
 expect text "PowitanieText Napis" "Welcome to the game for the first time! :)"
@@ -37,7 +37,7 @@ expect text "SterowanieText2 Napis" "While searching for items, move and hold th
 # the search area, bottom right: the head passes over the find
 touch 2 down 600 40
 frames 40
-expect text VID 73
+expect text VID 25
 touch 2 up
 frames 5
 expect text "SterowanieText3 Napis" "You found the first object! Locate it carefully by sweeping the detector, and then click the [Shovel] button and slide it around the place where the object is."
@@ -45,13 +45,13 @@ tap-object LopataP
 frames 1
 expect z Lopata -9
 # the view is turned: this pixel puts the shovel's blade on the find
-touch 0 down 260 143
+touch 0 down 454 228
 frames 2
 expect z Lopata -9.1
 touch 0 up
 wait 6
 expect z Lopata 11
-expect exists "Przedmiot48(Clone)"
+expect exists "Przedmiot65(Clone)"
 expect missing "SterowanieText2(Clone)"
 expect missing "SterowanieText3(Clone)"
 expect missing "OstatniText(Clone)"

@@ -2,12 +2,11 @@
 # detector. Turning right, walking toward it and holding the search area swings the head over it:
 # it beeps its reading. The camera rides on the detector, so the view has turned with it.
 # scene: POZIOM1
-# args: --seed 5 --screen 640x360 --dt 0.05
+# args: --seed 38 --screen 640x360 --dt 0.05
 set str POWITANIE T
 set int CzasTrwania 5
-set int Wykrywanie 10
-# the extra objects are in the field after a hundred batches
-frames 110
+set int Wykrywanie 0
+frames 10
 expect text VID ""
 # right half of the middle band: 29 turning steps after the frame the finger lands
 touch 0 down 500 180
@@ -21,7 +20,7 @@ expect text VID ""
 # the search area, bottom right: the detector swings until the head passes over the object
 touch 2 down 600 40
 frames 40
-expect text VID 73
+expect text VID 25
 # the detector is still in hand; the screenshot shows the view turned with it
 expect z Lopata 9
 screenshot round-walk-turn-swing.png

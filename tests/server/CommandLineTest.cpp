@@ -1,6 +1,7 @@
 // The command line, and the program refusing bad settings at start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -89,8 +90,13 @@ TEST(ProgramTest, TheOperatorCommandsWorkOnTheServersDataFolder) {
     EXPECT_EQ(runServer(data + "admin set-advert-chance 42").status, 0);
     const ProgramRun list = runServer(data + "admin list");
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(list.output, "");
-    EXPECT_EQ(runServer(data + "admin remove Nikt").status, 1);
+    // No players: only the command's audit line.
+    EXPECT_TRUE(list.output.ends_with(" ran admin list: exit 0\n")) << list.output;
+    EXPECT_EQ(std::count(list.output.begin(), list.output.end(), '\n'), 1) << list.output;
+    const ProgramRun remove = runServer(data + "admin remove Nikt");
+    EXPECT_EQ(remove.status, 1);
+    EXPECT_NE(remove.output.find(" zorvik-scores audit: "), std::string::npos) << remove.output;
+    EXPECT_NE(remove.output.find(" ran admin remove Nikt: exit 1\n"), std::string::npos) << remove.output;
     EXPECT_EQ(runServer(data + "admin bogus").status, 2);
 }
 

@@ -48,9 +48,10 @@ TEST_P(ListsTest, TheBestTenAreTheTenBestRegisteredPlayersBestFirst) {
 }
 
 TEST_P(ListsTest, EqualScoresAreOrderedByTheNamesBytes) {
-    for (const char* name : {"ala", "Ala", "Bob", "Żaba"}) ASSERT_EQ(server.registerName(std::string("d-") + name, name, "50"), "OK");
+    // ("ala" beside "Ala" would be the same name: "alb" stands for a lower-case first letter.)
+    for (const char* name : {"alb", "Ala", "Bob", "Żaba"}) ASSERT_EQ(server.registerName(std::string("d-") + name, name, "50"), "OK");
     EXPECT_EQ(server.get("OdczytajTopNajlepszychWynikow"),
-              record("Ala", 50) + record("Bob", 50) + record("ala", 50) + record("Żaba", 50));
+              record("Ala", 50) + record("Bob", 50) + record("alb", 50) + record("Żaba", 50));
 }
 
 TEST_P(ListsTest, TenOfTheLongestNamesWithTheHighestScoresFitTheBestTensBound) {

@@ -74,14 +74,26 @@ TEST_F(RefreshedTest, InTheBackgroundTheOldListIsServedWhileTheNewOneIsBuilt) {
         1000ms, false, clock, Refreshed<Counted>::Rebuild::InTheBackground);
     EXPECT_EQ(list.get(0)->build, 1) << "the first build is waited for";
     held.lock();
-    now += 1s;
-    EXPECT_EQ(list.get(0)->build, 1) << "an old list is served at once";
+    now += 600ms;
+    EXPECT_EQ(list.get(0)->build, 1) << "a list past a quarter of its age limit is served at once";
     while (started < 2) std::this_thread::yield();
     EXPECT_EQ(list.get(0)->build, 1) << "and again while its successor is being built";
     held.unlock();
     while (list.value()->build == 1) std::this_thread::yield();
     EXPECT_EQ(list.get(0)->build, 2);
     EXPECT_EQ(builds, 2) << "one build for all those requests";
+}
+
+TEST_F(RefreshedTest, InTheBackgroundAListPastItsWholeAgeLimitIsNeverServed) {
+    Refreshed<Counted> list(build, 1000ms, false, clock, Refreshed<Counted>::Rebuild::InTheBackground);
+    EXPECT_EQ(list.get(0)->build, 1);
+    now += 1000ms;
+    EXPECT_EQ(list.get(0)->build, 2) << "the request waits for a list built after it came";
+    now += 5s;
+    EXPECT_EQ(list.get(0)->build, 3);
+    now += 200ms;
+    EXPECT_EQ(list.get(0)->build, 3);
+    EXPECT_EQ(builds, 3);
 }
 
 }  // namespace

@@ -75,13 +75,14 @@ TEST_P(ScriptsTest, TheNameReadAnswersTheDevicesNameOrNothing) {
     EXPECT_EQ(server.post("OdczytajDaneDoRejestracji", {}), "");
 }
 
+// Names of another case are the same name (NamesTest has the whole table).
 TEST_P(ScriptsTest, TheNameCheckAnswersNothingForEveryNameThatIsNotTaken) {
     ASSERT_EQ(server.registerName("dev-a", "Ala"), "OK");
     struct Case {
         std::string name;
         bool taken;
     };
-    for (const Case& c : {Case{"Ala", true}, Case{"ala", false}, Case{"ALA", false}, Case{"Ala ", false},
+    for (const Case& c : {Case{"Ala", true}, Case{"ala", true}, Case{"ALA", true}, Case{"Ala ", false},
                           Case{"Bob", false}, Case{"a", false}, Case{"x;y", false}, Case{"x|y", false},
                           Case{"", false}, Case{std::string(30, 'z'), false}, Case{"\xC3\x28", false}}) {
         const std::string reply = server.post("SprawdzCzyIstniejeUzytkownik", {{"NazwaUzytkownika", c.name}});
@@ -168,10 +169,20 @@ TEST_P(NameRulesTest, ANameBelongsToOneDeviceAndADeviceToOneName) {
     EXPECT_EQ(server.registerName("dev-b", "Ala2", "80"), "OK") << "the refused device may take another name";
 }
 
-TEST_P(NameRulesTest, RegistrationKeepsTheBetterScoreWithinTheBound) {
-    server.updateScore("dev-a", "900");
-    ASSERT_EQ(server.registerName("dev-a", "Ala", "300"), "OK");
+TEST_P(NameRulesTest, AnUnknownDevicesUpdateMakesNoRowItsScoreComesWithItsRegistration) {
+    for (int i = 0; i < 50; ++i) server.updateScore("made-up-" + std::to_string(i), "250000");
+    EXPECT_TRUE(server.store().listPlayers().empty());
+    EXPECT_EQ(server.post("OdczytajDaneDoRejestracji", {{"IdUrzadzenia", "made-up-1"}}), "");
+    ASSERT_EQ(server.registerName("made-up-1", "Ala", "300"), "OK");
+    EXPECT_EQ(scoreOf("Ala"), 300) << "the update before the registration is not kept";
+    server.updateScore("made-up-1", "900");
     EXPECT_EQ(scoreOf("Ala"), 900);
+    EXPECT_EQ(server.store().listPlayers().size(), 1u);
+}
+
+TEST_P(NameRulesTest, RegistrationKeepsTheBetterScoreWithinTheBound) {
+    ASSERT_EQ(server.registerName("dev-a", "Ala", "300"), "OK");
+    EXPECT_EQ(scoreOf("Ala"), 300);
     ASSERT_EQ(server.registerName("dev-b", "Bob", "1200"), "OK");
     EXPECT_EQ(scoreOf("Bob"), 1200);
     ASSERT_EQ(server.registerName("dev-c", "Cyd", "250001"), "OK");

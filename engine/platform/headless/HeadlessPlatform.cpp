@@ -55,6 +55,7 @@ HeadlessPlatform::~HeadlessPlatform() = default;
 
 PlatformEvents HeadlessPlatform::poll() {
     PlatformEvents events = std::exchange(queued_, {});
+    for (const PointerEvent& e : keys_.update(heldKeys_, options_.screen)) events.pointers.push_back(e);
     parts_->overlay.intercept(events, options_.screen);
     parts_->services.simulatedAds().tick(options_.frameDelta, events);
     return events;

@@ -2,9 +2,11 @@
 // The platform of tests and scripted runs: no window, a fixed frame time, input queued by the
 // driver, and frames drawn in software by the same drawing code as the window, for screenshots.
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Platform.hpp"
+#include "engine/input/KeyTouches.hpp"
 #include "engine/platform/services/DesktopServicesDevice.hpp"
 #include "engine/platform/services/SimulatedAds.hpp"
 
@@ -45,6 +47,11 @@ public:
     void pointerMove(int id, float x, float y);
     void pointerUp(int id, float x, float y);
     void backKey() { queued_.backKey = true; }
+    // Keys standing in for fingers, as a window's keyboard and gamepad give them (KeyTouches):
+    // held from this call until released.
+    void setKeyTouches(KeyTouches keys) { keys_ = std::move(keys); }
+    void holdKey(std::string name) { heldKeys_.insert(std::move(name)); }
+    void releaseKey(const std::string& name) { heldKeys_.erase(name); }
     void navigate(NavigationKey key) { queued_.navigation.push_back(key); }
     // Typing for the focused input field.
     void typeText(std::string utf8) { queued_.text.push_back({TextEvent::Kind::Typed, std::move(utf8)}); }
@@ -66,6 +73,8 @@ private:
     FileSystem& files_;
     HeadlessOptions options_;
     PlatformEvents queued_;
+    KeyTouches keys_{{}};
+    std::set<std::string> heldKeys_;
     std::unique_ptr<Parts> parts_;
 };
 

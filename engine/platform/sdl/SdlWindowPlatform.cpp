@@ -148,8 +148,10 @@ PlatformEvents SdlWindowPlatform::poll() {
         parts_->events.setSizes(points, screenSize());
         if (parts_->events.translate(event, out) == SdlEventTranslator::Request::ToggleFullscreen) toggleFullscreen();
     }
-    for (const PointerEvent& e : parts_->keys.update(parts_->events.heldKeys(), screenSize())) out.pointers.push_back(e);
     GamepadState pad = parts_->gamepad.state();
+    std::set<std::string> held = parts_->events.heldKeys();
+    if (pad.connected) addGamepadKeys(held, pad.leftStick, pad.held(GamepadButton::South));
+    for (const PointerEvent& e : parts_->keys.update(held, screenSize())) out.pointers.push_back(e);
     addGamepadNavigation(parts_->lastPad, pad, out);
     parts_->lastPad = pad;
     if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;

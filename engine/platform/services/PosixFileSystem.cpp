@@ -11,12 +11,15 @@
 #include <sstream>
 #include <utility>
 
+#include "common/files/SmallFile.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kTempSuffix = ".tmp";
+// The game's files are stores, configs and screenshots: far below this.
+constexpr std::size_t kMostReadBytes = 256u << 20;
 // Enough tries to find a free kept-aside name even after many bad starts in one second.
 constexpr int kKeepAsideTries = 100;
 
@@ -74,12 +77,10 @@ bool PosixFileSystem::isPlainName(std::string_view name) {
 
 std::optional<std::string> PosixFileSystem::read(const std::string& name) {
     if (!acceptName(name)) return std::nullopt;
-    std::ifstream file(pathOf(name), std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return std::move(content).str();
+    // A FIFO or a device under a game file's name would block or never end.
+    zorvik::SmallFile file = zorvik::readSmallFile(pathOf(name), kMostReadBytes);
+    if (!file.text && file.problem != "cannot be read") Log::error("Cannot read " + name + ": it " + file.problem);
+    return std::move(file.text);
 }
 
 bool PosixFileSystem::writeAtomic(const std::string& name, const std::string& content) {

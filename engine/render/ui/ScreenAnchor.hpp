@@ -2,6 +2,8 @@
 // Holds an object under a screen canvas at a point of the screen and scales it with the screen's
 // shorter side, so that its children lay out in screen units and keep their place and size when
 // the screen changes size or shape (a resized window, a turned phone).
+#include <functional>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Platform.hpp"
 
@@ -22,6 +24,9 @@ public:
     // children are then given scales that bring them back to screen units: only their places
     // stretch.
     float sideMargin = 0;
+    // Pixels at the top of the screen something over the game covers now (a phone's ad banner);
+    // an object anchored to the top (anchor y 1) keeps below them. Unset: nothing covers it.
+    std::function<float()> coveredTop;
 
     void start() override { follow(); }
     void update() override { follow(); }
@@ -30,7 +35,9 @@ public:
 
 private:
     void follow();
+    float coverNow() const;
     ScreenSize applied_;
+    float appliedCover_ = 0;
 };
 
 }  // namespace engine

@@ -61,6 +61,15 @@ TEST(Pick, MissesEmptyPlacesAndShapesThatAreNotLive) {
     EXPECT_EQ(picked(world.scene(), {0, 0}), "nothing");
 }
 
+TEST(Pick, PassesThroughAShapeThatTakesNoPressesToTheOneBehind) {
+    TestWorld world([](Scene& s) {
+        box(s, "Reach", {0, 0, 0}, {6, 6}).getComponent<Collider>()->takesPresses = false;
+        box(s, "Hole", {0, 0, 7});
+    });
+    EXPECT_EQ(picked(world.scene(), {0, 0}), "Hole");
+    EXPECT_EQ(picked(world.scene(), {2.5f, 0}), "nothing") << "the reach alone covers this point";
+}
+
 TEST(Pick, FindsARestingShapeWhereItsObjectIsNowAndAsBigAsItIsNow) {
     TestWorld world([](Scene& s) { box(s, "Picture", {0, 0, 5}); });
     world.frames(2);

@@ -1,6 +1,10 @@
 // A tiled ground draws only the tiles in view, mirrored against their neighbours when asked.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/TiledSpriteRenderer.hpp"
 #include "tests/engine/render/DeviceWorld.hpp"
@@ -62,4 +66,41 @@ TEST(TiledSprite, NeighboursAreMirrored) {
     EXPECT_NEAR(mirroredX, 165 / 2, 11);
     EXPECT_NEAR(mirroredY, 165 / 2, 15);
     EXPECT_GT(mirroredX, 0);
+}
+
+// A tile's right edge is its right neighbour's left edge to the last bit, so no rounding can open a
+// seam or let two tiles overlap, at any zoom and turn; only the last tile of a row has none.
+TEST(TiledSprite, NeighboursShareTheirEdgesExactlyAtEveryZoomAndTurn) {
+    using Edge = std::pair<std::pair<float, float>, std::pair<float, float>>;
+    auto edge = [](Vector2 a, Vector2 b) { return Edge{{a.x, a.y}, {b.x, b.y}}; };
+    for (float size : {0.37f, 1.0f, 5.0f, 7.3f, 13.9f})
+        for (float turn : {0.0f, 17.5f, 45.0f}) {
+            SCOPED_TRACE("camera size " + std::to_string(size) + ", turned " + std::to_string(turn));
+            DeviceWorld world;
+            world.start([&](Scene& s) {
+                GameObject& cam = s.createObject("Camera");
+                cam.transform().setPosition({0.37f, -0.21f, -10});
+                cam.transform().setRotation(Quaternion::euler(0, 0, turn));
+                cam.addComponent<Camera>().size = size;
+                GameObject& ground = s.createObject("Ground");
+                ground.transform().setPosition({0.1f, 0.3f, 8});
+                ground.transform().setLocalScale({0.25f, 0.25f, 1});
+                auto& tiles = ground.addComponent<TiledSpriteRenderer>();
+                tiles.sprite = world.resources.sprite("Grass");
+                tiles.area = {300, 300};
+            });
+            world.frames(1);
+            const auto& quads = world.drawn().quads;
+            std::set<Edge> lefts, rights;
+            for (const auto& q : quads) {
+                lefts.insert(edge(q.corners[0], q.corners[3]));
+                rights.insert(edge(q.corners[1], q.corners[2]));
+            }
+            int rowEnds = 0, rowStarts = 0;
+            for (const Edge& e : rights) rowEnds += lefts.count(e) ? 0 : 1;
+            for (const Edge& e : lefts) rowStarts += rights.count(e) ? 0 : 1;
+            ASSERT_GT(quads.size(), 4u);
+            EXPECT_EQ(rowEnds, rowStarts) << "one start and one end per row";
+            EXPECT_LT(rowEnds * 3, int(quads.size()));
+        }
 }

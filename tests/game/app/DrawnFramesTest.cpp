@@ -24,8 +24,8 @@ namespace {
 // at the end, where the round has been saved.
 constexpr const char* kRound = R"(set str POWITANIE T
 set int CzasTrwania 5
-set int Wykrywanie 10
-frames 110
+set int Wykrywanie 0
+frames 10
 touch 0 down 500 180
 frames 30
 touch 0 up
@@ -38,7 +38,7 @@ touch 2 up
 frames 1
 tap-object LopataP
 frames 1
-touch 0 down 260 143
+touch 0 down 454 228
 frames 2
 touch 0 up
 wait 3
@@ -68,7 +68,7 @@ RunResult playRound(bool drawEveryFrame) {
     auto parsed = parseScript(withFolder(kRound, folder.path()));
     const Script& script = std::get<Script>(parsed);
     engine::Log::Capture log;
-    engine::Random::seed(5);
+    engine::Random::seed(38);
     engine::PosixFileSystem files(folder.path());
     engine::StoredSettings settings(files, "settings-store.json");
     engine::HeadlessPlatform platform(files, {.screen = {640, 360}, .frameDelta = 0.05, .device = {}});

@@ -41,6 +41,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsValues) {
     EXPECT_DOUBLE_EQ(hold.seconds, 0.5);
     EXPECT_TRUE(std::holds_alternative<cmd::KeyBack>(only("key back")));
     EXPECT_TRUE(std::holds_alternative<cmd::KeyBackspace>(only("key backspace")));
+    EXPECT_EQ(std::get<cmd::KeyHold>(only("key hold Space")).key, "Space");
+    EXPECT_EQ(std::get<cmd::KeyRelease>(only("key release StickUp")).key, "StickUp");
     EXPECT_TRUE(std::holds_alternative<cmd::KeyEnter>(only("key enter")));
     using engine::NavigationKey;
     for (auto [line, key] : {std::pair{"key up", NavigationKey::Up}, {"key down", NavigationKey::Down},
@@ -166,8 +168,9 @@ TEST(ScriptParser, RefusesBadLinesNamingLineAndProblem) {
         {"touch 0", "touch ID down X Y | touch ID move X Y | touch ID up"},
         {"expect text Punkty Punkty: 0", "quote a text that has spaces"},
         {"key back now", "expected key back"},
-        {"key home", "unknown \"key\" command; expected key back | key up | key down | key left | key right | "
-                     "key tab | key shift-tab | key backspace | key enter"},
+        {"key home", "unknown \"key\" command; expected key back | key hold KEY | key release KEY | key up | "
+                     "key down | key left | key right | key tab | key shift-tab | key backspace | key enter"},
+        {"key hold", "wrong number of arguments; expected key hold KEY"},
         {"type two words", "wrong number of arguments; expected type TEXT"},
         {"dump scene a.json b.json", "expected dump scene [FILE]"},
         {"frames many", "bad N \"many\" in \"frames N\": expected a whole number of 0 or more"},

@@ -18,7 +18,7 @@ TEST(DesktopKeys, EachKeyHoldsATouchInsideItsRegionOnAnyScreen) {
         ScreenRegions r{screen.width, screen.height};
         auto point = [&](const char* key) {
             for (const auto& k : keys)
-                if (std::find(k.keys.begin(), k.keys.end(), key) != k.keys.end()) return *k.point(screen);
+                if (k.point && std::find(k.keys.begin(), k.keys.end(), key) != k.keys.end()) return *k.point(screen);
             ADD_FAILURE() << key;
             return engine::Vector2{};
         };
@@ -34,7 +34,8 @@ TEST(DesktopKeys, EachKeyHoldsATouchInsideItsRegionOnAnyScreen) {
 TEST(DesktopKeys, OutsideTheRoundTheWalkingKeysHoldNoTouch) {
     TestWorld world;
     auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject&) { return std::nullopt; });
-    for (const auto& k : keys) EXPECT_FALSE(k.point({1280, 720})) << k.keys.front();
+    for (const auto& k : keys)
+        EXPECT_FALSE(k.drag ? k.drag({1280, 720}, {k.keys.front()}) : k.point({1280, 720})) << k.keys.front();
 }
 
 TEST(DesktopKeys, TheShovelKeyPressesTheButtonWhereverItIs) {
@@ -42,8 +43,9 @@ TEST(DesktopKeys, TheShovelKeyPressesTheButtonWhereverItIs) {
     auto keys = desktopKeyTouches(world.engine, [](const engine::GameObject& o) {
         return std::optional(o.transform().position().xy());
     });
-    const engine::KeyTouch& shovel = keys.back();
-    ASSERT_EQ(shovel.keys, std::vector<std::string>{"E"});
+    auto e = std::find_if(keys.begin(), keys.end(), [](const engine::KeyTouch& k) { return k.keys == std::vector<std::string>{"E"}; });
+    ASSERT_NE(e, keys.end());
+    const engine::KeyTouch& shovel = *e;
     EXPECT_FALSE(shovel.point({800, 600}));  // no button in this scene
     world.scene().createObject("LopataP").transform().setPosition({30, 40, 0});
     EXPECT_EQ(shovel.point({800, 600}), (engine::Vector2{30, 40}));

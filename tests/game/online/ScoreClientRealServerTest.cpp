@@ -44,7 +44,8 @@ struct RealServer : ::testing::Test {
     }
     std::string bestTen() { return server.call(protectedPath("OdczytajTopNajlepszychWynikow")); }
 
-    RealScoreServer server;
+    // The cases register hundreds of players from this one address, past the fair-use limit.
+    RealScoreServer server{"[server]\nregister_per_address = 0\n"};
     OnlineWorld w{server.base()};
 };
 

@@ -52,10 +52,11 @@ TEST_F(Music, ItLoopsFromTheStartAndTheToggleOnTheExitPanelPausesItAndLetsItGoOn
     EXPECT_TRUE(source().isPlaying());
     EXPECT_TRUE(source().loop);
     EXPECT_EQ(starts(), 1);
-    EXPECT_EQ(mark(), "ON");
     const auto stored = w.settings.toJson();
-    // when the player opens the exit question and taps the toggle, then the music pauses;
+    // when the player opens the exit question (its mark says the music is on) and taps the
+    // toggle, then the music pauses;
     backKey();
+    EXPECT_EQ(mark(), "ON");
     tapToggle();
     EXPECT_FALSE(source().isPlaying());
     EXPECT_FALSE(player().przelacznik);

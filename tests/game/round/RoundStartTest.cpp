@@ -11,6 +11,7 @@
 #include "game/scenes/Catalogue.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/StoredKeys.hpp"
+#include "game/scenes/Poziom1Values.hpp"
 #include "tests/game/round/RoundWorld.hpp"
 
 namespace roundtest {
@@ -178,7 +179,7 @@ TEST(RoundStart, OneSeedOneField) {
         return places;
     };
     std::vector<float> first = field();
-    EXPECT_EQ(first.size(), 2u * 180);
+    EXPECT_EQ(first.size(), 2u * (kFindKinds * poziom1::kSceneCopiesPerKind + 100)) << "the scene's own and 100 more";
     EXPECT_EQ(field(), first);
 }
 

@@ -3,6 +3,8 @@
 // closing text once the round is in play again.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -246,11 +248,13 @@ TEST_F(Tutorial, ThePinnedDetectorHoldsItsPoseInAFrameInWhichAFingerWalksAndTheS
     EXPECT_NE(detector().position(), pinned);
 }
 
-// Screens that carry the detector away and back while the move hint waits.
+// Screens that carry the detector away and back while the move hint waits, opened before the hint
+// records where the view is (the hint has just come) or after.
 struct Interruption {
     const char* name;
     void (*open)(Tutorial&);
     void (*close)(Tutorial&);
+    bool hidesTheTutorial;
 };
 
 void backKey(Tutorial& t) {
@@ -262,17 +266,29 @@ void tapPauseControl(Tutorial& t) {
     t.seconds(0.5f);
 }
 
-class MoveHintAcrossScreens : public Tutorial, public ::testing::WithParamInterface<Interruption> {};
+const Interruption kExitQuestion{"ExitQuestion", backKey, backKey, true};
+const Interruption kPauseScreen{"PauseScreen", tapPauseControl, tapPauseControl, false};
+
+class MoveHintAcrossScreens : public Tutorial,
+                              public ::testing::WithParamInterface<std::tuple<Interruption, bool>> {};
 
 TEST_P(MoveHintAcrossScreens, OpeningAndClosingAScreenIsNoMove) {
-    // Given the move hint waiting for the first move,
-    reachMoveHint();
+    const auto& [screen, beforeTheHintRecords] = GetParam();
+    // Given the move hint just come (it records the view 0.555 s later) or waiting for the first move,
+    startFirstRound();
+    untilShown(tutorial::kSterowanieText1);
+    if (!beforeTheHintRecords) seconds(1);
     const engine::Vector3 before = detector().position();
     // when a screen opens, stays a while and closes,
-    GetParam().open(*this);
+    screen.open(*this);
     EXPECT_NE(w.mode(), mode::kSearching);
     seconds(2);
-    GetParam().close(*this);
+    if (screen.hidesTheTutorial) {
+        EXPECT_EQ(shown(tutorial::kSterowanieText1), nullptr) << "the question is asked over the round alone";
+        EXPECT_EQ(camera().position().x, before.x) << "the view stays on the round";
+        EXPECT_EQ(camera().position().y, before.y);
+    }
+    screen.close(*this);
     ASSERT_EQ(w.mode(), mode::kSearching);
     EXPECT_EQ(detector().position(), before);
     // then the hint still waits;
@@ -285,9 +301,11 @@ TEST_P(MoveHintAcrossScreens, OpeningAndClosingAScreenIsNoMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MoveHintAcrossScreens,
-                         ::testing::Values(Interruption{"ExitQuestion", backKey, backKey},
-                                           Interruption{"PauseScreen", tapPauseControl, tapPauseControl}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(kExitQuestion, kPauseScreen), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BeforeTheHintRecords" : "AfterTheHintRecords");
+                         });
 
 }  // namespace
 }  // namespace roundtest

@@ -11,7 +11,10 @@ std::string nameOf(Backend backend) { return backend == Backend::Sqlite ? "Sqlit
 
 ServerSettings testSettings() {
     ServerSettings settings = defaultServerSettings();
-    settings.workerThreads = 32;
+    settings.workerThreads = 8;
+    // The fair-use limits have tests of their own; the others send as fast as they like.
+    settings.registerPerAddress = settings.registerPerDevice = settings.updatePerAddress = 0;
+    settings.updatePerDevice = settings.checkNamePerAddress = settings.readsPerAddress = 0;
     return settings;
 }
 

@@ -21,7 +21,7 @@ enum class Backend { Sqlite, Postgres };
 
 std::string nameOf(Backend backend);
 
-// The defaults with fewer request threads: a test opens a few connections at a time.
+// The defaults with fewer loop threads and without the fair-use limits.
 ServerSettings testSettings();
 
 // A store of the given kind with these settings: a fresh one, or the one of `shared` (its data

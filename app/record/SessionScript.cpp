@@ -149,6 +149,10 @@ void SessionScript::startPaths() {
 
 void SessionScript::close() {
     current_.open = false;
+    // A run is all of the header's frame length or all measured ones, so that the header's,
+    // which a measured length might not write exactly, is never written as one.
+    const bool headerLength = current_.seconds == frameSeconds_;
+    if (!run_.empty() && headerLength != runUniform_) flushRun();
     const bool quiet = current_.otherLines.empty() && current_.onlyMoves;
     if (quiet && extendsPaths()) {
         for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
@@ -166,8 +170,8 @@ void SessionScript::close() {
 }
 
 void SessionScript::extendRun(double seconds) {
+    if (run_.empty()) runUniform_ = seconds == frameSeconds_;
     run_.push_back(seconds);
-    runUniform_ = runUniform_ && seconds == frameSeconds_;
     if (run_.size() >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 

@@ -28,6 +28,8 @@ public:
     const Touch& touch(int index) const { return touches_.at(std::size_t(index)); }
     // The back key went down this frame.
     bool backKeyDown() const { return backKey_; }
+    // A widget used this frame's back key (it closed an open list): nobody else sees it.
+    void takeBackKey() { backKey_ = false; }
     // Focus keys that went down this frame, in order.
     const std::vector<NavigationKey>& navigation() const { return navigation_; }
     // Typing since the previous frame, in order.

@@ -13,11 +13,23 @@ struct Break {
     std::size_t at, next;
 };
 
-// Japanese never starts a line with closing marks or ends one with opening marks.
+// Japanese never starts a line with closing marks, small kana or iteration marks, nor ends one
+// with opening marks (the line-breaking rules of Japanese typesetting).
 bool startsNoLine(char32_t c) {
-    return std::u32string_view(U"、。，．）」』】〉》！？：；ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"、。，．）〕］｝〉》」』】〙〗〟’”｠»)]}!?,.:;%！？：；ー・…‥々ゝゞヽヾ"
+                               U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ｡｣､ｧｨｩｪｫｬｭｮｯｰﾞﾟ")
+               .find(c) != std::u32string_view::npos;
 }
-bool endsNoLine(char32_t c) { return std::u32string_view(U"（「『【〈《").find(c) != std::u32string_view::npos; }
+bool endsNoLine(char32_t c) { return std::u32string_view(U"（〔［｛〈《「『【〘〖〝‘“｟«([{").find(c) != std::u32string_view::npos; }
+
+// A katakana word (a loanword such as "リセット") is kept whole, as a Latin word is.
+bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+
+std::size_t codePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += zorvik::text::decode(text, at).length) count += text[at] != ' ';
+    return count;
+}
 
 std::vector<Break> breaksOf(std::string_view line) {
     std::vector<Break> breaks;
@@ -26,7 +38,8 @@ std::vector<Break> breaksOf(std::string_view line) {
         const auto [c, length] = zorvik::text::decode(line, at);
         if (c == U' ')
             breaks.push_back({at, at + length});
-        else if (at > 0 && previous != U' ' && (isCjk(previous) || isCjk(c)) && !startsNoLine(c) && !endsNoLine(previous))
+        else if (at > 0 && previous != U' ' && (isCjk(previous) || isCjk(c)) && !startsNoLine(c) &&
+                 !endsNoLine(previous) && !(isKatakana(previous) && isKatakana(c)))
             breaks.push_back({at, at});
         previous = c;
         at += length;
@@ -35,16 +48,40 @@ std::vector<Break> breaksOf(std::string_view line) {
     return breaks;
 }
 
-std::vector<std::string> wrap(std::string_view line, int wrapWidth, const MeasureLine& measure) {
-    std::vector<std::string> lines;
-    const std::vector<Break> breaks = breaksOf(line);
+// One line of a wrapped paragraph: from `start` to its end break.
+struct Span {
+    std::size_t start;
+    Break end;
+};
+
+// Where a word wider than the whole width is cut: after its longest start that fits, and after
+// one character at least; a cut before a mark that starts no line moves back, unless it falls
+// inside a run of such marks.
+Break cutOf(std::string_view line, std::size_t start, std::size_t end, int wrapWidth, const MeasureLine& measure) {
+    std::vector<std::size_t> cuts{start + zorvik::text::decode(line, start).length};
+    for (std::size_t next = cuts.back(); next < end;) {
+        next += zorvik::text::decode(line, next).length;
+        if (measure(line.substr(start, next - start)) > wrapWidth) break;
+        cuts.push_back(next);
+    }
+    const auto markAt = [&](std::size_t at) { return startsNoLine(zorvik::text::decode(line, at).value); };
+    while (cuts.size() > 1 && cuts.back() < line.size() && markAt(cuts.back()) && !markAt(cuts[cuts.size() - 2]))
+        cuts.pop_back();
+    return {cuts.back(), cuts.back()};
+}
+
+// Lines as long as they fit, each ending at the farthest break that fits; a word wider than the
+// whole width is cut where the width ends.
+std::vector<Span> greedySpans(std::string_view line, const std::vector<Break>& breaks, int wrapWidth,
+                              const MeasureLine& measure) {
+    std::vector<Span> spans;
     std::size_t start = 0;
     // The index of the farthest break so far whose line still fits. An index rather than an
     // optional copy: GCC 12 wrongly warns that such a copy may be read uninitialised.
     constexpr std::size_t kNone = std::size_t(-1);
     std::size_t fit = kNone;
     const auto emit = [&](Break end) {
-        lines.emplace_back(line.substr(start, end.at - start));
+        spans.push_back({start, end});
         start = end.next;
         fit = kNone;
     };
@@ -58,11 +95,37 @@ std::vector<std::string> wrap(std::string_view line, int wrapWidth, const Measur
         } else if (fit != kNone) {
             emit(breaks[fit]);  // and look at this break again from the new line's start
         } else {
-            emit(b);
-            ++i;
+            emit(cutOf(line, start, b.at, wrapWidth, measure));  // and go on with the word's rest
         }
     }
-    if (start < line.size() || lines.empty()) lines.emplace_back(line.substr(start));
+    if (start < line.size() || spans.empty()) spans.push_back({start, {line.size(), line.size()}});
+    return spans;
+}
+
+// A last line of one character alone takes the one before it along: the line above ends at its
+// previous break instead, when it then keeps more than one character and the last line fits.
+void keepNoLoneCharacter(std::string_view line, const std::vector<Break>& breaks, int wrapWidth,
+                         const MeasureLine& measure, std::vector<Span>& spans) {
+    if (spans.size() < 2) return;
+    Span& above = spans[spans.size() - 2];
+    Span& last = spans.back();
+    if (codePoints(line.substr(last.start, last.end.at - last.start)) != 1) return;
+    for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
+        if (b->at >= above.end.at) continue;
+        if (codePoints(line.substr(above.start, b->at - above.start)) < 2) return;
+        if (measure(line.substr(b->next, last.end.at - b->next)) > wrapWidth) return;
+        above.end = *b;
+        last.start = b->next;
+        return;
+    }
+}
+
+std::vector<std::string> wrap(std::string_view line, int wrapWidth, const MeasureLine& measure) {
+    const std::vector<Break> breaks = breaksOf(line);
+    std::vector<Span> spans = greedySpans(line, breaks, wrapWidth, measure);
+    keepNoLoneCharacter(line, breaks, wrapWidth, measure, spans);
+    std::vector<std::string> lines;
+    for (const Span& span : spans) lines.emplace_back(line.substr(span.start, span.end.at - span.start));
     return lines;
 }
 

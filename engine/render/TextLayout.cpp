@@ -12,6 +12,8 @@ namespace {
 
 // Beyond this a text picture would be larger than any screen needs.
 constexpr int kMaxPixelSize = 512;
+// A fitted text is drawn no smaller than this share of its size: smaller, it is no longer read.
+constexpr float kSmallestFitShare = 0.7f;
 
 float alignedX(const TextBox& box, float width) {
     switch (box.horizontal) {
@@ -57,9 +59,10 @@ PlacedText fitted(RenderDevice& device, const std::string& text, TextStyle style
         if (inside(onLines, box)) return onLines;
         placed = onLines;
     }
-    for (int tries = 0; tries < 8 && !inside(placed, box) && style.pixelSize > 1; ++tries) {
+    const int smallest = std::max(1, int(std::ceil(float(style.pixelSize) * kSmallestFitShare)));
+    for (int tries = 0; tries < 8 && !inside(placed, box) && style.pixelSize > smallest; ++tries) {
         const float scale = std::min(box.size.x / placed.size.x, box.size.y / placed.size.y);
-        style.pixelSize = std::clamp(int(std::floor(float(style.pixelSize) * scale)), 1, style.pixelSize - 1);
+        style.pixelSize = std::clamp(int(std::floor(float(style.pixelSize) * scale)), smallest, style.pixelSize - 1);
         placed = measured(device, text, style, rasterScale, box, wrapped);
     }
     return placed;

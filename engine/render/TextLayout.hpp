@@ -26,7 +26,8 @@ struct TextBox {
     TextAlign horizontal = TextAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
     // The text is made to lie inside the box: a text that may not wrap goes onto more lines when the
-    // box is at least two lines high, and what is still too large is drawn smaller.
+    // box is at least two lines high, and what is still too large is drawn smaller, down to 70 % of
+    // its size (past that it would not be read: such a text needs a larger box).
     bool fit = false;
 };
 

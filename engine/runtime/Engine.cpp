@@ -118,6 +118,7 @@ void Engine::update() {
     Scene& s = *scene_;
     s.runStarts();
     PhysicsWorld::of(s).step(s);
+    if (input_->backKeyDown() && ui_->closeOpenList()) input_->takeBackKey();
     std::vector<int> consumed = ui_->dispatch(s, *input_, platform_.renderDevice());
     presses_->dispatch(s, *input_, consumed);
     s.runUpdates();

@@ -26,7 +26,11 @@ std::vector<int> UiEvents::dispatch(Scene& scene, const Input& input, RenderDevi
             ended(touch.fingerId, hit(touch.position));
             list.reset();  // the click may have changed the scene
         } else if (touch.phase == TouchPhase::Canceled)
-            std::erase_if(presses_, [&](const Press& p) { return p.finger == touch.fingerId; });
+            std::erase_if(presses_, [&](const Press& p) {
+                if (p.finger != touch.fingerId) return false;
+                if (UiWidget* widget = p.widget.get()) widget->setHeld(false);
+                return true;
+            });
         if (held || holds(touch.fingerId)) consumed.push_back(touch.fingerId);
     }
     // After the touches, so that a field focused this frame takes this frame's typing.
@@ -73,13 +77,16 @@ void UiEvents::began(int finger, const Hit& hit) {
         presses_.push_back({finger, {}});
         return;
     }
-    if (hit.widget) presses_.push_back({finger, ComponentRef<UiWidget>(*hit.widget)});
+    if (!hit.widget) return;
+    presses_.push_back({finger, ComponentRef<UiWidget>(*hit.widget)});
+    hit.widget->setHeld(true);
 }
 
 void UiEvents::ended(int finger, const Hit& hit) {
     auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == finger; });
     UiWidget* pressed = it->widget.get();
     presses_.erase(it);
+    if (pressed) pressed->setHeld(false);
     if (pressed && pressed == hit.widget) clicked(*pressed, hit.local);
 }
 
@@ -94,6 +101,14 @@ void UiEvents::clicked(UiWidget& widget, Vector2 local) {
 void UiEvents::press(UiWidget& widget) {
     if (focused_.get() != &widget) endEdit();
     clicked(widget, {0, 0});
+}
+
+bool UiEvents::closeOpenList() {
+    UiDropdown* open = open_.get();
+    open_.reset();
+    if (!open || !open->expanded()) return false;
+    open->hide();
+    return true;
 }
 
 void UiEvents::endEdit() {

@@ -37,6 +37,8 @@ public:
     void keySubmit();
     // The keyboard's press of a widget, as a click in its middle: a field takes the typing focus.
     void press(UiWidget& widget);
+    // The back key closes an open list and nothing else; false when no list is open.
+    bool closeOpenList();
     // A field has the focus: a platform shows its on-screen keyboard meanwhile.
     bool wantsText() const;
     // Where the focused field is drawn on screen; none while no field has the typing.

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/TextMesh.hpp"
+#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/effects/EffectNames.hpp"
 #include "game/languages/LanguageNames.hpp"
@@ -28,10 +29,12 @@ constexpr float kEndCaptionY = 6.1f, kEndCaptionHalfWidth = 3.6f;
 // How far above the caption the finishing control goes when the view is too narrow for it beside.
 constexpr float kAboveEndCaption = 1.9f;
 
-// Notices are texts, on a world or a screen canvas.
-void addToTextAlpha(engine::GameObject& o, float change) {
+// Notices are texts, on a world or a screen canvas, with the backdrop pictures under them.
+void addToNoticeAlpha(engine::GameObject& o, float change) {
     if (auto* mesh = o.getComponent<engine::TextMesh>()) mesh->color.a += change;
     if (auto* widget = o.getComponent<engine::UiText>()) widget->color.a += change;
+    for (engine::Transform* child : o.transform().children())
+        if (auto* backdrop = child->gameObject().getComponent<engine::UiImage>()) backdrop->color.a += change;
 }
 }  // namespace
 
@@ -123,12 +126,12 @@ engine::Routine CanvasS::fadingNotice(const engine::GameObject* original, bool& 
     for (int i = 0; i < kFadeSteps && notice; ++i) {
         Vector3 p = notice->transform().position();
         notice->transform().setPosition({camera().x, camera().y, p.z});
-        addToTextAlpha(*notice.get(), kFadePerStep);
+        addToNoticeAlpha(*notice.get(), kFadePerStep);
         co_await engine::Wait{kFadeStepWait};
     }
     co_await engine::Wait{hold};
     for (int i = 0; i < kFadeSteps && notice; ++i) {
-        addToTextAlpha(*notice.get(), -kFadePerStep);
+        addToNoticeAlpha(*notice.get(), -kFadePerStep);
         co_await engine::Wait{kFadeStepWait};
     }
     busy = false;

@@ -36,4 +36,9 @@ std::span<const std::string_view> ownLanguageColumn(int column);
 // The text in (column, row) of either table, or nullopt when either index lies outside both.
 std::optional<std::string_view> languageCell(int column, int row);
 
+// The text a player is shown for (column, row), of either table. The Japanese
+// column holds bare row numbers where its translation never came (rows 62 to 95); such a cell
+// shows the English one. The April-fool column's numbers are its joke and stay.
+std::optional<std::string_view> shownLanguageCell(int column, int row);
+
 }  // namespace zorvik

@@ -22,7 +22,7 @@ const engine::MessageTable& ObslugaJezykow::messages() const {
 std::optional<std::string> ObslugaJezykow::cell(int row) const {
     // The column is read at every lookup, so a change of language shows at the next message.
     int column = settings().getInt(kWybranyJezyk);
-    auto text = languageCell(column, row);
+    auto text = shownLanguageCell(column, row);
     if (!text) {
         engine::Log::error("Language table has no cell for column " + std::to_string(column) + ", row " +
                            std::to_string(row) + " (element " + gameObject().name() + ")");

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineContext.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/render/ui/UiText.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
@@ -28,7 +29,7 @@ void Przycisk1::start() {
     if (s.getString(kOcenione) == "TAK") removeOffer();
     int points = s.getInt(kPunkty);
     if (TwojWynik) sendMessage(*TwojWynik.get(), "ZmienJezykMessage", " " + std::to_string(points));
-    raiseBestScore(s, buildSettings().checkDivisor);
+    if (raiseBestScore(s, buildSettings().checkDivisor)) markNewBest();
     if (NajlepszyWynikWyswietlenie)
         sendMessage(*NajlepszyWynikWyswietlenie.get(), "ZmienJezykMessage", " " + std::to_string(s.getInt(kNajlepszyWynik)));
     s.save();
@@ -48,6 +49,13 @@ void Przycisk1::URL2ocenianieGry() {
 engine::Routine Przycisk1::ZNISZCZ() {
     co_await engine::Wait{1.0f};
     removeOffer();
+}
+
+void Przycisk1::markNewBest() {
+    constexpr engine::Color kGold{1, 0.82f, 0.2f, 1};
+    if (engine::GameObject* mark = NewBestMark.get()) mark->setActive(true);
+    if (engine::GameObject* best = NajlepszyWynikWyswietlenie.get())
+        if (auto* text = best->getComponent<engine::UiText>()) text->color = kGold;
 }
 
 void Przycisk1::removeOffer() {

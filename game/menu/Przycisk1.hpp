@@ -12,6 +12,8 @@ public:
     engine::ObjectRef Pieniadze;                   // not used by any operation
     engine::ObjectRef NajlepszyWynikWyswietlenie;  // best-score label
     engine::ObjectRef O1, O2;                      // the two parts of the rating offer
+    // Shown, with the best-score label in gold, when this round beat the best score.
+    engine::ObjectRef NewBestMark;
 
     void start() override;
     const engine::MessageTable& messages() const override;
@@ -22,6 +24,7 @@ public:
 
 private:
     void removeOffer();
+    void markNewBest();
 };
 
 }  // namespace zorvik

@@ -202,6 +202,7 @@ private:
     void buyUpgrade(std::string_view levelKey, std::int16_t basePrice, std::uint8_t highest);
     void shortenChargeTime(int newLevel);
     void playShopSound(const std::optional<engine::ClipId>& clip);
+    void refusePurchase();
     // Battery display.
     void showCountdown();
     void showStatusStyle(bool ready);

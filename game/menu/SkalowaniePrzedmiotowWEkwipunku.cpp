@@ -7,6 +7,7 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/inventory/InventoryRules.hpp"
 #include "game/shared/Labels.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/ArrayRecords.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -114,10 +115,12 @@ void SkalowaniePrzedmiotowWEkwipunku::Sprzedaj(bool wszystkie) {
     MenuInventory inventory{EkwipunekWMenu, countsForNames(IlosciPrzedmiotowWEkwipunkuWMenu, EkwipunekWMenu.size())};
     const SaleOutcome sale = sellFrom(inventory, nazwaPrzedmiotuBezClone, wszystkie);
     // Money that does not parse or would overflow abandons the sale before anything is written.
-    if (sale.sold > 0 && !addMoney(s, saleTotal(sale.sold, wartoscPrzedmiotu))) {
+    const std::int64_t earned = sale.sold > 0 ? saleTotal(sale.sold, wartoscPrzedmiotu) : 0;
+    if (sale.sold > 0 && !addMoney(s, earned)) {
         backToGrid();
         return;
     }
+    moneyfeedback::announceGain(gameObject(), earned);
     if (engine::GameObject* controller = find(menu::kControllerObject))
         sendMessage(*controller, menu::msg::kAktualizacjaJezyka);
     EkwipunekWMenu = inventory.names;

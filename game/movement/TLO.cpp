@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/settings/StoredSettings.hpp"
+#include "game/shared/GroundChoice.hpp"
 #include "game/storage/StoredKeys.hpp"
 
 namespace zorvik {
 namespace {
 
-constexpr int kSecondGround = 2;
 // The second picture is drawn at this scale in x and y.
 constexpr float kSecondGroundScale = 6.4f;
 
@@ -16,7 +16,7 @@ constexpr float kSecondGroundScale = 6.4f;
 
 void TLO::start() {
     spriteRenderer = gameObject().getComponent<engine::SpriteRenderer>();
-    if (settings().getInt(kWybraneTlo) != kSecondGround || !spriteRenderer) return;
+    if (!showsSecondGround(settings().getInt(kWybraneTlo)) || !spriteRenderer) return;
     spriteRenderer->sprite = TLO2;
     engine::Vector3 s = transform().localScale();
     transform().setLocalScale({kSecondGroundScale, kSecondGroundScale, s.z});

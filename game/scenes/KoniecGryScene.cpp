@@ -15,6 +15,7 @@
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "engine/runtime/UiFocus.hpp"
+#include "game/effects/AnimacjaPrzycisku.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/SceneParts.hpp"
 #include "game/support/Udostepnianie.hpp"
@@ -46,6 +47,18 @@ GameObject& label(Scene& scene, GameObject& parent, const std::string& name, int
     return o;
 }
 
+// Three gold stars between the round's score and the best one, pulsing: the best is beaten. Hidden
+// until then.
+GameObject& newBestMark(Scene& scene, GameObject& parent) {
+    GameObject& mark = label(scene, parent, "NewBestMark", -1, 8.55f, 1.1f);
+    auto* stars = mark.getComponent<engine::UiText>();
+    stars->text = "\u2605 \u2605 \u2605";
+    stars->color = {1, 0.82f, 0.2f, 1};
+    mark.addComponent<AnimacjaPrzycisku>();
+    mark.setActive(false);
+    return mark;
+}
+
 GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row, float y,
                    std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
@@ -55,8 +68,8 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
     // One line, drawn smaller when long: the button has no room for two.
-    caption->width = b.width * 0.9f;
-    caption->height = b.height * 0.7f;
+    caption->width = captionArea(b.size()).x;
+    caption->height = captionArea(b.size()).y;
     caption->wrap = false;
     return o;
 }
@@ -186,6 +199,7 @@ void buildGameOverScene(Scene& scene) {
     controller.addComponent<engine::UiFocus>();
     results.TwojWynik = yourScore;
     results.NajlepszyWynikWyswietlenie = bestScore;
+    results.NewBestMark = newBestMark(scene, middle);
     button(scene, r, middle, "WrocDoMenu", rows::kReturnToMenu, -4.6f, onGameOver(controller, &Przycisk1::WrocDoMenu));
     results.O1 = button(scene, r, middle, "OcenGre", rows::kRateTheGame, -13.8f,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));

@@ -10,9 +10,11 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/ui/Canvas.hpp"
 #include "engine/runtime/UiFocus.hpp"
+#include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiText.hpp"
 #include "game/ads/ObslugaReklam.hpp"
 #include "game/effects/CanvasS.hpp"
+#include "game/effects/MoneyFeedback.hpp"
 #include "game/languages/PrzetwornikPolecen.hpp"
 #include "game/menu/MenuBackKey.hpp"
 #include "game/menu/MenuNames.hpp"
@@ -112,6 +114,14 @@ void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
     }
 }
 
+void buildMoneyFeedback(Scene& scene, engine::Resources& r, const Przycisk2& menu) {
+    GameObject& o = scene.createObject(std::string(moneyfeedback::kObject));
+    o.addComponent<engine::AudioSource>();
+    auto& feedback = o.addComponent<MoneyFeedback>();
+    feedback.labels = {menu.Pieniadze, menu.Pieniadze2, menu.Pieniadze3};
+    feedback.gainSound = r.clip("Sprzedaz");
+}
+
 GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
     GameObject& canvas = scene.createObject(std::string(menu::kCanvasSObject));
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
@@ -121,11 +131,21 @@ GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
     return canvas;
 }
 
-// A notice in front of the panels, invisible until the overlay fades it in.
-void notice(engine::ObjectTemplate& t, int row) {
+// A notice over the panels' controls on a dark backdrop, both invisible until the overlay fades
+// them in.
+void notice(engine::ObjectTemplate& t, engine::Resources& r, int row) {
     engine::GameObject& root = t.root();
     root.transform().setLocalPosition({0, 0, -1});
+    engine::GameObject& backdrop = t.createChild("Tlo");
+    backdrop.transform().setLocalPosition({0, 0, 0.01f});
+    auto& picture = backdrop.addComponent<engine::UiImage>();
+    picture.sprite = r.sprite("Panel");
+    picture.color = {0.16f, 0.12f, 0.08f, 0};
+    picture.width = 13;
+    picture.height = 2.4f;
+    picture.overlay = true;
     auto& text = root.addComponent<engine::UiText>();
+    text.overlay = true;
     text.width = 12;
     text.height = 2;
     text.fontSize = 0.45f;
@@ -139,8 +159,9 @@ void notice(engine::ObjectTemplate& t, int row) {
 
 void registerMenuTemplates(engine::Engine& engine) {
     engine::Resources& r = engine.resources();
-    r.registerTemplate("InfoOWideoBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kVideoMissing); });
-    r.registerTemplate("InfoOBledzieOkienkaBlad", [](engine::ObjectTemplate& t) { notice(t, menurows::kConsentFailed); });
+    r.registerTemplate("InfoOWideoBlad", [&r](engine::ObjectTemplate& t) { notice(t, r, menurows::kVideoMissing); });
+    r.registerTemplate("InfoOBledzieOkienkaBlad",
+                       [&r](engine::ObjectTemplate& t) { notice(t, r, menurows::kConsentFailed); });
 }
 
 void buildMenuScene(Scene& scene) {
@@ -171,6 +192,8 @@ void buildMenuScene(Scene& scene) {
     menuscene::buildLoadingAndShutDown(b, menu);
     menuscene::buildHouseAdvert(b, menu);
     menuscene::attachSupport(scene, support, camera, controller);
+    buildMoneyFeedback(scene, r, menu);
+    menuscene::buildTurnRequest(scene, controller);
 }
 
 }  // namespace zorvik

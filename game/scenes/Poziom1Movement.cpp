@@ -65,8 +65,9 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     image.width = image.height = 7;
     GameObject& caption = scene.createObject("Szukaj Napis", &pad);
     auto& text = caption.addComponent<engine::UiText>();
-    text.width = 7;
-    text.height = 2;
+    const engine::Vector2 area = roundCaptionArea(image.width);
+    text.width = area.x;
+    text.height = area.y;
     text.fontSize = 1.2f;
     text.fit = true;
     text.alignment = engine::TextAlign::Center;

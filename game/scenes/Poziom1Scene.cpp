@@ -124,7 +124,7 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
 
 // A control on a world canvas: a picture with a caption that calls `action` when clicked. The
 // caption keeps clear of the picture's rim; the longest languages take two lines or smaller type.
-constexpr engine::Vector2 kWorldButtonSize{3.7f, 1.3f}, kWorldButtonText{3.3f, 1.0f};
+constexpr engine::Vector2 kWorldButtonSize{3.7f, 1.3f};
 GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, const std::string& name, int row,
                         Vector3 at, std::function<void()> action) {
     GameObject& o = scene.createObject(name, &parent);
@@ -132,7 +132,7 @@ GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, 
     addPictureButton(o, r, kWorldButtonSize, std::move(action));
     GameObject& label = scene.createObject(name + " Napis", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1}).fitBox = kWorldButtonText;
+    addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1}).fitBox = captionArea(kWorldButtonSize);
     addLanguageRow(label, row);
     return o;
 }
@@ -263,8 +263,9 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& parent, co
     GameObject& label = scene.createObject(name + " Napis", &o);
     auto& text = label.addComponent<engine::UiText>();
     addLanguageRow(label, row);
-    text.width = button.width;
-    text.height = button.height;
+    const engine::Vector2 area = captionArea(button.size());
+    text.width = area.x;
+    text.height = area.y;
     text.fontSize = 0.9f;
     text.fit = true;
     text.alignment = engine::TextAlign::Center;

@@ -65,14 +65,15 @@ void caption(ObjectTemplate& t, float size, int row) {
 
 // The end-of-round control: it finishes the round held by the shovel of the running scene.
 void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engine& engine) {
-    addPictureButton(t.root(), resources, {4.4f, 1.3f}, [&engine] {
+    constexpr engine::Vector2 kSize{4.4f, 1.3f};
+    addPictureButton(t.root(), resources, kSize, [&engine] {
         if (!engine.hasScene()) return;
         if (engine::GameObject* shovel = engine.scene().find("Lopata"))
             if (auto* round = shovel->getComponent<Wykopywanie>()) round->ZakonczKoniecGry();
     });
     engine::GameObject& label = t.createChild("Napis");
     label.transform().setLocalPosition({0, 0, -0.01f});
-    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1}).fitBox = {4.0f, 1.0f};
+    addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1}).fitBox = captionArea(kSize);
     addLanguageRow(label, rows::kFinishTheGame);
     // It pulses: the round is over and this is the way on.
     t.root().addComponent<AnimacjaPrzycisku>();

@@ -46,6 +46,10 @@ engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources
     return button;
 }
 
+engine::Vector2 captionArea(engine::Vector2 size) { return {size.x * 0.75f, size.y * 0.85f}; }
+
+engine::Vector2 roundCaptionArea(float diameter) { return {diameter * 0.63f, diameter * 0.5f}; }
+
 void addLanguageRow(engine::GameObject& object, int row) { object.addComponent<ObslugaJezykow>().Element = row; }
 
 engine::GameObject& screenAnchor(engine::GameObject& canvas, const std::string& name, engine::Vector2 at) {

@@ -26,6 +26,12 @@ void place(engine::GameObject& object, engine::Vector3 localPosition, float scal
 // A button drawn as the "Przycisk" picture, `size` canvas units, that runs `onClick` when clicked.
 engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources& resources, engine::Vector2 size,
                                    std::function<void()> onClick);
+// Where a caption may lie on a "Przycisk" picture of `size`: its straight part, between the
+// rounded ends (an eighth of the width each) and inside the rim.
+engine::Vector2 captionArea(engine::Vector2 size);
+// Where a caption may lie on a "PrzyciskOkragly" picture of `diameter`: a rectangle inside its
+// round face (nine tenths of the picture across).
+engine::Vector2 roundCaptionArea(float diameter);
 // The text shows row `row` of the language table in the stored language.
 void addLanguageRow(engine::GameObject& object, int row);
 // A child of a screen canvas held at a place of the screen (fractions: (0, 0) bottom-left, (1, 1)

@@ -1,3 +1,4 @@
+#include "game/shared/MoneyGain.hpp"
 #include "game/support/WyslijPlik.hpp"
 
 
@@ -163,6 +164,7 @@ bool WyslijPlik::payReward() {
     if (!addMoney(settings(), support::kSupportReward)) return false;
     settings().setString(kNagrodaFTP, std::string(support::kRewardPaid));
     settings().save();
+    moneyfeedback::announceGain(gameObject(), support::kSupportReward);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/settings/StoredSettings.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/shared/ControllerMessages.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/shared/StatusIcons.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
@@ -176,6 +177,7 @@ WyslijPlik::Outcome WyslijPlik::payClaim(std::int64_t amount) {
     settings().setString(kGiftCodeClaimPaid, std::string(kClaimPaid));
     settings().save();
     engine::Log::info("Gift code " + settings().getString(kGiftCodeClaim) + " paid " + std::to_string(amount));
+    moneyfeedback::announceGain(gameObject(), amount);
     if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     return Outcome::Done;
 }

@@ -1,5 +1,5 @@
-// Makes the screenshots that show the game as a player sees it: every panel of the menu in
-// Polish, English and Japanese, a round (the detector, a find's reading, a dug find on show, the
+// Makes the screenshots that show the game as a player sees it: every panel of the menu in every
+// language column, a round (the detector, a find's reading, a dug find on show, the
 // inventory screen, the exit question, the end of the round) and the game-over scene.
 // Run: zorvik-screenshots OUTPUT_DIR [WxH]
 #include <cstdio>
@@ -90,7 +90,8 @@ void menuShots(Session& s, const fs::path& out) {
         const char* name;
         int column;
     };
-    for (Language language : {Language{"pl", 0}, Language{"en", 1}, Language{"ja", 6}}) {
+    for (Language language : {Language{"pl", 0}, Language{"en", 1}, Language{"de", 2}, Language{"ru", 3},
+                               Language{"cs", 4}, Language{"tr", 5}, Language{"ja", 6}, Language{"pl-april", 7}}) {
         s.settings().setInt("WybranyJezyk", language.column);
         s.settings().setString("Pieniadze", "12500");
         s.settings().setInt("NajlepszyWynik", 0);

@@ -10,8 +10,8 @@ namespace engine {
 
 Color UiImage::shownColor() const {
     const UiButton* button = gameObject().getComponent<UiButton>();
-    if (!button || button->interactable) return color;
-    Color t = button->disabledTint;
+    if (!button || (button->interactable && !button->pressed())) return color;
+    Color t = button->interactable ? button->pressedTint : button->disabledTint;
     return {color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
 }
 

@@ -11,7 +11,8 @@ public:
     const Sprite* sprite = nullptr;
     Color color;
 
-    // The colour drawn: dimmed while a button on the same object is not interactable.
+    // The colour drawn: dimmed while a button on the same object is not interactable, darkened
+    // while it is held down.
     Color shownColor() const;
     void draw(RenderDevice& device, const View& view) const override;
 };

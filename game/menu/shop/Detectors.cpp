@@ -31,7 +31,8 @@ void Przycisk2::KupW(int numer) {
         s.setString(key, "T");
         playShopSound(audioZakupionoWykrywacz);
     } else {
-        playShopSound(owned == "T" ? audioMaxLVL : audioBrakPieniedzy);
+        if (owned == "T") playShopSound(audioMaxLVL);
+        else refusePurchase();
     }
     s.save();
     AktualizacjaJezyka();

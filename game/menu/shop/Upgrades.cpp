@@ -8,6 +8,7 @@
 #include "game/menu/MenuRules.hpp"
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 
@@ -28,7 +29,8 @@ void Przycisk2::buyUpgrade(std::string_view levelKey, std::int16_t basePrice, st
         s.setInt(levelKey, level + 1);
         if (levelKey == kUlepszenieCzasuLadowania) shortenChargeTime(level + 1);
     } else {
-        playShopSound(level < highest ? audioBrakPieniedzy : audioMaxLVL);
+        if (level < highest) refusePurchase();
+        else playShopSound(audioMaxLVL);
     }
     s.save();
     AktualizacjaJezyka();
@@ -48,6 +50,13 @@ void Przycisk2::shortenChargeTime(int newLevel) {
         StartowyCzas = saturated32(rescaledMissingAtZero(StartowyCzas, TIME, PozostalyCzas, WymaganyCzas, newFullTime));
     }
     WymaganyCzas = newFullTime;
+}
+
+// Too little money: the refusal's sound, and the money in view flashes and shakes.
+void Przycisk2::refusePurchase() {
+    playShopSound(audioBrakPieniedzy);
+    if (engine::GameObject* feedback = find(moneyfeedback::kObject))
+        sendMessage(*feedback, moneyfeedback::kPurchaseRefused);
 }
 
 void Przycisk2::playShopSound(const std::optional<engine::ClipId>& clip) {

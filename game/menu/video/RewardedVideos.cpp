@@ -15,6 +15,7 @@
 #include "game/menu/Przycisk2.hpp"
 #include "game/menu/battery/BatteryRules.hpp"
 #include "game/menu/video/VideoRules.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/Money.hpp"
 
 namespace zorvik {
@@ -89,7 +90,10 @@ void Przycisk2::VNagroda() {
         startRoutine(UstawMozliweWykonaniePauzy(true));
         ZapiszStanBaterii();
     } else if (NagrodaV == kMoneyReward) {
-        if (addMoney(s, nagrodaVideo)) s.save();
+        if (addMoney(s, nagrodaVideo)) {
+            s.save();
+            moneyfeedback::announceGain(gameObject(), nagrodaVideo);
+        }
         AktualizacjaJezyka();
     }
 }

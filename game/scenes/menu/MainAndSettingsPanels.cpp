@@ -14,8 +14,11 @@
 #include "game/menu/MenuPanelTable.hpp"
 #include "game/online/OnlineNames.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/battery/BatteryRules.hpp"
+#include "game/menu/video/VideoRules.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/scenes/menu/MenuValues.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
@@ -29,19 +32,34 @@ namespace {
 // Our own text table's row of the bug-report button.
 constexpr int kSaveBugReportRow = 1001;
 
+// The battery segments a video gives, of a full charge's.
+int videoSegments() {
+    return int(batteryVideoReward(menuvalues::kFullChargeSeconds) * kBatterySegments / menuvalues::kFullChargeSeconds);
+}
+
 void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     GameObject& status = b.text(panel, "CzasLadowaniaBateriiTEXT", kRemainingTime, {4.6f, -1.5f}, kBodySize, 6, false);
     status.getComponent<engine::UiText>()->bold = true;
     menu.CzasLadowaniaBateriiTEXT = status;
     for (int i = 0; i < 5; ++i) {
         GameObject& segment = b.image(panel, "WskaznikBaterie" + std::to_string(i), menu::kSegmentFull,
-                                      {2.6f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
+                                      {2.3f + float(i) * 0.9f, -0.6f}, {0.8f, 1.1f});
         menu.WskaznikBaterie.push_back(segment);
     }
-    // The video that charges three fifths of the battery.
-    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.1f, 1.1f},
+    // The video that charges three fifths of the battery: a round play button, apart from the
+    // battery so it never reads as a sixth segment, showing the segments it gives.
+    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.3f, 1.3f},
                                  b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
-    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("Bateria");
+    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("PrzyciskOkragly");
+    GameObject& play = b.text(video, "ObejrzyjVideoBateria Napis", -1, {0, 0.12f}, 0.34f, 0.8f, false);
+    play.getComponent<engine::UiText>()->text = "\u25B6";
+    GameObject& reward = b.text(video, "ObejrzyjVideoBateria Nagroda", -1, {-0.1f, -0.2f}, 0.24f, 0.6f, false);
+    reward.getComponent<engine::UiText>()->text = "+" + std::to_string(videoSegments());
+    b.image(video, "ObejrzyjVideoBateria Segment", menu::kSegmentFull, {0.22f, -0.2f}, {0.16f, 0.22f});
+    for (GameObject* caption : {&play, &reward}) {
+        caption->transform().setLocalPosition(caption->transform().localPosition() + engine::Vector3{0, 0, -0.01f});
+        caption->getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
+    }
     menu.ReklamaPrzycisk = video;
 }
 
@@ -108,7 +126,13 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
             b.button(p, s.operation, s.row, {-3.6f, y}, kWideButton, b.toMenu(s.operation),
                      i == 0 ? "WyjdzZapytaniePrzycisk" : std::string());
         if (i == 0) menu.WyjdzZapytaniePrzycisk = button.transform().findChild("WyjdzZapytaniePrzycisk")->gameObject();
-        menu.*s.field = b.image(button, s.icon, "ON", {kWideButton.x / 2 + 0.55f, 0}, {0.8f, 0.8f});
+        // The tick box switches as its label does.
+        GameObject& tick = b.image(button, s.icon, "ON", {kWideButton.x / 2 + 0.55f, 0}, {0.8f, 0.8f});
+        auto& box = tick.addComponent<engine::UiButton>();
+        box.width = box.height = 0.8f;
+        box.onClick = b.toMenu(s.operation);
+        box.keyFocus = false;  // the label already takes the focus
+        menu.*s.field = tick;
     }
     b.text(p, "Jezyk Napis", kLanguage, {3.9f, 3.1f}, kBodySize, 5.5f);
     GameObject& list = b.scene.createObject("WyborJezykow", &p);

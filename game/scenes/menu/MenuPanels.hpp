@@ -19,5 +19,8 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
 void buildQuestionPanels(MenuBuild& b);
 void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu);
 void buildHouseAdvert(MenuBuild& b, Przycisk2& menu);
+// Over everything, so built last: the picture asking to turn a tall screen sideways.
+// The keyboard focus of `keyFocus` waits while it shows.
+void buildTurnRequest(engine::Scene& scene, engine::GameObject& keyFocus);
 
 }  // namespace zorvik::menuscene

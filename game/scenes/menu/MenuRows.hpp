@@ -17,4 +17,7 @@ inline constexpr int kStart = 0, kSettings = 1, kExit = 2, kTitle = 3, kHouseAdv
                      kNoInternet = 87, kShorterCharging = 90, kRanking = 92, kAllPlayers = 93, kYourPosition = 94,
                      kRegisterConsent = 96, kAdsConsent = 97, kConsentFailed = 98, kDownloadNow = 99;
 
+// The game's own rows (assets/languages/own-*.json).
+inline constexpr int kBackgroundChoice = 1004;
+
 }  // namespace zorvik::menurows

@@ -48,12 +48,12 @@ engine::GameObject& MenuBuild::button(engine::GameObject& parent, const std::str
     addPictureButton(o, resources, size, std::move(onClick));
     if (row >= 0) {
         engine::GameObject& caption =
-            text(o, captionName.empty() ? name + " Napis" : captionName, row, {0, 0}, kCaptionSize, size.x * 0.94f,
-                 taggedCaption);
+            text(o, captionName.empty() ? name + " Napis" : captionName, row, {0, 0}, kCaptionSize,
+                 captionArea(size).x, taggedCaption);
         caption.transform().setLocalPosition({0, 0, -0.01f});
         auto* t = caption.getComponent<engine::UiText>();
         t->color = {0.1f, 0.1f, 0.1f, 1};
-        t->height = size.y;
+        t->height = captionArea(size).y;
         t->fit = true;
     }
     return o;

@@ -51,8 +51,8 @@ GameObject& inputField(MenuBuild& b, GameObject& parent, const std::string& name
 // The placeholder speaks the language stored when the scene is built.
 void placeholderRow(MenuBuild& b, GameObject& field, int row) {
     int column = b.scene.engine().settings().getInt(kWybranyJezyk);
-    auto text = languageCell(column, row);
-    if (!text) text = languageCell(kPolishColumn, row);
+    auto text = shownLanguageCell(column, row);
+    if (!text) text = shownLanguageCell(kPolishColumn, row);
     field.getComponent<engine::UiInputField>()->placeholder = std::string(text.value_or(""));
 }
 

@@ -9,6 +9,7 @@
 #include "game/menu/MenuNames.hpp"
 #include "game/menu/MenuPanelTable.hpp"
 #include "game/menu/Przycisk2.hpp"
+#include "game/menu/shop/ChosenGroundPicture.hpp"
 #include "game/scenes/Catalogue.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
@@ -19,23 +20,32 @@ using engine::GameObject;
 using namespace menurows;
 namespace msg = menu::msg;
 
+namespace {
+// The upgrades' captions name a price and two levels: a little higher than the wide button, for
+// a third line in the longest language.
+constexpr engine::Vector2 kUpgradeButton{kWideButton.x, 0.92f};
+}  // namespace
+
 void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
     GameObject& p = b.panel("PanelSklepu", menu::panelOf(menu::Panel::Shop).camera);
     b.text(p, "Sklep Tytul", kUpgradesHeading, {0, 4.3f}, kBodySize * 1.3f, 15);
     menu.Pieniadze2 = b.text(p, "Pieniadze2", kMoney, {0, 3.5f}, kBodySize, 8, false);
     // Each upgrade's button shows its name, price and level on its own caption.
-    menu.kup1 = b.button(p, "Kup1", kDetection, {-3.6f, 2.4f}, kWideButton, b.toMenu(msg::kKup1), "kup1", false)
+    menu.kup1 = b.button(p, "Kup1", kDetection, {-3.6f, 2.4f}, kUpgradeButton, b.toMenu(msg::kKup1), "kup1", false)
                     .transform().findChild("kup1")->gameObject();
-    menu.kup2 = b.button(p, "Kup2", kFasterSearch, {-3.6f, 1.4f}, kWideButton, b.toMenu(msg::kKup2), "kup2", false)
+    menu.kup2 = b.button(p, "Kup2", kFasterSearch, {-3.6f, 1.4f}, kUpgradeButton, b.toMenu(msg::kKup2), "kup2", false)
                     .transform().findChild("kup2")->gameObject();
-    menu.kup3 = b.button(p, "Kup3", kShorterCharging, {-3.6f, 0.4f}, kWideButton, b.toMenu(msg::kKup3), "kup3", false)
+    menu.kup3 = b.button(p, "Kup3", kShorterCharging, {-3.6f, 0.4f}, kUpgradeButton, b.toMenu(msg::kKup3), "kup3", false)
                     .transform().findChild("kup3")->gameObject();
-    menu.RundaPrzycisk = b.button(p, "ZmienCzasTrwania", kRoundLength, {-3.6f, -0.6f}, kWideButton,
+    menu.RundaPrzycisk = b.button(p, "ZmienCzasTrwania", kRoundLength, {-3.6f, -0.6f}, kUpgradeButton,
                                   b.toMenu(msg::kZmienCzasTrwania), "RundaPrzycisk", false)
                              .transform().findChild("RundaPrzycisk")->gameObject();
-    GameObject& background = b.button(p, "ZmienTLO", -1, {-3.6f, -1.8f}, {2.4f, 1.2f}, b.toMenu(msg::kZmienTLO));
-    background.getComponent<engine::UiImage>()->sprite = b.resources.sprite("Tlo2");
-    menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", -1, {0, -0.85f}, kCaptionSize, 4, false);
+    // The background button shows the chosen ground under its label.
+    GameObject& background = b.button(p, "ZmienTLO", -1, {-3.6f, -2.15f}, {2.4f, 1.2f}, b.toMenu(msg::kZmienTLO));
+    auto& ground = background.addComponent<ChosenGroundPicture>();
+    ground.firstGround = b.resources.sprite("Tlo1");
+    ground.secondGround = b.resources.sprite("Tlo2");
+    menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", kBackgroundChoice, {0, 0.8f}, kCaptionSize, 7);
     b.button(p, "OtworzWykrywaczeMetali", menurows::kDetectors, {3.9f, 2.4f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
     b.button(p, "OtworzPrzedmioty", kYourItems, {3.9f, 1.4f}, kButton, b.toMenu(msg::kOtworzZamknijPrzedmioty));
     b.button(p, "OtworzKody", kCodeTitle, {3.9f, 0.4f}, kButton, b.toMenu(msg::kOtworzZamknijKody));

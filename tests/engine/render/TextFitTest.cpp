@@ -11,7 +11,7 @@ namespace {
 
 using engine::Vector2;
 
-TEST(TextFit, ATextTooLargeForItsBoxGoesOntoTwoLinesWhereThereIsRoomElseIsDrawnSmaller) {
+TEST(TextFit, ATextTooLargeForItsBoxGoesOntoTwoLinesWhereThereIsRoomElseIsDrawnSmallerButReadable) {
     struct Case {
         const char* what;
         std::string text;
@@ -21,11 +21,15 @@ TEST(TextFit, ATextTooLargeForItsBoxGoesOntoTwoLinesWhereThereIsRoomElseIsDrawnS
         Vector2 size;   // where it lies, pixels
     };
     const std::string sixteen = "abcdefghijklmnop";  // 160 pixels on one line at 20
+    const std::string twelve = "abcdefghijkl";       // 120 pixels
     const Case cases[] = {
         {"fits as it is", "abcd", {100, 30}, false, true, 20, {40, 25}},
-        {"one line high: smaller", sixteen, {100, 30}, false, true, 12, {96, 15}},
+        {"one line high: smaller", twelve, {100, 30}, false, true, 16, {96, 20}},
         {"two lines high: wrapped", sixteen, {100, 60}, false, true, 20, {100, 50}},
-        {"wrapping but too low: smaller", sixteen, {100, 30}, true, true, 12, {96, 15}},
+        // Never below 70 % of the size (14 pixels): a text that needs more runs past its box,
+        // for the box to be made larger.
+        {"one line high, far too long: no smaller than readable", sixteen, {100, 30}, false, true, 14, {112, 18}},
+        {"wrapping but too low: no smaller than readable", sixteen, {100, 30}, true, true, 14, {100, 35}},
         {"not fitted: runs past its box", sixteen, {100, 30}, false, false, 20, {160, 25}},
     };
     engine::GameObject canvas("Canvas");

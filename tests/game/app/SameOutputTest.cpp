@@ -130,8 +130,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "95aff49bbbe8a4f0", "afca447c987013df"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "e66c62909487a774", "a285d0c68af1d6d6"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "b64653c90369839a", "407b185e29f9bc64"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "164782efd7261f81", "cae57494185c5c56"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -68,6 +68,16 @@ TEST(SessionScript, MeasuredFrameLengthsAreWrittenExactlyAndLongRunsSplit) {
     EXPECT_EQ(*engine::frameSecondsFromMilliseconds("17.12"), measured);
 }
 
+TEST(SessionScript, FramesOfTheHeadersLengthAreNeverWrittenAsMeasuredOnes) {
+    Recording r;
+    const double measured = engine::quantisedFrameSeconds(0.0142);
+    r.frame({}, measured);
+    r.frame();
+    r.frame();
+    r.frame({}, measured);
+    EXPECT_EQ(r.finished(), "timed-frames 14.2\nframes 2\ntimed-frames 14.2\n");
+}
+
 TEST(SessionScript, KeysStickScreenTypingAndTheAppAreWrittenOnceWhenTheyChange) {
     Recording r;
     engine::PlatformEvents held;

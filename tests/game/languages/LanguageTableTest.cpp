@@ -202,6 +202,50 @@ TEST(LanguageTable, JapaneseTutorialAndServerRowsHoldTheirNumber) {
     }
 }
 
+TEST(LanguageTable, ShownJapaneseRowNumbersFallBackToEnglish) {
+    for (int row = 62; row <= 95; ++row) {
+        EXPECT_EQ(shownLanguageCell(kJapaneseColumn, row), english(row)) << "row " << row;
+    }
+    // Every other cell is shown as the table has it: the April-fool numbers are its joke, and a
+    // number followed by more text is a text.
+    const std::pair<int, int> asGiven[] = {
+        {kJapaneseColumn, 61}, {kJapaneseColumn, 96}, {kAprilFoolColumn, 95}, {kAprilFoolColumn, 62},
+        {kTurkishColumn, 95},  {kPolishColumn, 62},   {kJapaneseColumn, 0},   {kEnglishColumn, 179},
+    };
+    for (const auto& [column, row] : asGiven) {
+        EXPECT_EQ(shownLanguageCell(column, row), cell(column, row)) << "column " << column << " row " << row;
+    }
+    EXPECT_EQ(shownLanguageCell(kAprilFoolColumn, 95), "95");
+    for (int column = 0; column < kLanguageColumns; ++column) {
+        for (int row = 0; row < kLanguageRows; ++row) {
+            if (column == kAprilFoolColumn) continue;
+            EXPECT_NE(shownLanguageCell(column, row), std::to_string(row)) << "column " << column << " row " << row;
+        }
+    }
+}
+
+TEST(LanguageTable, OwnRowsFollowTheTableInEveryColumn) {
+    const std::size_t rows = ownLanguageColumn(kPolishColumn).size();
+    ASSERT_GT(rows, 0u);
+    for (int column = 0; column < kLanguageColumns; ++column) {
+        ASSERT_EQ(ownLanguageColumn(column).size(), rows) << "column " << column;
+        for (std::size_t i = 0; i < rows; ++i) {
+            const int row = kOwnFirstRow + int(i);
+            const std::optional<std::string_view> shown = shownLanguageCell(column, row);
+            ASSERT_TRUE(shown.has_value()) << "column " << column << " row " << row;
+            EXPECT_FALSE(shown->empty());
+            EXPECT_EQ(shown, languageCell(column, row));
+        }
+    }
+    const int pastOwn = kOwnFirstRow + int(rows);
+    const std::pair<int, int> outside[] = {
+        {0, pastOwn}, {0, kOwnFirstRow - 1}, {-1, kOwnFirstRow}, {kLanguageColumns, kOwnFirstRow}, {0, kLanguageRows},
+    };
+    for (const auto& [column, row] : outside) {
+        EXPECT_EQ(shownLanguageCell(column, row), std::nullopt) << "column " << column << " row " << row;
+    }
+}
+
 TEST(LanguageTable, AprilFoolRowsSayTheTranslationIsMissing) {
     for (int row = 62; row <= 88; ++row) {
         if (row == 72 || row == 85) continue;  // their own texts are among the fixed cells

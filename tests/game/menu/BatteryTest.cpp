@@ -54,6 +54,19 @@ TEST_F(Battery, TheFirstStartEverMayPlayAtOnceAndIsFullWhenTheTimeArrives) {
     EXPECT_FALSE(w.interactable("ObejrzyjVideoBateria")) << "nothing to charge";
 }
 
+TEST_F(Battery, TheVideoButtonIsARoundPlayOfferOfThreeSegmentsBesideTheBattery) {
+    start();
+    engine::GameObject& video = w.object("ObejrzyjVideoBateria");
+    EXPECT_EQ(video.getComponent<engine::UiImage>()->sprite, w.resources.sprite("PrzyciskOkragly"));
+    EXPECT_EQ(w.text("ObejrzyjVideoBateria Napis"), "\u25B6");
+    EXPECT_EQ(w.text("ObejrzyjVideoBateria Nagroda"), "+3");
+    // Clear of the last segment, so a full battery reads as five of five.
+    const auto& last = w.object("WskaznikBaterie4");
+    const float gap = (video.transform().position().x - video.getComponent<engine::UiImage>()->width / 2) -
+                      (last.transform().position().x + last.getComponent<engine::UiImage>()->width / 2);
+    EXPECT_GT(gap, 0.2f);
+}
+
 TEST_F(Battery, AFinishedTenMinuteRoundTakesTwoFifthsAndTheCostIsStoredAtOnce) {
     returning();
     w.settings.setInt(kOstatniCzas, 3600);

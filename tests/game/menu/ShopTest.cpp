@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ui/UiText.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/menu/MenuWorld.hpp"
 
@@ -89,6 +91,45 @@ TEST_F(Shop, MoneyEqualToThePriceBuysAndOneLessSaysNoMoney) {
     w().send("Kup1");
     EXPECT_EQ(money(), "0");
     EXPECT_EQ(w().settings.getInt(kWykrywanie), 1);
+    EXPECT_EQ(sounds(), Sounded{});
+}
+
+TEST_F(Shop, ARefusalShakesTheMoneyRedAndAGainRisesOverItWithTheTill) {
+    start("100");
+    w().send("OtworzZamknijSklep");
+    w().frames(1);
+    engine::GameObject& label = w().object("Pieniadze2");
+    const engine::Vector3 home = label.transform().localPosition();
+    const engine::Color white = label.getComponent<engine::UiText>()->color;
+    w().send("Kup3");
+    w().frames(2);
+    EXPECT_EQ(sounds(), Sounded{"BrakPieniedzy"});
+    EXPECT_GT(label.getComponent<engine::UiText>()->color.r, label.getComponent<engine::UiText>()->color.g) << "red";
+    EXPECT_NE(label.transform().localPosition().x, home.x) << "shaken";
+    w().frames(10);
+    EXPECT_EQ(label.transform().localPosition().x, home.x);
+    EXPECT_EQ(label.getComponent<engine::UiText>()->color.g, white.g);
+    EXPECT_EQ(w().scene().find("MoneyGain"), nullptr) << "a refusal gains nothing";
+
+    // A gain (a reward, a sale) shows on the panel in view.
+    w().scene().sendMessage(w().object("MoneyFeedback"), "MoneyGained", 4000LL);
+    w().frames(1);
+    EXPECT_EQ(sounds(), Sounded{"Sprzedaz"});
+    engine::GameObject* gain = w().scene().find("MoneyGain");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->getComponent<engine::UiText>()->text, "+4000");
+    EXPECT_EQ(gain->transform().parent(), label.transform().parent());
+    const float startY = gain->transform().position().y;
+    w().frames(5);  // half a second
+    ASSERT_NE(w().scene().find("MoneyGain"), nullptr);
+    EXPECT_GT(gain->transform().position().y, startY) << "it rises";
+    w().frames(10);
+    EXPECT_EQ(w().scene().find("MoneyGain"), nullptr) << "and goes";
+    // Spending shows nothing.
+    w().settings.setString(kPieniadze, "4100");
+    w().send("Kup1");
+    w().frames(2);
+    EXPECT_EQ(w().scene().find("MoneyGain"), nullptr);
     EXPECT_EQ(sounds(), Sounded{});
 }
 

@@ -1,6 +1,8 @@
 // Every caption fits its control in every language column: each scene is started in each column,
 // with the round's screens opened, and every text that shows is measured, as drawn, against the
-// control it sits on (a button, a picture, or its own rectangle).
+// control it sits on (a button's straight part between its rounded ends, a picture, or its own
+// rectangle). Fitted texts are drawn no smaller than readable, so a caption too long for its
+// control fails here rather than shrinking out of reach.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/View.hpp"
 #include "engine/render/ui/Canvas.hpp"
@@ -21,6 +24,7 @@
 #include "game/scenes/KoniecGryScene.hpp"
 #include "game/scenes/MenuScene.hpp"
 #include "game/scenes/Poziom1Scene.hpp"
+#include "game/scenes/SceneParts.hpp"
 #include "game/shared/RoundMode.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
@@ -36,6 +40,17 @@ struct Control {
     engine::Vector2 size;
 };
 
+// The part of a widget a caption may cover: of the rounded button picture, its straight part; of
+// the round one, the square inside its face (nine tenths of the picture across).
+engine::Vector2 coverable(const engine::UiWidget& widget) {
+    for (const auto* image : widget.gameObject().getComponents<engine::UiImage>()) {
+        if (!image->sprite) continue;
+        if (image->sprite->name == "Przycisk") return zorvik::captionArea(widget.size());
+        if (image->sprite->name == "PrzyciskOkragly") return widget.size() * (0.9f / std::sqrt(2.0f));
+    }
+    return widget.size();
+}
+
 // A button or a picture on the text's parent that the text sits on, else the text's own rectangle
 // (none for a world text without one). A label beside its parent's button is not its caption.
 std::optional<Control> controlOf(const engine::Drawable& text) {
@@ -45,7 +60,7 @@ std::optional<Control> controlOf(const engine::Drawable& text) {
             if (!dynamic_cast<const engine::UiButton*>(widget) && !dynamic_cast<const engine::UiImage*>(widget)) continue;
             const engine::Vector3 at = parent->inverseTransformPoint(text.transform().position());
             if (std::fabs(at.x) <= widget->width / 2 && std::fabs(at.y) <= widget->height / 2)
-                return Control{&parent->gameObject(), widget->size()};
+                return Control{&parent->gameObject(), coverable(*widget)};
         }
     if (auto* own = dynamic_cast<const engine::UiText*>(&text)) return Control{&text.gameObject(), own->size()};
     if (auto* mesh = dynamic_cast<const engine::TextMesh*>(&text); mesh && mesh->fitBox.x > 0)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/ui/UiText.hpp"
 #include "game/config/BuildSettings.hpp"
 #include "game/menu/Przycisk1.hpp"
 #include "game/scenes/KoniecGryScene.hpp"
@@ -51,6 +53,29 @@ TEST_F(GameOver, ABeatenBestScoreIsRaisedWithItsCheckValue) {
     EXPECT_EQ(recorded("NajlepszyWynik").shown, (std::vector<std::string>{" 120"}));
     EXPECT_EQ(w.platform.recorded.vibrations, (std::vector<int>{700}));
     EXPECT_TRUE(w.platform.fileSystem.files.count("settings.json"));
+}
+
+TEST(GameOverMark, OnlyABeatenBestScoreIsMarkedWithGoldStars) {
+    struct Case {
+        int points, best;
+        bool marked;
+    };
+    for (const Case c : {Case{120, 100, true}, Case{1, 0, true}, Case{100, 100, false}, Case{0, 0, false},
+                         Case{40, 100, false}}) {
+        SCOPED_TRACE(testing::Message() << c.points << " points, best " << c.best);
+        RoundWorld w;
+        w.settings.setInt(kPunkty, c.points);
+        w.settings.setInt(kNajlepszyWynik, c.best);
+        w.load("Koniec gry");
+        w.frames(1);
+        const engine::GameObject* mark = nullptr;
+        for (const auto& o : w.scene().objects())
+            if (o->name() == "NewBestMark") mark = o.get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->activeSelf(), c.marked);
+        const engine::Color best = w.object("NajlepszyWynik").getComponent<engine::UiText>()->color;
+        EXPECT_EQ(best.b < 0.5f, c.marked) << "the best score in gold";
+    }
 }
 
 TEST_F(GameOver, EqualPointsChangeNothing) {

@@ -39,6 +39,7 @@ std::unique_ptr<engine::HttpTransfer> RecordingHttp::postForm(const std::string&
 
 void RecordingHttp::poll() {
     inner_.poll();
+    if (live_.empty()) return;
     for (Watched* transfer : std::vector<Watched*>(live_)) {
         if (!transfer->complete()) continue;
         script_.httpReply(transfer->serial(), transfer->error(), transfer->body());

@@ -6,7 +6,10 @@ namespace {
 // Frames between two writes of the file: ten seconds at 60 frames/s, what a kill may lose.
 constexpr long kFramesPerFlush = 600;
 // The key that saves a bug report in a window.
-constexpr const char* kReportKey = "F12";
+const std::string& reportKey() {
+    static const std::string key = "F12";
+    return key;
+}
 
 }  // namespace
 
@@ -19,8 +22,9 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
       ftp_(inner.services().ftp(), script_),
       services_(inner.services(), http_, ftp_) {
     inner.observeInput([this](const engine::PlatformEvents& events) {
-        const bool reportKeyWentDown = events.heldKeys.count(kReportKey) && !reportKeyHeld_;
-        reportKeyHeld_ = events.heldKeys.count(kReportKey) > 0;
+        const bool reportKeyHeld = !events.heldKeys.empty() && events.heldKeys.count(reportKey());
+        const bool reportKeyWentDown = reportKeyHeld && !reportKeyHeld_;
+        reportKeyHeld_ = reportKeyHeld;
         script_.frame(lastDelta_, events, this->inner().screenSize());
         if (++frames_ % kFramesPerFlush == 0) file_.flush();
         if (reportKeyWentDown && onReport_) onReport_();

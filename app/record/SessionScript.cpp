@@ -85,7 +85,14 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
     input(events, screen);
 }
 
+// Nothing came in and nothing held changed: most frames of a session.
+bool SessionScript::nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+    return e.pointers.empty() && e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey &&
+           e.navigation.empty() && e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
+}
+
 void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen) {
+    if (nothingNew(events, screen)) return;
     Frame& out = current_;
     if (!(screen == screen_))
         out.otherLines.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
@@ -152,7 +159,7 @@ void SessionScript::close() {
     // A run is all of the header's frame length or all measured ones, so that the header's,
     // which a measured length might not write exactly, is never written as one.
     const bool headerLength = current_.seconds == frameSeconds_;
-    if (!run_.empty() && headerLength != runUniform_) flushRun();
+    if (runFrames_ > 0 && headerLength != runUniform_) flushRun();
     const bool quiet = current_.otherLines.empty() && current_.onlyMoves;
     if (quiet && extendsPaths()) {
         for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
@@ -170,9 +177,10 @@ void SessionScript::close() {
 }
 
 void SessionScript::extendRun(double seconds) {
-    if (run_.empty()) runUniform_ = seconds == frameSeconds_;
-    run_.push_back(seconds);
-    if (run_.size() >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
+    if (runFrames_ == 0) runUniform_ = seconds == frameSeconds_;
+    ++runFrames_;
+    if (!runUniform_) measured_.push_back(seconds);
+    if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
 void SessionScript::appendRunLines(std::string& out) const {
@@ -187,10 +195,10 @@ void SessionScript::appendRunLines(std::string& out) const {
     }
     if (runUniform_) {
         out += "frames ";
-        appendWhole(out, (long long)run_.size());
+        appendWhole(out, (long long)runFrames_);
     } else {
         out += "timed-frames";
-        for (double s : run_) {
+        for (double s : measured_) {
             out += ' ';
             engine::appendFrameMilliseconds(out, s);
         }
@@ -199,18 +207,19 @@ void SessionScript::appendRunLines(std::string& out) const {
 }
 
 void SessionScript::flushRun() {
-    if (run_.empty()) return;
+    if (runFrames_ == 0) return;
     out_.clear();
     appendRunLines(out_);
     sink_(out_);
-    run_.clear();
+    runFrames_ = 0;
+    measured_.clear();
     runUniform_ = true;
     paths_.clear();
 }
 
 std::string SessionScript::unfinished() const {
     std::string lines;
-    if (!run_.empty()) appendRunLines(lines);
+    if (runFrames_ > 0) appendRunLines(lines);
     return lines;
 }
 

@@ -67,11 +67,13 @@ private:
     void flushRun();
     void appendRunLines(std::string& out) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
+    bool nothingNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
 
     Sink sink_;
     double frameSeconds_;
     Frame current_;
-    std::vector<double> run_;   // lengths of the frames of the open run
+    std::size_t runFrames_ = 0;     // frames of the open run
+    std::vector<double> measured_;  // their lengths, when they are not the header's
     bool runUniform_ = true;    // every one of them is the header's
     std::vector<Path> paths_;   // fingers moving on every frame of the run
     engine::ScreenSize screen_;

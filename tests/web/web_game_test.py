@@ -24,9 +24,11 @@ from browser import PHONE, Browser, ScoreServer  # noqa: E402
 SERVER, SITE, GAME, WORK = (Path(a).resolve() for a in sys.argv[1:5])
 MENU_LOADED = 'Scene \\"Menu Startowe\\" loaded'
 ROUND_LOADED = 'Scene \\"POZIOM1\\" loaded'
-# The main menu's controls, each of which must show whole whichever way the phone is held.
+# The main menu's controls, each of which must show whole on a phone held sideways.
 MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OtworzSklep",
                       "OtworzUstawienia", "OtworzStatystyki", "OtworzWsparcie", "ZapytanieWyjdz"]
+# The picture asking for the phone to be turned, over the menu while the screen is taller than wide.
+TURN_REQUEST = "TurnToLandscape Request"
 SCRIPTS = Path(__file__).resolve().parent / "scripts"
 # How the scripts run, in the page's address and on the desktop's command line alike.
 SCRIPT_OPTIONS = {"lang": "English", "scene": "Menu%20Startowe", "seed": "3", "date": "2026-06-15",
@@ -92,6 +94,12 @@ class WebGameTest(unittest.TestCase):
                 self.browser.hold(width, height)
                 self.open_menu(f"lang=English&device=round-{width}")
                 self.assertEqual(self.browser.sound_state(), "suspended", "a page may not play before a touch")
+                if height > width:
+                    # Held upright, the menu asks for the phone to be turned; the player turns it.
+                    self.assertTrue(self.browser.object(TURN_REQUEST)["active"], "no request to turn the phone")
+                    self.browser.hold(height, width)
+                    time.sleep(1)
+                    self.assertFalse(self.browser.object(TURN_REQUEST)["active"])
                 self.browser.touch_object("PrzyciskStartu")
                 self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
                 self.assertTrue(self.browser.wait_until("return zorvikQuery('scene').includes('\"Lopata\"')"))
@@ -252,6 +260,10 @@ class WebGameTest(unittest.TestCase):
                 shot = Image.open(io.BytesIO(self.browser.screenshot(WORK / f"menu-turned-{width}x{height}.png")))
                 scene = self.browser.scene()
                 self.assertEqual(shot.size, (round(width * PHONE["ratio"]), round(height * PHONE["ratio"])))
+                # Held upright the menu waits under a picture asking to turn the phone.
+                self.assertEqual(self.browser.object(TURN_REQUEST)["active"], height > width)
+                if height > width:
+                    continue
                 for name in MAIN_MENU_CONTROLS:
                     record = next(o for o in scene["objects"] if o["name"] == name)
                     x, y = self.browser.css_point(scene, record)

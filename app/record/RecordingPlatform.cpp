@@ -21,6 +21,7 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
       http_(inner.services().http(), script_),
       ftp_(inner.services().ftp(), script_),
       services_(inner.services(), http_, ftp_) {
+    file_.flush();  // the header at once: the file says what it is from the start
     inner.observeInput([this](const engine::PlatformEvents& events) {
         const bool reportKeyHeld = !events.heldKeys.empty() && events.heldKeys.count(reportKey());
         const bool reportKeyWentDown = reportKeyHeld && !reportKeyHeld_;

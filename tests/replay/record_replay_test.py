@@ -186,7 +186,13 @@ class RecordReplay(unittest.TestCase):
         game = subprocess.Popen([ZORVIK, "--headless", "--data-dir", str(self.work / "long-data"), "--record", str(recording),
                                  "--script", str(self.work / "long.zs"), "--scene", "POZIOM1", "--seed", "4"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(random.uniform(0.4, 0.8))
+        # Killed at a moment of its own once it has written some of its frames.
+        deadline = time.monotonic() + 120
+        while game.poll() is None and time.monotonic() < deadline:
+            if recording.exists() and "moves 0" in recording.read_text(encoding="utf-8", errors="replace"):
+                break
+            time.sleep(0.02)
+        time.sleep(random.uniform(0, 0.3))
         game.send_signal(signal.SIGKILL)
         game.wait()
         cut = recording.read_text(encoding="utf-8")

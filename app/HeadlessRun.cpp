@@ -43,13 +43,13 @@ void picturesFor(const CommandLine& line, const Startup& startup, ScriptRunner& 
 
 int runOn(engine::HeadlessPlatform& platform, const CommandLine& line, Startup& startup, const Script* script,
           const engine::Log::Capture& log, const GameDefinition& game) {
-    RunPlatform run(platform, script && replaysNetwork(*script), startup);
-    if (line.record) {
-        const SessionStart start = sessionStart(line, run.platform(), *startup.settings, startup.seed, platform.frameDelta());
-        if (auto problem = run.record(*line.record, start)) {
-            engine::Log::error("--record: " + *problem);
-            return 2;
-        }
+    std::optional<RecordingRequest> recording;
+    if (line.record)
+        recording = RecordingRequest{*line.record, sessionStart(line, platform, *startup.settings, startup.seed, platform.frameDelta())};
+    RunPlatform run(platform, script && replaysNetwork(*script), startup, recording);
+    if (run.recordingProblem()) {
+        engine::Log::error("--record: " + *run.recordingProblem());
+        return 2;
     }
     GameHost host(run.platform(), *startup.settings, game, startup.assetDir);
     std::optional<std::string> scene = host.startScene(line);

@@ -47,22 +47,20 @@ struct WindowSession {
         : startup(std::move(s)),
           platform(std::move(p)),
           game(g),
-          run(*platform, false, startup),
-          recorded(record(line)),
-          host(run.platform(), *startup.settings, game, startup.assetDir) {}
+          run(*platform, false, startup, recordingOf(line)),
+          host(run.platform(), *startup.settings, game, startup.assetDir) {
+        if (run.recordingProblem()) engine::Log::warning("This session is not recorded: " + *run.recordingProblem());
+    }
     // Every session is written down, so that a bug report (F12) can play it again.
-    bool record(const CommandLine& line) {
-        const std::string file = line.record.value_or(startup.dataDir + "/" + kSessionFileName);
-        auto problem = run.record(file, sessionStart(line, *platform, *startup.settings, startup.seed, kWindowFrameSeconds));
-        if (problem) engine::Log::warning("This session is not recorded: " + *problem);
-        return !problem;
+    RecordingRequest recordingOf(const CommandLine& line) {
+        return {line.record.value_or(startup.dataDir + "/" + kSessionFileName),
+                sessionStart(line, *platform, *startup.settings, startup.seed, kWindowFrameSeconds)};
     }
     // Declared first so it goes last: the platform holds its files.
     Startup startup;
     std::unique_ptr<engine::SdlWindowPlatform> platform;
     GameDefinition game;
     RunPlatform run;
-    bool recorded;
     GameHost host;
     std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
     long frames = 0;

@@ -4,19 +4,18 @@
 
 namespace zorvik::app {
 
-RunPlatform::RunPlatform(engine::Platform& device, bool replayNetwork, Startup& startup)
+RunPlatform::RunPlatform(engine::Platform& device, bool replayNetwork, Startup& startup,
+                         const std::optional<RecordingRequest>& recording)
     : device_(device), startup_(startup) {
     if (replayNetwork) replay_ = std::make_unique<ReplayPlatform>(device);
-}
-
-std::optional<std::string> RunPlatform::record(const std::string& file, const SessionStart& start) {
-    recording_ = std::make_unique<RecordingPlatform>(replay_ ? *replay_ : device_, file, start);
+    if (!recording) return;
+    recording_ = std::make_unique<RecordingPlatform>(replay_ ? *replay_ : device_, recording->file, recording->start);
     if (!recording_->ok()) {
         recording_.reset();
-        return "the recording " + file + " cannot be written";
+        recordingProblem_ = "the recording " + recording->file + " cannot be written";
+        return;
     }
     recording_->onReportAsked([this] { saveReport(); });
-    return std::nullopt;
 }
 
 void RunPlatform::saveReport() {

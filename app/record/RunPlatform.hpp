@@ -28,12 +28,19 @@ private:
     ForwardingServices services_;
 };
 
+// A file to record the run into, and how its recording begins.
+struct RecordingRequest {
+    std::string file;
+    SessionStart start;
+};
+
 class RunPlatform {
 public:
-    RunPlatform(engine::Platform& device, bool replayNetwork, Startup& startup);
+    RunPlatform(engine::Platform& device, bool replayNetwork, Startup& startup,
+                const std::optional<RecordingRequest>& recording);
 
-    // Starts recording into `file`; the reason when it cannot be written.
-    std::optional<std::string> record(const std::string& file, const SessionStart& start);
+    // Why the recording asked for cannot be written; nothing when it is, or when none was asked.
+    const std::optional<std::string>& recordingProblem() const { return recordingProblem_; }
     engine::Platform& platform() { return recording_ ? *recording_ : replay_ ? *replay_ : device_; }
     ReplayPlatform* replay() { return replay_.get(); }
     RecordingPlatform* recording() { return recording_.get(); }
@@ -47,6 +54,7 @@ private:
     Startup& startup_;
     std::unique_ptr<ReplayPlatform> replay_;
     std::unique_ptr<RecordingPlatform> recording_;
+    std::optional<std::string> recordingProblem_;
 };
 
 }  // namespace zorvik::app

@@ -8,16 +8,6 @@
 namespace zorvik::app {
 namespace {
 
-// Plain decimals (no exponent): the fewest digits after the point that read back exactly.
-template <typename T>
-std::string shortest(T value, int mostDecimals, T (*read)(const char*, char**)) {
-    char text[400];
-    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
-        if (read(text, nullptr) == value) break;
-    }
-    return text;
-}
 
 const std::vector<std::pair<engine::FtpStatus, std::string_view>>& ftpWords() {
     using S = engine::FtpStatus;
@@ -70,6 +60,14 @@ std::string quotedWord(std::string_view text) {
     return out + "\"";
 }
 
-std::string doubleWord(double value) { return shortest<double>(value, 340, std::strtod); }
+std::string doubleWord(double value) {
+    // Plain decimals (no exponent): the fewest digits after the point that read back exactly.
+    char text[400];
+    for (int decimals = 0; decimals <= 340; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+}
 
 }  // namespace zorvik::app

@@ -28,6 +28,8 @@ std::string pixelText(engine::Vector2 at);
 
 using Failure = std::optional<std::string>;
 
+const std::string kNoReplayedNetwork = "a reply needs \"network replay\" at the top of the script";
+
 // One handler per command; each returns what went wrong, or nothing.
 struct ScriptRunner::Executor {
     ScriptRunner& r;
@@ -134,12 +136,12 @@ struct ScriptRunner::Executor {
     Failure operator()(const cmd::Option&) const { return {}; }
     Failure operator()(const cmd::NetworkReplay&) const { return {}; }
     Failure operator()(const cmd::ReplyHttp& c) const {
-        if (!r.replayHttp_) return std::string("a reply needs \"network replay\" at the top of the script");
+        if (!r.replayHttp_) return kNoReplayedNetwork;
         r.replayHttp_->deliver(c.serial, c.error, c.body);
         return {};
     }
     Failure operator()(const cmd::ReplyFtp& c) const {
-        if (!r.replayFtp_) return std::string("a reply needs \"network replay\" at the top of the script");
+        if (!r.replayFtp_) return kNoReplayedNetwork;
         r.replayFtp_->deliver(c.serial, c.result);
         return {};
     }

@@ -1,13 +1,10 @@
 #include "app/record/SessionScript.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
+#include "app/record/LineWriter.hpp"
 #include "app/record/ScriptWords.hpp"
-#include "common/text/Numbers.hpp"
-#include "engine/core/FrameTime.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -15,30 +12,17 @@ namespace {
 // Longest run of frames in one line, when it has a length or a position per frame.
 constexpr std::size_t kLongestListedRun = 64;
 
-void appendWhole(std::string& out, long long value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// Whole pixels, as a mouse gives them, the quick way; any other value in its shortest form.
-void appendNumber(std::string& out, float value) {
-    if (std::abs(value) < 1e9f && value == std::trunc(value)) appendWhole(out, (long long)value);
-    else out += text::shortestText(value);
-}
-
-void appendPoint(std::string& out, engine::Vector2 p, char between) {
-    appendNumber(out, p.x);
-    out += between;
-    appendNumber(out, p.y);
-}
+// The longest pointer line: "touch", its finger, its kind and its point.
+constexpr std::size_t kPointerLineRoom = 16 + 3 * LineWriter::kNumberRoom;
 
 void appendPointer(std::string& out, const engine::PointerEvent& e) {
-    static constexpr const char* kinds[] = {" down ", " move ", " up ", " cancel "};
-    out += "touch ";
-    appendWhole(out, e.id);
-    out += kinds[int(e.kind)];
-    appendPoint(out, e.position, ' ');
-    out += '\n';
+    static constexpr std::string_view kinds[] = {" down ", " move ", " up ", " cancel "};
+    LineWriter line(out, kPointerLineRoom);
+    line.put("touch ");
+    line.whole(e.id);
+    line.put(kinds[int(e.kind)]);
+    line.point(e.position, ' ');
+    line.put('\n');
 }
 
 const char* navigationWord(engine::NavigationKey key) {
@@ -78,6 +62,8 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
     if (current_.open) close();
     current_.open = true;
     current_.seconds = seconds;
+    // Most frames: nothing came in, nor in the frame before, whose lists are left empty.
+    if (current_.idle() && scriptLines_.empty() && nothingNew(events, screen)) return;
     current_.onlyMoves = true;
     current_.pointers.clear();
     current_.otherLines.clear();
@@ -87,41 +73,48 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
 
 // Nothing came in and nothing held changed: most frames of a session.
 bool SessionScript::nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
-    return e.pointers.empty() && e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey &&
-           e.navigation.empty() && e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
+    return e.pointers.empty() && nothingElseNew(e, screen);
+}
+
+// Nothing but the pointers: a drag.
+bool SessionScript::nothingElseNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+    return e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey && e.navigation.empty() &&
+           e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
 }
 
 void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen) {
-    if (nothingNew(events, screen)) return;
-    Frame& out = current_;
-    if (!(screen == screen_))
-        out.otherLines.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
-    screen_ = screen;
     for (const engine::PointerEvent& e : events.pointers) {
         if (e.fromKey) continue;  // the held key is written instead
-        out.pointers.push_back(e);
-        out.onlyMoves = out.onlyMoves && e.kind == engine::PointerEvent::Kind::Move;
+        current_.pointers.push_back(e);
+        current_.onlyMoves = current_.onlyMoves && e.kind == engine::PointerEvent::Kind::Move;
     }
+    if (!nothingElseNew(events, screen)) otherInput(events, screen);
+}
+
+void SessionScript::otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen) {
+    std::vector<std::string>& out = current_.otherLines;
+    if (!(screen == screen_)) out.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    screen_ = screen;
     if (events.heldKeys != heldKeys_) {
         for (const std::string& key : heldKeys_)
-            if (!events.heldKeys.count(key)) out.otherLines.push_back("key release " + quotedWord(key));
+            if (!events.heldKeys.count(key)) out.push_back("key release " + quotedWord(key));
         for (const std::string& key : events.heldKeys)
-            if (!heldKeys_.count(key)) out.otherLines.push_back("key hold " + quotedWord(key));
+            if (!heldKeys_.count(key)) out.push_back("key hold " + quotedWord(key));
         heldKeys_ = events.heldKeys;
     }
     if (events.stick != stick_) {
         std::string line = "stick ";
-        if (events.stick) appendPoint(line, *events.stick, ' ');
+        if (events.stick) LineWriter(line, 2 * LineWriter::kNumberRoom + 1).point(*events.stick, ' ');
         else line += "none";
-        out.otherLines.push_back(line);
+        out.push_back(line);
         stick_ = events.stick;
     }
-    if (events.backKey) out.otherLines.push_back("key back");
-    for (engine::NavigationKey key : events.navigation) out.otherLines.push_back(std::string("key ") + navigationWord(key));
-    for (const engine::TextEvent& e : events.text) out.otherLines.push_back(textLine(e));
-    if (events.pause) out.otherLines.push_back("app pause");
-    if (events.resume) out.otherLines.push_back("app resume");
-    if (events.quit) out.otherLines.push_back("app quit");
+    if (events.backKey) out.push_back("key back");
+    for (engine::NavigationKey key : events.navigation) out.push_back(std::string("key ") + navigationWord(key));
+    for (const engine::TextEvent& e : events.text) out.push_back(textLine(e));
+    if (events.pause) out.push_back("app pause");
+    if (events.resume) out.push_back("app resume");
+    if (events.quit) out.push_back("app quit");
 }
 
 void SessionScript::httpReply(int serial, const std::string& error, const std::string& body) {
@@ -147,33 +140,58 @@ bool SessionScript::extendsPaths() const {
 void SessionScript::startPaths() {
     for (const engine::PointerEvent& e : current_.pointers) {
         if (std::any_of(paths_.begin(), paths_.end(), [&](const Path& p) { return p.finger == e.id; })) {
-            paths_.clear();  // a finger moved twice in one frame: written as lines instead
+            endPaths();  // a finger moved twice in one frame: written as lines instead
             return;
         }
-        paths_.push_back({e.id, {e.position}});
+        Path& path = paths_.emplace_back();
+        path.finger = e.id;
+        if (!sparePoints_.empty()) {
+            path.points = std::move(sparePoints_.back());
+            sparePoints_.pop_back();
+        }
+        path.points.push_back(e.position);
     }
+}
+
+// Their points' room is kept for the next run, so a long drag allocates nothing after its start.
+void SessionScript::endPaths() {
+    for (Path& path : paths_) {
+        path.points.clear();
+        sparePoints_.push_back(std::move(path.points));
+    }
+    paths_.clear();
 }
 
 void SessionScript::close() {
     current_.open = false;
-    // A run is all of the header's frame length or all measured ones, so that the header's,
-    // which a measured length might not write exactly, is never written as one.
-    const bool headerLength = current_.seconds == frameSeconds_;
-    if (runFrames_ > 0 && headerLength != runUniform_) flushRun();
-    const bool quiet = current_.otherLines.empty() && current_.onlyMoves;
-    if (quiet && extendsPaths()) {
-        for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
-    } else if (!(quiet && current_.pointers.empty())) {
-        flushRun();
-        if (quiet) startPaths();
-        if (paths_.empty()) {
-            out_.clear();
-            for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
-            for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
-            sink_(out_);
-        }
-    }
+    endRunOfOtherLength(current_.seconds);
+    if (!current_.idle() && !extendPaths()) writeInput();
     extendRun(current_.seconds);
+}
+
+// A run is all of the header's frame length or all measured ones, so that the header's, which a
+// measured length might not write exactly, is never written as one.
+void SessionScript::endRunOfOtherLength(double seconds) {
+    if (runFrames_ > 0 && (seconds == frameSeconds_) != runUniform_) flushRun();
+}
+
+// One more point of each moving finger, when each of them and no other moved once in this frame
+// and nothing else came in.
+bool SessionScript::extendPaths() {
+    if (!current_.otherLines.empty() || !current_.onlyMoves || !extendsPaths()) return false;
+    for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
+    return true;
+}
+
+// The current frame's input as lines after the run, or as the start of a run of moves.
+void SessionScript::writeInput() {
+    flushRun();
+    if (current_.otherLines.empty() && current_.onlyMoves) startPaths();
+    if (!paths_.empty()) return;
+    out_.clear();
+    for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
+    for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
+    sink_(out_);
 }
 
 void SessionScript::extendRun(double seconds) {
@@ -185,25 +203,27 @@ void SessionScript::extendRun(double seconds) {
 
 void SessionScript::appendRunLines(std::string& out) const {
     for (const Path& path : paths_) {
-        out += "moves ";
-        appendWhole(out, path.finger);
+        LineWriter line(out, 8 + LineWriter::kNumberRoom + path.points.size() * (2 + 2 * LineWriter::kNumberRoom));
+        line.put("moves ");
+        line.whole(path.finger);
         for (engine::Vector2 p : path.points) {
-            out += ' ';
-            appendPoint(out, p, ',');
+            line.put(' ');
+            line.point(p, ',');
         }
-        out += '\n';
+        line.put('\n');
     }
+    LineWriter line(out, 16 + LineWriter::kNumberRoom + measured_.size() * (1 + engine::kFrameMillisecondsRoom));
     if (runUniform_) {
-        out += "frames ";
-        appendWhole(out, (long long)runFrames_);
+        line.put("frames ");
+        line.whole((long long)runFrames_);
     } else {
-        out += "timed-frames";
+        line.put("timed-frames");
         for (double s : measured_) {
-            out += ' ';
-            engine::appendFrameMilliseconds(out, s);
+            line.put(' ');
+            line.frameMilliseconds(s);
         }
     }
-    out += '\n';
+    line.put('\n');
 }
 
 void SessionScript::flushRun() {
@@ -214,7 +234,7 @@ void SessionScript::flushRun() {
     runFrames_ = 0;
     measured_.clear();
     runUniform_ = true;
-    paths_.clear();
+    endPaths();
 }
 
 std::string SessionScript::unfinished() const {

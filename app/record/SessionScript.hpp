@@ -55,19 +55,26 @@ private:
         std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
         std::vector<std::string> otherLines;         // every other input, and the replies
         bool onlyMoves = true;                       // every pointer event was a move
+        bool idle() const { return pointers.empty() && otherLines.empty(); }
     };
     struct Path {
         int finger;
         std::vector<engine::Vector2> points;
     };
     void close();
+    void endRunOfOtherLength(double seconds);
+    bool extendPaths();
+    void writeInput();
     bool extendsPaths() const;
     void startPaths();
+    void endPaths();
     void extendRun(double seconds);
     void flushRun();
     void appendRunLines(std::string& out) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
+    void otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen);
     bool nothingNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
+    bool nothingElseNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
 
     Sink sink_;
     double frameSeconds_;
@@ -76,6 +83,7 @@ private:
     std::vector<double> measured_;  // their lengths, when they are not the header's
     bool runUniform_ = true;    // every one of them is the header's
     std::vector<Path> paths_;   // fingers moving on every frame of the run
+    std::vector<std::vector<engine::Vector2>> sparePoints_;  // emptied points of ended paths
     engine::ScreenSize screen_;
     std::set<std::string> heldKeys_;
     std::optional<engine::Vector2> stick_;

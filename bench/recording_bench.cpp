@@ -95,6 +95,7 @@ void inPlay(benchmark::State& state, Step step) {
     for (auto _ : state) {
         step(*round, n);
         if (++n < kFramesPerRound) continue;
+        if (round->recording) round->recording->flush();  // what the stretch left to write, timed
         state.PauseTiming();
         if (!round->inPlay()) state.SkipWithError("the round left play");
         round.reset();

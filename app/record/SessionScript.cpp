@@ -62,8 +62,14 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
     if (current_.open) close();
     current_.open = true;
     current_.seconds = seconds;
-    // Most frames: nothing came in, nor in the frame before, whose lists are left empty.
-    if (current_.idle() && scriptLines_.empty() && nothingNew(events, screen)) return;
+    // Most frames: nothing came in, or a drag goes on, and the frame before left its lists empty.
+    if (current_.idle() && scriptLines_.empty()) {
+        if (nothingNew(events, screen)) return;
+        if (continuesPaths(seconds, events, screen)) {
+            joinPaths(events);
+            return;
+        }
+    }
     current_.onlyMoves = true;
     current_.pointers.clear();
     current_.otherLines.clear();
@@ -117,12 +123,42 @@ void SessionScript::otherInput(const engine::PlatformEvents& events, engine::Scr
     if (events.quit) out.push_back("app quit");
 }
 
+// Each open path's finger, and no other, moves once and nothing else comes in, in a frame of the
+// run's kind of length: the frame's points join the paths at once, not its lists.
+bool SessionScript::continuesPaths(double seconds, const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+    if (paths_.empty() || e.pointers.size() != paths_.size() || (seconds == frameSeconds_) != runUniform_ ||
+        !nothingElseNew(e, screen))
+        return false;
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        const engine::PointerEvent& p = e.pointers[i];
+        if (p.fromKey || p.kind != engine::PointerEvent::Kind::Move || p.id != paths_[i].finger) return false;
+    }
+    return true;
+}
+
+void SessionScript::joinPaths(const engine::PlatformEvents& events) {
+    for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
+    current_.joinedPaths = true;
+}
+
+// A reply came in the frame after all: its moves are written as lines with it.
+void SessionScript::takeBackJoined() {
+    if (!current_.joinedPaths) return;
+    current_.joinedPaths = false;
+    for (Path& path : paths_) {
+        current_.pointers.push_back({engine::PointerEvent::Kind::Move, path.finger, path.points.back()});
+        path.points.pop_back();
+    }
+}
+
 void SessionScript::httpReply(int serial, const std::string& error, const std::string& body) {
+    takeBackJoined();
     const std::string head = "reply http " + std::to_string(serial);
     current_.otherLines.push_back(error.empty() ? head + " ok " + quotedWord(body) : head + " fail " + quotedWord(error));
 }
 
 void SessionScript::ftpReply(int serial, const engine::FtpResult& result) {
+    takeBackJoined();
     std::string line = "reply ftp " + std::to_string(serial) + " " + ftpStatusWord(result.status) + " " +
                        quotedWord(result.detail) + " " + quotedWord(result.bytes);
     for (const std::string& name : result.names) line += " " + quotedWord(name);
@@ -164,6 +200,7 @@ void SessionScript::endPaths() {
 
 void SessionScript::close() {
     current_.open = false;
+    current_.joinedPaths = false;
     endRunOfOtherLength(current_.seconds);
     if (!current_.idle() && !extendPaths()) writeInput();
     extendRun(current_.seconds);
@@ -201,14 +238,15 @@ void SessionScript::extendRun(double seconds) {
     if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
-void SessionScript::appendRunLines(std::string& out) const {
+void SessionScript::appendRunLines(std::string& out, std::size_t pointsLeftOut) const {
     for (const Path& path : paths_) {
-        LineWriter line(out, 8 + LineWriter::kNumberRoom + path.points.size() * (2 + 2 * LineWriter::kNumberRoom));
+        const std::size_t points = path.points.size() - pointsLeftOut;
+        LineWriter line(out, 8 + LineWriter::kNumberRoom + points * (2 + 2 * LineWriter::kNumberRoom));
         line.put("moves ");
         line.whole(path.finger);
-        for (engine::Vector2 p : path.points) {
+        for (std::size_t i = 0; i < points; ++i) {
             line.put(' ');
-            line.point(p, ',');
+            line.point(path.points[i], ',');
         }
         line.put('\n');
     }
@@ -239,7 +277,7 @@ void SessionScript::flushRun() {
 
 std::string SessionScript::unfinished() const {
     std::string lines;
-    if (runFrames_ > 0) appendRunLines(lines);
+    if (runFrames_ > 0) appendRunLines(lines, current_.joinedPaths ? 1 : 0);
     return lines;
 }
 

@@ -55,6 +55,7 @@ private:
         std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
         std::vector<std::string> otherLines;         // every other input, and the replies
         bool onlyMoves = true;                       // every pointer event was a move
+        bool joinedPaths = false;                    // its moves are the open paths' last points
         bool idle() const { return pointers.empty() && otherLines.empty(); }
     };
     struct Path {
@@ -66,11 +67,14 @@ private:
     bool extendPaths();
     void writeInput();
     bool extendsPaths() const;
+    bool continuesPaths(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) const;
+    void joinPaths(const engine::PlatformEvents& events);
+    void takeBackJoined();
     void startPaths();
     void endPaths();
     void extendRun(double seconds);
     void flushRun();
-    void appendRunLines(std::string& out) const;
+    void appendRunLines(std::string& out, std::size_t pointsLeftOut = 0) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
     void otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen);
     bool nothingNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;

@@ -129,11 +129,3 @@ void recordingOfFiveMinutes(benchmark::State& state) {
 BENCHMARK(recordingOfFiveMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-namespace {
-void probeHeld(benchmark::State& state) { inPlay(state, [](DraggedRound& round, int) { round.engine->update(); }); }
-BENCHMARK(probeHeld)->Arg(0)->Arg(1)->Iterations(10000);
-BENCHMARK(probeHeld)->Name("probeHeldLong")->Arg(0)->Arg(1)->Iterations(190000);
-void probeDragged(benchmark::State& state) { inPlay(state, [](DraggedRound& round, int n) { round.frame(n); }); }
-BENCHMARK(probeDragged)->Arg(0)->Arg(1)->Iterations(10000);
-BENCHMARK(probeDragged)->Name("probeDraggedLong")->Arg(0)->Arg(1)->Iterations(190000);
-}

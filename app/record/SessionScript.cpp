@@ -62,17 +62,15 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
     if (current_.open) close();
     current_.open = true;
     current_.seconds = seconds;
-    // Most frames: nothing came in, or a drag goes on, and the frame before left its lists empty.
-    if (current_.idle() && scriptLines_.empty()) {
+    current_.onlyMoves = true;
+    // Most frames: nothing came in, or a drag goes on.
+    if (scriptLines_.empty()) {
         if (nothingNew(events, screen)) return;
         if (continuesPaths(seconds, events, screen)) {
             joinPaths(events);
             return;
         }
     }
-    current_.onlyMoves = true;
-    current_.pointers.clear();
-    current_.otherLines.clear();
     current_.otherLines.swap(scriptLines_);
     input(events, screen);
 }
@@ -198,11 +196,14 @@ void SessionScript::endPaths() {
     paths_.clear();
 }
 
+// Leaves the frame's lists empty for the next one, their room kept.
 void SessionScript::close() {
     current_.open = false;
     current_.joinedPaths = false;
     endRunOfOtherLength(current_.seconds);
     if (!current_.idle() && !extendPaths()) writeInput();
+    current_.pointers.clear();
+    current_.otherLines.clear();
     extendRun(current_.seconds);
 }
 

@@ -3,7 +3,6 @@
 // a whole line or run of lines: no size check and no call per character, which matters for the
 // few hundred numbers of a run written every second of a drag.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -31,7 +30,7 @@ public:
 
     void put(char c) { *at_++ = c; }
     void put(std::string_view text) { at_ = std::copy(text.begin(), text.end(), at_); }
-    void whole(long long value) { at_ = std::to_chars(at_, at_ + kNumberRoom, value).ptr; }
+    void whole(long long value) { at_ = text::writeWhole(at_, value); }
     // Whole pixels, as a mouse gives them, the quick way; any other value in its shortest form.
     void number(float value) {
         if (std::abs(value) < 1e9f && value == std::trunc(value)) whole((long long)value);

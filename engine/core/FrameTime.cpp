@@ -1,7 +1,8 @@
 #include "engine/core/FrameTime.hpp"
 
-#include <charconv>
 #include <cmath>
+
+#include "common/text/Numbers.hpp"
 
 namespace engine {
 namespace {
@@ -14,7 +15,7 @@ double quantisedFrameSeconds(double seconds) { return ofUnits(std::llround(secon
 
 char* writeFrameMilliseconds(char* at, double seconds) {
     const long long units = std::llround(seconds * kFrameTimeUnitsPerSecond);
-    at = std::to_chars(at, at + kFrameMillisecondsRoom - 3, units / 100).ptr;
+    at = zorvik::text::writeWhole(at, units / 100);
     const long long hundredths = units % 100;
     if (hundredths != 0) {
         *at++ = '.';

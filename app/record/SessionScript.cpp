@@ -58,12 +58,12 @@ SessionScript::SessionScript(Sink sink, const SessionStart& start)
     sink_(header);
 }
 
-void SessionScript::frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
+void SessionScript::nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
     if (current_.open) close();
     current_.open = true;
     current_.seconds = seconds;
     current_.onlyMoves = true;
-    // Most frames: nothing came in, or a drag goes on.
+    // Nothing came in, or a drag goes on: the lists stay empty.
     if (scriptLines_.empty()) {
         if (nothingNew(events, screen)) return;
         if (continuesPaths(seconds, events, screen)) {
@@ -73,17 +73,6 @@ void SessionScript::frame(double seconds, const engine::PlatformEvents& events, 
     }
     current_.otherLines.swap(scriptLines_);
     input(events, screen);
-}
-
-// Nothing came in and nothing held changed: most frames of a session.
-bool SessionScript::nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
-    return e.pointers.empty() && nothingElseNew(e, screen);
-}
-
-// Nothing but the pointers: a drag.
-bool SessionScript::nothingElseNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
-    return e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey && e.navigation.empty() &&
-           e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
 }
 
 void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen) {

@@ -34,7 +34,17 @@ public:
     SessionScript(Sink sink, const SessionStart& start);
 
     // One frame as it reached the game: its length, its input, the screen it ran on.
-    void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
+    void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
+        // Most frames, where the game's thread should not feel it: a quiet run of the header's
+        // frame length goes on, with nothing new.
+        if (current_.open && current_.seconds == frameSeconds_ && runUniform_ && runFrames_ > 0 && paths_.empty() &&
+            current_.idle() && scriptLines_.empty() && nothingNew(events, screen)) {
+            ++runFrames_;  // the frame before joins the run
+            current_.seconds = seconds;
+            return;
+        }
+        nextFrame(seconds, events, screen);
+    }
     // A line a script gave the run directly (a store write, a message), before the next frame.
     void scriptLine(std::string line) { scriptLines_.push_back(std::move(line)); }
     // A reply the game received during the current frame; `serial` counts requests from 0.
@@ -62,6 +72,7 @@ private:
         int finger;
         std::vector<engine::Vector2> points;
     };
+    void nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
     void close();
     void endRunOfOtherLength(double seconds);
     bool extendPaths();
@@ -77,8 +88,15 @@ private:
     void appendRunLines(std::string& out, std::size_t pointsLeftOut = 0) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
     void otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen);
-    bool nothingNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
-    bool nothingElseNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
+    // Nothing came in and nothing held changed: most frames of a session.
+    bool nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        return e.pointers.empty() && nothingElseNew(e, screen);
+    }
+    // Nothing but the pointers: a drag.
+    bool nothingElseNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        return e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey && e.navigation.empty() &&
+               e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
+    }
 
     Sink sink_;
     double frameSeconds_;

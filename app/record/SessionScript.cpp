@@ -9,9 +9,6 @@
 namespace zorvik::app {
 namespace {
 
-// Longest run of frames in one line, when it has a length or a position per frame.
-constexpr std::size_t kLongestListedRun = 64;
-
 // The longest pointer line: "touch", its finger, its kind and its point.
 constexpr std::size_t kPointerLineRoom = 16 + 3 * LineWriter::kNumberRoom;
 
@@ -108,24 +105,6 @@ void SessionScript::otherInput(const engine::PlatformEvents& events, engine::Scr
     if (events.pause) out.push_back("app pause");
     if (events.resume) out.push_back("app resume");
     if (events.quit) out.push_back("app quit");
-}
-
-// Each open path's finger, and no other, moves once and nothing else comes in, in a frame of the
-// run's kind of length: the frame's points join the paths at once, not its lists.
-bool SessionScript::continuesPaths(double seconds, const engine::PlatformEvents& e, engine::ScreenSize screen) const {
-    if (paths_.empty() || e.pointers.size() != paths_.size() || (seconds == frameSeconds_) != runUniform_ ||
-        !nothingElseNew(e, screen))
-        return false;
-    for (std::size_t i = 0; i < paths_.size(); ++i) {
-        const engine::PointerEvent& p = e.pointers[i];
-        if (p.fromKey || p.kind != engine::PointerEvent::Kind::Move || p.id != paths_[i].finger) return false;
-    }
-    return true;
-}
-
-void SessionScript::joinPaths(const engine::PlatformEvents& events) {
-    for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
-    current_.joinedPaths = true;
 }
 
 // A reply came in the frame after all: its moves are written as lines with it.

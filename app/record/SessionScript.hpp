@@ -36,11 +36,19 @@ public:
     // One frame as it reached the game: its length, its input, the screen it ran on.
     void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
         // Most frames, where the game's thread should not feel it: a quiet run of the header's
-        // frame length goes on, with nothing new.
+        // frame length goes on with nothing new, or a drag goes on. The frame before joins the run.
         if (current_.open && current_.seconds == frameSeconds_ && runUniform_ && runFrames_ > 0 && paths_.empty() &&
             current_.idle() && scriptLines_.empty() && nothingNew(events, screen)) {
-            ++runFrames_;  // the frame before joins the run
+            ++runFrames_;
             current_.seconds = seconds;
+            return;
+        }
+        if (current_.open && current_.joinedPaths && runFrames_ + 1 < kLongestListedRun && scriptLines_.empty() &&
+            continuesPaths(seconds, events, screen)) {
+            ++runFrames_;
+            if (!runUniform_) measured_.push_back(current_.seconds);
+            current_.seconds = seconds;
+            joinPaths(events);
             return;
         }
         nextFrame(seconds, events, screen);
@@ -57,6 +65,9 @@ public:
     std::string unfinished() const;
 
 private:
+    // Longest run of frames in one line, when it has a length or a position per frame.
+    static constexpr std::size_t kLongestListedRun = 64;
+
     // The frame now running: what came in so far. Kept between frames so nothing is allocated
     // for a frame like the one before.
     struct Frame {
@@ -78,8 +89,22 @@ private:
     bool extendPaths();
     void writeInput();
     bool extendsPaths() const;
-    bool continuesPaths(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) const;
-    void joinPaths(const engine::PlatformEvents& events);
+    // Each open path's finger, and no other, moves once and nothing else comes in, in a frame of
+    // the run's kind of length: the frame's points join the paths at once, not its lists.
+    bool continuesPaths(double seconds, const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        if (paths_.empty() || e.pointers.size() != paths_.size() || (seconds == frameSeconds_) != runUniform_ ||
+            !nothingElseNew(e, screen))
+            return false;
+        for (std::size_t i = 0; i < paths_.size(); ++i) {
+            const engine::PointerEvent& p = e.pointers[i];
+            if (p.fromKey || p.kind != engine::PointerEvent::Kind::Move || p.id != paths_[i].finger) return false;
+        }
+        return true;
+    }
+    void joinPaths(const engine::PlatformEvents& events) {
+        for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
+        current_.joinedPaths = true;
+    }
     void takeBackJoined();
     void startPaths();
     void endPaths();

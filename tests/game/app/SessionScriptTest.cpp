@@ -141,6 +141,17 @@ TEST(SessionScript, ADragsFrameWithAReplyOrAnotherFingerIsWrittenAsOnItsOwn) {
     EXPECT_EQ(r.finished(), "touch 0 down 1 5\nframes 1\nmoves 0 2,5 3,5\nframes 2\n"
                             "touch 0 move 4 5\nreply http 0 ok \"ok\"\nframes 1\nmoves 0 5,5\nframes 1\n"
                             "moves 0 6,5 7,5\nmoves 1 9,5 8,5\nframes 2\nmoves 0 8,5\nframes 1\ntimed-frames 20\n");
+
+    // A window's drag: each frame of its own length, 64 frames a line at most.
+    Recording measured;
+    measured.frame(pointers({{Kind::Down, 0, {0, 5}}}), 0.015);
+    for (int i = 1; i <= 66; ++i) measured.frame(pointers({move(0, float(i))}), i % 2 ? 0.015 : 0.01667);
+    const std::string text = measured.finished();
+    EXPECT_EQ(text.rfind("touch 0 down 0 5\ntimed-frames 15\nmoves 0 1,5 2,5 3,5 ", 0), 0u) << text;
+    EXPECT_NE(text.find(" 63,5 64,5\ntimed-frames 15 16.67 15 "), std::string::npos) << text;
+    const std::string end = " 16.67\nmoves 0 65,5 66,5\ntimed-frames 15 16.67\n";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
 }
 
 TEST(ScriptWords, TextsAndNumbersReadBackAsTheSameValues) {

@@ -92,7 +92,7 @@ void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
     const engine::Vector2 tile = menuscene::kBackdrop;
     int n = 0;
     auto piece = [&](int column, float y) -> GameObject& {
-        GameObject& p = scene.createObject("Otoczenie Panelu " + std::to_string(++n), &camera);
+        GameObject& p = scene.createObject("Panel Surround " + std::to_string(++n), &camera);
         p.transform().setLocalPosition({float(column) * (tile.x - kSeamOverlap), y, kSurroundDepth - kCameraDepth});
         p.transform().setLocalScale({tile.x / picture->size.x, tile.y / picture->size.y, 1});
         return p;
@@ -136,7 +136,7 @@ GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
 void notice(engine::ObjectTemplate& t, engine::Resources& r, int row) {
     engine::GameObject& root = t.root();
     root.transform().setLocalPosition({0, 0, -1});
-    engine::GameObject& backdrop = t.createChild("Tlo");
+    engine::GameObject& backdrop = t.createChild("Backdrop");
     backdrop.transform().setLocalPosition({0, 0, 0.01f});
     auto& picture = backdrop.addComponent<engine::UiImage>();
     picture.sprite = r.sprite("Panel");

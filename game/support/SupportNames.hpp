@@ -15,7 +15,7 @@ inline constexpr std::string_view kCheckButton = "PRZYCISKSPRAWDZKOD";
 inline constexpr std::string_view kUploadStatus = "UploadStatus";
 inline constexpr std::string_view kCodeStatus = "CodeStatus";
 inline constexpr std::string_view kSendButton = "Slij";
-inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
+inline constexpr std::string_view kCloseCodesButton = "CloseCodes";
 
 // Messages.
 namespace msg {

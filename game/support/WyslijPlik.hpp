@@ -25,7 +25,7 @@ public:
     engine::ObjectRef PRZYCISKSPRAWDZKOD;                 // check button
     engine::ObjectRef uploadStatus;                    // why an upload failed
     engine::ObjectRef codeStatus;                         // why a check failed
-    engine::ObjectRef ZamknijKody;                        // the codes panel's close button
+    engine::ObjectRef CloseCodes;                         // the codes panel's close button
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 

@@ -27,6 +27,7 @@
 #include "game/scenes/menu/MenuValues.hpp"
 #include "game/scenes/menu/MenuWidgets.hpp"
 #include "game/scenes/menu/SupportWiring.hpp"
+#include "game/shared/MenuPlaces.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik {
@@ -36,7 +37,7 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-constexpr float kCameraDepth = -20;
+using menu::kCameraDepth;
 constexpr float kCameraSize = 5;
 // In front of every panel's widgets and notices, which lie at depth -1 and beyond.
 constexpr float kSurroundDepth = -15;

@@ -35,10 +35,6 @@ inline constexpr std::string_view kShareScreenshot = "ShareScreenshot.png";
 inline constexpr std::string_view kRewardPaid = "DODANA";
 inline constexpr long long kSupportReward = 8000;
 
-// Camera heights: the main menu, the support panel, the waiting panel.
-inline constexpr float kMenuY = 0, kSupportPanelY = -125, kWaitingPanelY = -140;
-inline constexpr float kCameraZ = -20;
-
 namespace rows {
 inline constexpr int kUnknownError = 85, kNoInternet = 87;
 // The game's own table (assets/languages/own-*.json): where the platform has no FTP (a browser).

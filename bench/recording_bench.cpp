@@ -110,6 +110,8 @@ void roundUpdateDragged(benchmark::State& state) {
     inPlay(state, [](DraggedRound& round, int n) { round.frame(n); });
 }
 BENCHMARK(roundUpdateDragged)->ArgName("recorded")->Arg(0)->Arg(1);
+// The same with the recording's file thread counted in: the CPU time of the whole process.
+BENCHMARK(roundUpdateDragged)->Name("roundUpdateDraggedAllThreads")->MeasureProcessCPUTime()->ArgName("recorded")->Arg(0)->Arg(1);
 
 // The same round with the finger held still at a steady frame time: most frames of a session.
 void roundUpdateHeld(benchmark::State& state) {

@@ -5,6 +5,8 @@ namespace {
 
 // Frames between two writes of the file: ten seconds at 60 frames/s, what a kill may lose.
 constexpr long kFramesPerFlush = 600;
+// Some seconds of a busy session (network replies); a larger batch goes out at once.
+constexpr std::size_t kBatchBytes = 64 * 1024;
 
 // The key that saves a bug report in a window.
 const std::string& reportKey() {
@@ -18,7 +20,7 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
     : ForwardingPlatform(inner),
       path_(file),
       file_(file),
-      script_([this](std::string_view lines) { file_.append(lines); }, start),
+      script_(file_.batch(), start),
       http_(inner.services().http(), script_),
       ftp_(inner.services().ftp(), script_),
       services_(inner.services(), http_, ftp_),
@@ -31,8 +33,8 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
         reportKeyHeld_ = reportKeyHeld;
         screen_ = this->inner().screenSize();
         script_.frame(lastDelta_, events, screen_);
-        if (--framesToFlush_ == 0) {
-            file_.flush();
+        if (--framesToFlush_ == 0 || file_.batch().textBytes() >= kBatchBytes) {
+            file_.handOver();
             framesToFlush_ = kFramesPerFlush;
         }
         if (reportKeyWentDown && onReport_) onReport_();
@@ -48,8 +50,6 @@ double RecordingPlatform::frameDelta() {
     lastDelta_ = inner().frameDelta();
     return lastDelta_;
 }
-
-void RecordingPlatform::flush() { file_.flush(); }
 
 void RecordingPlatform::onReportAsked(std::function<void()> save) {
     onReport_ = save;

@@ -6,8 +6,8 @@
 
 #include "app/record/ForwardingPlatform.hpp"
 #include "app/record/ForwardingServices.hpp"
-#include "app/record/LineFile.hpp"
 #include "app/record/RecordingNetwork.hpp"
+#include "app/record/ScriptFile.hpp"
 #include "app/record/SessionScript.hpp"
 
 namespace zorvik::app {
@@ -25,7 +25,7 @@ public:
     engine::ScreenSize screenSize() const override { return screen_; }
     engine::Services& services() override { return services_; }
     // Writes everything recorded so far, up to the last whole frame.
-    void flush();
+    void flush() { file_.flush(); }
     // The file, and what is not in it yet.
     const std::string& file() const { return path_; }
     std::string unfinished() const { return script_.unfinished(); }
@@ -38,7 +38,7 @@ public:
 
 private:
     std::string path_;
-    LineFile file_;
+    ScriptFile file_;
     std::function<void()> onReport_;
     SessionScript script_;
     RecordingHttp http_;

@@ -46,13 +46,13 @@ std::string textLine(const engine::TextEvent& e) {
 
 }  // namespace
 
-SessionScript::SessionScript(Sink sink, const SessionStart& start)
-    : sink_(std::move(sink)), frameSeconds_(start.frameSeconds), screen_(start.screen) {
+SessionScript::SessionScript(ScriptBatch& out, const SessionStart& start)
+    : out_(out), frameSeconds_(start.frameSeconds), screen_(start.screen) {
     std::string header = start.about;
     for (std::size_t i = 0; i + 1 < start.options.size(); i += 2)
         header += "option " + start.options[i] + " " + quotedWord(start.options[i + 1]) + "\n";
     header += "network replay\n" + start.store;
-    sink_(header);
+    out_.addLines(header);
 }
 
 void SessionScript::nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
@@ -111,7 +111,7 @@ void SessionScript::otherInput(const engine::PlatformEvents& events, engine::Scr
 void SessionScript::takeBackJoined() {
     if (!current_.joinedPaths) return;
     current_.joinedPaths = false;
-    for (Path& path : paths_) {
+    for (MovingFinger& path : paths_) {
         current_.pointers.push_back({engine::PointerEvent::Kind::Move, path.finger, path.points.back()});
         path.points.pop_back();
     }
@@ -141,11 +141,11 @@ bool SessionScript::extendsPaths() const {
 
 void SessionScript::startPaths() {
     for (const engine::PointerEvent& e : current_.pointers) {
-        if (std::any_of(paths_.begin(), paths_.end(), [&](const Path& p) { return p.finger == e.id; })) {
+        if (std::any_of(paths_.begin(), paths_.end(), [&](const MovingFinger& p) { return p.finger == e.id; })) {
             endPaths();  // a finger moved twice in one frame: written as lines instead
             return;
         }
-        Path& path = paths_.emplace_back();
+        MovingFinger& path = paths_.emplace_back();
         path.finger = e.id;
         if (!sparePoints_.empty()) {
             path.points = std::move(sparePoints_.back());
@@ -157,7 +157,7 @@ void SessionScript::startPaths() {
 
 // Their points' room is kept for the next run, so a long drag allocates nothing after its start.
 void SessionScript::endPaths() {
-    for (Path& path : paths_) {
+    for (MovingFinger& path : paths_) {
         path.points.clear();
         sparePoints_.push_back(std::move(path.points));
     }
@@ -194,10 +194,10 @@ void SessionScript::writeInput() {
     flushRun();
     if (current_.otherLines.empty() && current_.onlyMoves) startPaths();
     if (!paths_.empty()) return;
-    out_.clear();
-    for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
-    for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
-    sink_(out_);
+    lines_.clear();
+    for (const engine::PointerEvent& e : current_.pointers) appendPointer(lines_, e);
+    for (const std::string& line : current_.otherLines) (lines_ += line) += '\n';
+    out_.addLines(lines_);
 }
 
 void SessionScript::extendRun(double seconds) {
@@ -207,37 +207,9 @@ void SessionScript::extendRun(double seconds) {
     if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
-void SessionScript::appendRunLines(std::string& out, std::size_t pointsLeftOut) const {
-    for (const Path& path : paths_) {
-        const std::size_t points = path.points.size() - pointsLeftOut;
-        LineWriter line(out, 8 + LineWriter::kNumberRoom + points * (2 + 2 * LineWriter::kNumberRoom));
-        line.put("moves ");
-        line.whole(path.finger);
-        for (std::size_t i = 0; i < points; ++i) {
-            line.put(' ');
-            line.point(path.points[i], ',');
-        }
-        line.put('\n');
-    }
-    LineWriter line(out, 16 + LineWriter::kNumberRoom + measured_.size() * (1 + engine::kFrameMillisecondsRoom));
-    if (runUniform_) {
-        line.put("frames ");
-        line.whole((long long)runFrames_);
-    } else {
-        line.put("timed-frames");
-        for (double s : measured_) {
-            line.put(' ');
-            line.frameMilliseconds(s);
-        }
-    }
-    line.put('\n');
-}
-
 void SessionScript::flushRun() {
     if (runFrames_ == 0) return;
-    out_.clear();
-    appendRunLines(out_);
-    sink_(out_);
+    out_.addRun(paths_, {runFrames_, runUniform_, measured_});
     runFrames_ = 0;
     measured_.clear();
     runUniform_ = true;
@@ -246,7 +218,10 @@ void SessionScript::flushRun() {
 
 std::string SessionScript::unfinished() const {
     std::string lines;
-    if (runFrames_ > 0) appendRunLines(lines, current_.joinedPaths ? 1 : 0);
+    if (runFrames_ == 0) return lines;
+    for (const MovingFinger& path : paths_)
+        appendMovesLine(lines, path.finger, std::span(path.points).first(path.points.size() - (current_.joinedPaths ? 1 : 0)));
+    appendFramesLine(lines, {runFrames_, runUniform_, measured_});
     return lines;
 }
 
@@ -255,7 +230,7 @@ void SessionScript::finish() {
     flushRun();
     std::string lines;
     for (const std::string& line : std::exchange(scriptLines_, {})) lines += line + "\n";
-    if (!lines.empty()) sink_(lines);
+    out_.addLines(lines);
 }
 
 }  // namespace zorvik::app

@@ -6,15 +6,14 @@
 // the network's replies as `reply` lines), followed by the frames that ran. Frames with no input
 // fold into one `frames N` (at the header's frame time) or `timed-frames MS...` (a window's
 // measured frames); a held finger moving every frame folds into one `moves` line for the run.
-// Only whole lines reach the sink, so a recording cut short is a valid script up to its end.
-#include <functional>
-#include <map>
+// Only whole lines reach the batch, so a recording cut short is a valid script up to its end.
 #include <set>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/record/ScriptBatch.hpp"
 #include "engine/core/Platform.hpp"
 #include "engine/services/Ftp.hpp"
 
@@ -30,8 +29,8 @@ struct SessionStart {
 
 class SessionScript {
 public:
-    using Sink = std::function<void(std::string_view lines)>;
-    SessionScript(Sink sink, const SessionStart& start);
+    // Writes the header into `out`, and then each line as it is done.
+    SessionScript(ScriptBatch& out, const SessionStart& start);
 
     // One frame as it reached the game: its length, its input, the screen it ran on.
     void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
@@ -79,10 +78,6 @@ private:
         bool joinedPaths = false;                    // its moves are the open paths' last points
         bool idle() const { return pointers.empty() && otherLines.empty(); }
     };
-    struct Path {
-        int finger;
-        std::vector<engine::Vector2> points;
-    };
     void nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
     void close();
     void endRunOfOtherLength(double seconds);
@@ -110,7 +105,6 @@ private:
     void endPaths();
     void extendRun(double seconds);
     void flushRun();
-    void appendRunLines(std::string& out, std::size_t pointsLeftOut = 0) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
     void otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen);
     // Nothing came in and nothing held changed: most frames of a session.
@@ -123,19 +117,19 @@ private:
                e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
     }
 
-    Sink sink_;
+    ScriptBatch& out_;
     double frameSeconds_;
     Frame current_;
     std::size_t runFrames_ = 0;     // frames of the open run
     std::vector<double> measured_;  // their lengths, when they are not the header's
     bool runUniform_ = true;    // every one of them is the header's
-    std::vector<Path> paths_;   // fingers moving on every frame of the run
+    std::vector<MovingFinger> paths_;  // fingers moving on every frame of the run
     std::vector<std::vector<engine::Vector2>> sparePoints_;  // emptied points of ended paths
     engine::ScreenSize screen_;
     std::set<std::string> heldKeys_;
     std::optional<engine::Vector2> stick_;
     std::vector<std::string> scriptLines_;
-    std::string out_;           // lines on their way to the sink
+    std::string lines_;         // the lines of a frame's input, room kept
 };
 
 }  // namespace zorvik::app

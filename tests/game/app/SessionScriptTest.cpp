@@ -19,18 +19,21 @@ constexpr double kFrame = 1.0 / 60;
 
 // A recorder of a 1280x720 session whose lines after the header are kept.
 struct Recording {
-    std::string text;
-    bool headerSeen = false;
-    SessionScript script{[this](std::string_view lines) {
-                             if (headerSeen) text += lines;
-                             headerSeen = true;
-                         },
-                         SessionStart{{"--seed", "5"}, kFrame, {1280, 720}, "", ""}};
+    ScriptBatch batch;
+    SessionScript script{batch, SessionStart{{"--seed", "5"}, kFrame, {1280, 720}, "", ""}};
+    std::size_t headerBytes = batch.textBytes();
+
+    // What is written so far, after the header.
+    std::string text() const {
+        std::string all;
+        batch.writeTo(all);
+        return all.substr(headerBytes);
+    }
 
     void frame(engine::PlatformEvents events = {}, double seconds = kFrame) { script.frame(seconds, events, {1280, 720}); }
     std::string finished() {
         script.finish();
-        return text;
+        return text();
     }
 };
 
@@ -117,7 +120,7 @@ TEST(SessionScript, WhatIsNotWrittenYetCanBeReadWithoutEndingTheRecording) {
     Recording r;
     r.frame(pointers({{Kind::Down, 0, {1, 2}}}));
     r.frame();
-    EXPECT_EQ(r.text + r.script.unfinished(), "touch 0 down 1 2\nframes 1\n") << "the frame now running is left out";
+    EXPECT_EQ(r.text() + r.script.unfinished(), "touch 0 down 1 2\nframes 1\n") << "the frame now running is left out";
     r.frame();
     EXPECT_EQ(r.finished(), "touch 0 down 1 2\nframes 3\n");
 }

@@ -1,0 +1,81 @@
+#include "app/record/ScriptFile.hpp"
+
+#include <utility>
+
+namespace zorvik::app {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kOwnThread = false;
+#else
+constexpr bool kOwnThread = true;
+#endif
+
+}  // namespace
+
+ScriptFile::ScriptFile(const std::string& path) : file_(std::fopen(path.c_str(), "wb")) {
+    if (!file_) return;
+    // Unbuffered: each write is one of whole lines, never a part of one.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if constexpr (kOwnThread) writer_ = std::thread([this] { writeBatches(); });
+}
+
+ScriptFile::~ScriptFile() {
+    flush();
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        writer_.join();
+    }
+    if (file_) std::fclose(file_);
+}
+
+void ScriptFile::handOver() {
+    if (filling_.empty()) return;
+    if (!writer_.joinable()) {
+        write(filling_);
+        filling_.clear();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    waitUntilWritten(lock);
+    std::swap(filling_, writing_);
+    full_ = true;
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void ScriptFile::flush() {
+    handOver();
+    std::unique_lock lock(mutex_);
+    waitUntilWritten(lock);
+}
+
+void ScriptFile::waitUntilWritten(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] { return !full_; });
+}
+
+void ScriptFile::writeBatches() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return full_ || stopping_; });
+        if (!full_) return;
+        lock.unlock();
+        write(writing_);
+        writing_.clear();
+        lock.lock();
+        full_ = false;
+        changed_.notify_all();
+    }
+}
+
+void ScriptFile::write(const ScriptBatch& batch) {
+    text_.clear();
+    batch.writeTo(text_);
+    if (file_) std::fwrite(text_.data(), 1, text_.size(), file_);
+}
+
+}  // namespace zorvik::app

@@ -33,10 +33,9 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
         reportKeyHeld_ = reportKeyHeld;
         screen_ = this->inner().screenSize();
         script_.frame(lastDelta_, events, screen_);
-        if (--framesToFlush_ == 0 || file_.batch().textBytes() >= kBatchBytes) {
-            file_.handOver();
+        // A writer still busy with the batch before is tried again the next frame.
+        if ((--framesToFlush_ <= 0 || file_.batch().textBytes() >= kBatchBytes) && file_.handOver())
             framesToFlush_ = kFramesPerFlush;
-        }
         if (reportKeyWentDown && onReport_) onReport_();
     });
 }

@@ -33,25 +33,34 @@ ScriptFile::~ScriptFile() {
     if (file_) std::fclose(file_);
 }
 
-void ScriptFile::handOver() {
-    if (filling_.empty()) return;
+bool ScriptFile::handOver() {
+    if (filling_.empty()) return true;
     if (!writer_.joinable()) {
         write(filling_);
         filling_.clear();
+        return true;
+    }
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock() || full_) return false;
+    giveBatch();
+    return true;
+}
+
+void ScriptFile::flush() {
+    if (!writer_.joinable()) {
+        handOver();
         return;
     }
     std::unique_lock lock(mutex_);
     waitUntilWritten(lock);
-    std::swap(filling_, writing_);
-    full_ = true;
-    lock.unlock();
-    changed_.notify_all();
+    if (!filling_.empty()) giveBatch();
+    waitUntilWritten(lock);
 }
 
-void ScriptFile::flush() {
-    handOver();
-    std::unique_lock lock(mutex_);
-    waitUntilWritten(lock);
+void ScriptFile::giveBatch() {
+    std::swap(filling_, writing_);
+    full_ = true;
+    changed_.notify_all();
 }
 
 void ScriptFile::waitUntilWritten(std::unique_lock<std::mutex>& lock) {

@@ -26,8 +26,8 @@ public:
     bool ok() const { return file_ != nullptr; }
     // The lines being gathered; only the game's thread touches it.
     ScriptBatch& batch() { return filling_; }
-    // Gives the batch to the writer. Returns at once, unless the one before is still being written.
-    void handOver();
+    // Gives the batch to the writer, at once; false if it is still writing the one before.
+    bool handOver();
     // Hands over and returns when all of it is in the file.
     void flush();
 
@@ -35,6 +35,8 @@ private:
     void writeBatches();
     void write(const ScriptBatch& batch);
     void waitUntilWritten(std::unique_lock<std::mutex>& lock);
+    // With the lock held: the filled batch for the written one.
+    void giveBatch();
 
     std::FILE* file_;
     ScriptBatch filling_;

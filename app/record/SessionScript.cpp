@@ -207,8 +207,18 @@ void SessionScript::extendRun(double seconds) {
     if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
+void SessionScript::writeFullRunOfPaths() {
+    out_.addRun(paths_, {runFrames_, runUniform_, measured_});
+    runFrames_ = 0;
+    measured_.clear();
+    for (MovingFinger& path : paths_) path.points.clear();
+}
+
 void SessionScript::flushRun() {
-    if (runFrames_ == 0) return;
+    if (runFrames_ == 0) {
+        endPaths();  // a full run's next one, whose first frame came with more than moves
+        return;
+    }
     out_.addRun(paths_, {runFrames_, runUniform_, measured_});
     runFrames_ = 0;
     measured_.clear();

@@ -42,10 +42,10 @@ public:
             current_.seconds = seconds;
             return;
         }
-        if (current_.open && current_.joinedPaths && runFrames_ + 1 < kLongestListedRun && scriptLines_.empty() &&
-            continuesPaths(seconds, events, screen)) {
+        if (current_.open && current_.joinedPaths && scriptLines_.empty() && continuesPaths(seconds, events, screen)) {
             ++runFrames_;
             if (!runUniform_) measured_.push_back(current_.seconds);
+            if (runFrames_ == kLongestListedRun) writeFullRunOfPaths();
             current_.seconds = seconds;
             joinPaths(events);
             return;
@@ -100,6 +100,8 @@ private:
         for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
         current_.joinedPaths = true;
     }
+    // The run is as long as a line takes; its fingers go on moving in the next one, this frame its first.
+    void writeFullRunOfPaths();
     void takeBackJoined();
     void startPaths();
     void endPaths();

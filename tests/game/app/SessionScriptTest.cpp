@@ -157,6 +157,29 @@ TEST(SessionScript, ADragsFrameWithAReplyOrAnotherFingerIsWrittenAsOnItsOwn) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
 }
 
+// A drag longer than a line goes on into the next run; a reply in that run's first frame makes
+// the frame lines of its own, as in any other frame of a drag.
+TEST(SessionScript, ADragGoesOnIntoTheNextRunAndAReplyInItsFirstFrameIsWrittenWithIt) {
+    Recording r;
+    const auto move = [](float x) { return pointers({{Kind::Move, 0, {x, 5}}}); };
+    r.frame(pointers({{Kind::Down, 0, {0, 5}}}));
+    for (int i = 1; i <= 65; ++i) r.frame(move(float(i)));
+    std::string run = "moves 0";
+    for (int i = 1; i <= 64; ++i) run += " " + std::to_string(i) + ",5";
+    const std::string before = "touch 0 down 0 5\nframes 1\n" + run + "\nframes 64\n";
+    EXPECT_EQ(r.text(), before) << "a full run is written as the next frame comes";
+    EXPECT_EQ(r.script.unfinished(), "") << "the frame now running is left out";
+    r.script.httpReply(0, "", "x");
+    r.frame(move(66));
+    r.frame(move(67));
+    EXPECT_EQ(r.finished(), before + "touch 0 move 65 5\nreply http 0 ok \"x\"\nframes 1\nmoves 0 66,5 67,5\nframes 2\n");
+
+    Recording quiet;  // the same drag without the reply: one run after the other
+    quiet.frame(pointers({{Kind::Down, 0, {0, 5}}}));
+    for (int i = 1; i <= 67; ++i) quiet.frame(move(float(i)));
+    EXPECT_EQ(quiet.finished(), before + "moves 0 65,5 66,5 67,5\nframes 3\n");
+}
+
 TEST(ScriptWords, TextsAndNumbersReadBackAsTheSameValues) {
     for (std::string text : {std::string("plain"), std::string("quote \" and \\ back"), std::string("lines\nand\ttabs\r"),
                              std::string("bytes \x01\x7f\x00 end", 13), std::string("Zoë 名前")}) {

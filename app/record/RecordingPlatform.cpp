@@ -5,8 +5,6 @@ namespace {
 
 // Frames between two writes of the file: ten seconds at 60 frames/s, what a kill may lose.
 constexpr long kFramesPerFlush = 600;
-// Some seconds of a busy session (network replies); a larger batch goes out at once.
-constexpr std::size_t kBatchBytes = 64 * 1024;
 
 // The key that saves a bug report in a window.
 const std::string& reportKey() {
@@ -20,12 +18,12 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
     : ForwardingPlatform(inner),
       path_(file),
       file_(file),
+      screen_(inner.screenSize()),
+      framesToFlush_(kFramesPerFlush),
       script_(file_.batch(), start),
       http_(inner.services().http(), script_),
       ftp_(inner.services().ftp(), script_),
-      services_(inner.services(), http_, ftp_),
-      screen_(inner.screenSize()),
-      framesToFlush_(kFramesPerFlush) {
+      services_(inner.services(), http_, ftp_) {
     file_.flush();  // the header at once: the file says what it is from the start
     inner.observeInput([this](const engine::PlatformEvents& events) {
         const bool reportKeyHeld = !events.heldKeys.empty() && events.heldKeys.count(reportKey());
@@ -34,7 +32,7 @@ RecordingPlatform::RecordingPlatform(engine::Platform& inner, const std::string&
         screen_ = this->inner().screenSize();
         script_.frame(lastDelta_, events, screen_);
         // A writer still busy with the batch before is tried again the next frame.
-        if ((--framesToFlush_ <= 0 || file_.batch().textBytes() >= kBatchBytes) && file_.handOver())
+        if (--framesToFlush_ <= 0 && file_.handOver())
             framesToFlush_ = kFramesPerFlush;
         if (reportKeyWentDown && onReport_) onReport_();
     });

@@ -40,15 +40,16 @@ private:
     std::string path_;
     ScriptFile file_;
     std::function<void()> onReport_;
+    // What every frame reads, beside the script's own.
+    engine::ScreenSize screen_;
+    double lastDelta_ = 0;
+    long framesToFlush_;
+    bool reportKeyHeld_ = false;
+    bool finished_ = false;
     SessionScript script_;
     RecordingHttp http_;
     RecordingFtp ftp_;
     ForwardingServices services_;
-    engine::ScreenSize screen_;
-    double lastDelta_ = 0;
-    long framesToFlush_;
-    bool finished_ = false;
-    bool reportKeyHeld_ = false;
 };
 
 }  // namespace zorvik::app

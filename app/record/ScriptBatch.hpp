@@ -37,8 +37,6 @@ public:
     void addRun(std::span<const MovingFinger> fingers, const FramesOfRun& frames);
     // All of it as text, appended to `out`.
     void writeTo(std::string& out) const;
-    // Bytes of lines held as text (runs left out).
-    std::size_t textBytes() const { return text_.size(); }
     bool empty() const { return text_.empty() && runs_.empty(); }
     // Empties it, its room kept for the next lines.
     void clear();

@@ -71,11 +71,11 @@ private:
     // for a frame like the one before.
     struct Frame {
         bool open = false;
+        bool onlyMoves = true;                       // every pointer event was a move
+        bool joinedPaths = false;                    // its moves are the open paths' last points
         double seconds = 0;
         std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
         std::vector<std::string> otherLines;         // every other input, and the replies
-        bool onlyMoves = true;                       // every pointer event was a move
-        bool joinedPaths = false;                    // its moves are the open paths' last points
         bool idle() const { return pointers.empty() && otherLines.empty(); }
     };
     void nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
@@ -119,18 +119,19 @@ private:
                e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
     }
 
+    // What a frame of a drag or of a quiet run reads comes first, in few cache lines.
     ScriptBatch& out_;
     double frameSeconds_;
     Frame current_;
     std::size_t runFrames_ = 0;     // frames of the open run
-    std::vector<double> measured_;  // their lengths, when they are not the header's
-    bool runUniform_ = true;    // every one of them is the header's
-    std::vector<MovingFinger> paths_;  // fingers moving on every frame of the run
-    std::vector<std::vector<engine::Vector2>> sparePoints_;  // emptied points of ended paths
+    bool runUniform_ = true;        // every one of them is the header's
     engine::ScreenSize screen_;
-    std::set<std::string> heldKeys_;
     std::optional<engine::Vector2> stick_;
+    std::vector<MovingFinger> paths_;  // fingers moving on every frame of the run
+    std::vector<double> measured_;  // their lengths, when they are not the header's
     std::vector<std::string> scriptLines_;
+    std::set<std::string> heldKeys_;
+    std::vector<std::vector<engine::Vector2>> sparePoints_;  // emptied points of ended paths
     std::string lines_;         // the lines of a frame's input, room kept
 };
 

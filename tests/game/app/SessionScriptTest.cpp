@@ -21,14 +21,15 @@ constexpr double kFrame = 1.0 / 60;
 struct Recording {
     ScriptBatch batch;
     SessionScript script{batch, SessionStart{{"--seed", "5"}, kFrame, {1280, 720}, "", ""}};
-    std::size_t headerBytes = batch.textBytes();
+    std::size_t headerBytes = all().size();
 
-    // What is written so far, after the header.
-    std::string text() const {
-        std::string all;
-        batch.writeTo(all);
-        return all.substr(headerBytes);
+    std::string all() const {
+        std::string lines;
+        batch.writeTo(lines);
+        return lines;
     }
+    // What is written so far, after the header.
+    std::string text() const { return all().substr(headerBytes); }
 
     void frame(engine::PlatformEvents events = {}, double seconds = kFrame) { script.frame(seconds, events, {1280, 720}); }
     std::string finished() {

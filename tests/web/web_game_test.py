@@ -35,6 +35,38 @@ SCRIPT_OPTIONS = {"lang": "English", "scene": "Menu%20Startowe", "seed": "3", "d
                   "device": "web-script", "args": "--screen%201280x720%20--dt%200.05"}
 
 
+SAVE_NOTICE = "Progress cannot be saved"
+# As a full disk does it: a write transaction takes its writes and is aborted instead of committed,
+# while `zorvikTestStorage.full` holds; the transactions so refused are counted.
+DISK_FULL_HOOK = """
+window.zorvikTestStorage = { full: false, refused: 0 };
+const realTransaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (names, mode, options) {
+  const transaction = realTransaction.call(this, names, mode, options);
+  if (mode === "readwrite" && zorvikTestStorage.full) {
+    zorvikTestStorage.refused++;
+    queueMicrotask(() => transaction.abort());
+  }
+  return transaction;
+};
+"""
+# The data folder's store as IndexedDB holds it, read by a page of the same origin (null if none).
+READ_KEPT_STORE = """
+const done = arguments[arguments.length - 1];
+const opening = indexedDB.open("/zorvik");
+opening.onerror = () => done(null);
+opening.onsuccess = () => {
+  const db = opening.result;
+  const reading = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/zorvik/settings.json");
+  reading.onerror = () => done(null);
+  reading.onsuccess = () => {
+    db.close();
+    done(reading.result ? new TextDecoder().decode(reading.result.contents) : null);
+  };
+};
+"""
+
+
 def is_button_orange(pixel):
     r, g, b = pixel[:3]
     return r > 150 and 80 < g < 230 and b < 140 and r > b + 60
@@ -204,11 +236,75 @@ class WebGameTest(unittest.TestCase):
             "source": "Object.defineProperty(window, 'indexedDB', { get: () => undefined });"})
         self.open_menu("lang=English&device=web-private")
         self.assertIsNotNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
-        said = "return zorvikQuery('scene').includes('Progress cannot be saved')"
-        self.assertTrue(self.browser.wait_until(said, 10), "the save notice never showed")
+        self.assertTrue(self.wait_for_notice(True), "the save notice never showed")
         self.browser.screenshot(WORK / "menu-without-storage.png")
         self.browser.touch_object("PrzyciskStartu")
         self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+
+    def test_a_save_the_storage_refuses_is_told_until_the_storage_takes_it(self):
+        self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DISK_FULL_HOOK})
+        self.run_page_script("finds-in-menu.zs", {"lang": "English", "device": "web-full"})
+        self.open_menu("lang=English&device=web-full")
+        self.assertFalse(self.notice_shown())
+        self.browser.driver.execute_script("zorvikTestStorage.full = true")
+        for name in ("OtworzSklep", "OtworzPrzedmioty", "ZapytanieSprzedaj", "SprzedajWszystkiePrzedmioty"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        self.assertTrue(self.wait_for_notice(True), "a refused sync is not told")
+        self.assertEqual(self.browser.store()["Pieniadze"]["value"], "300", "the game plays on with the money")
+        shot = Image.open(io.BytesIO(self.browser.screenshot(WORK / "menu-storage-full.png"))).convert("RGB")
+        self.assertTrue(self.notice_band_drawn(shot), "the notice's band is not drawn")
+        # Tried again every two seconds, and told while refused.
+        refused = self.browser.driver.execute_script("return zorvikTestStorage.refused")
+        time.sleep(2.5)
+        self.assertGreater(self.browser.driver.execute_script("return zorvikTestStorage.refused"), refused)
+        self.assertTrue(self.notice_shown())
+        self.browser.driver.execute_script("zorvikTestStorage.full = false")
+        self.assertTrue(self.wait_for_notice(False), "the notice stays once the storage takes the save")
+        self.assertIsNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
+        self.open_menu("lang=English&device=web-full")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 300")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_hidden_page_keeps_the_round_it_pauses(self):
+        # A phone may end a hidden page: the round's pause saves it, and the save reaches the storage
+        # while the page is hidden and gets no frames.
+        self.open_menu("lang=English&device=web-hidden")
+        self.browser.touch_object("PrzyciskStartu")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+        time.sleep(1)
+        driver = self.browser.driver
+        self.assertNotIn("zapisano", json.loads(driver.execute_async_script(READ_KEPT_STORE) or "{}"))
+        game = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.get(self.play + "page.js")  # any page of the game's origin
+        time.sleep(1)
+        kept = json.loads(driver.execute_async_script(READ_KEPT_STORE) or "{}")
+        self.assertEqual(kept.get("zapisano", {}).get("value"), "T", "the paused round is not in the storage")
+        driver.close()
+        driver.switch_to.window(game)
+        # The other page asks for an icon the server does not have.
+        self.assertEqual([e for e in self.browser.errors() if "favicon.ico" not in e], [])
+
+    def notice_shown(self):
+        band, text = self.browser.object("SaveNoticeBand"), self.browser.object("SaveNoticeText")
+        return band["active"] and text["text"].startswith(SAVE_NOTICE)
+
+    def wait_for_notice(self, shown, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.notice_shown() == shown:
+                return True
+            time.sleep(0.2)
+        return False
+
+    def notice_band_drawn(self, shot):
+        """Whether the save notice's dark red band shows where the scene puts it."""
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == "SaveNoticeBand"))
+        ratio = PHONE["ratio"]
+        r, g, b = shot.getpixel((int((x - 150) * ratio), int(y * ratio)))
+        return r < 90 and r > g + 8 and r > b + 8
 
     def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
         self.open_menu("lang=English&device=web-marks")

@@ -3,6 +3,8 @@
 "use strict";
 
 const kDataDir = "/zorvik";
+// A sync not answered by then counts as failed: a storage that hangs must not look like one at work.
+const kSyncAnswerMs = 10000;
 
 // The data folder in IndexedDB. The game asks for a sync after its writes, each time with a
 // ticket (engine/core/StorageSyncs.hpp), and hears how each sync ended: a sync covers every ticket
@@ -24,6 +26,7 @@ const zorvikStorage = {
   },
   run() {
     const run = { through: this.wanted, spoiled: null };
+    run.timer = setTimeout(() => this.end(run, "the browser's storage did not answer"), kSyncAnswerMs);
     this.running = run;
     this.again = false;
     IDBFS.getDB(kDataDir, (error, db) => {
@@ -53,6 +56,7 @@ const zorvikStorage = {
   },
   end(run, error) {
     if (this.running !== run) return; // ended already
+    clearTimeout(run.timer);
     this.running = null;
     if (error) this.fail(error);
     else {

@@ -50,6 +50,18 @@ IDBDatabase.prototype.transaction = function (names, mode, options) {
   return transaction;
 };
 """
+# The browser's calls the game makes, recorded instead of made: vibration, a new tab, the share
+# dialog, offered while `zorvikTestCalls.shareOffered` holds (else the game's share is a download).
+RECORD_CALLS_HOOK = """
+window.zorvikTestCalls = { made: [], shareOffered: true };
+navigator.vibrate = (pattern) => { zorvikTestCalls.made.push(["vibrate", pattern]); return true; };
+window.open = (url, target) => { zorvikTestCalls.made.push(["open", url, target]); return null; };
+navigator.canShare = (data) => zorvikTestCalls.shareOffered && Array.isArray(data.files);
+navigator.share = (data) => {
+  zorvikTestCalls.made.push(["share", data.files.map((file) => [file.name, file.type, file.size]), data.text]);
+  return Promise.resolve();
+};
+"""
 # The data folder's store as IndexedDB holds it, read by a page of the same origin (null if none).
 READ_KEPT_STORE = """
 const done = arguments[arguments.length - 1];
@@ -285,6 +297,44 @@ class WebGameTest(unittest.TestCase):
         driver.switch_to.window(game)
         # The other page asks for an icon the server does not have.
         self.assertEqual([e for e in self.browser.errors() if "favicon.ico" not in e], [])
+
+    def test_the_game_overs_rumble_link_and_share_are_the_browsers(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_CALLS_HOOK})
+        downloads = WORK / "downloads"
+        shutil.rmtree(downloads, ignore_errors=True)
+        downloads.mkdir()
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+        self.browser.open(self.play + "?lang=English&device=web-services&scene=Koniec%20gry")
+        self.assertTrue(self.browser.wait_for_log('Scene \\"Koniec gry\\" loaded'), "no game over")
+        time.sleep(1)
+        calls = lambda: driver.execute_script("return zorvikTestCalls.made")  # noqa: E731
+        # The scene rumbles as it starts; a browser refuses vibration before the page's first touch,
+        # so the game does not ask it then.
+        self.assertEqual(calls(), [])
+        self.browser.touch_object("OcenGre")
+        time.sleep(0.5)
+        self.assertEqual(calls(), [["open", "https://example.org/sklep/zorvik", "_blank"]], "a link opens a new tab")
+        self.browser.touch_object("PrzyciskUdostepnij")
+        self.assertTrue(self.browser.wait_until("return zorvikTestCalls.made.length > 1", 10), "no share")
+        (kind, files, text), = calls()[1:]
+        self.assertEqual((kind, text), ("share", "Zorvik"))
+        (name, mime, size), = files
+        self.assertEqual((Path(name).suffix, mime), (".png", "image/png"))
+        self.assertGreater(size, 10000, "the shared picture is the screen's")
+        # Without a share dialog the picture is downloaded.
+        driver.execute_script("zorvikTestCalls.shareOffered = false")
+        time.sleep(0.5)
+        self.browser.touch_object("PrzyciskUdostepnij")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and not list(downloads.glob("*.png")):
+            time.sleep(0.2)
+        downloaded = list(downloads.glob("*.png"))
+        self.assertEqual([p.name for p in downloaded], [name])
+        picture = Image.open(downloaded[0])
+        self.assertEqual(list(picture.size), self.browser.scene()["screenSize"], "the picture is the game's screen")
+        self.assertEqual(len(calls()), 2, "no share dialog where the browser offers none")
+        self.assertEqual(self.browser.errors(), [])
 
     def notice_shown(self):
         band, text = self.browser.object("SaveNoticeBand"), self.browser.object("SaveNoticeText")

@@ -298,26 +298,36 @@ class WebGameTest(unittest.TestCase):
         # The other page asks for an icon the server does not have.
         self.assertEqual([e for e in self.browser.errors() if "favicon.ico" not in e], [])
 
-    def test_the_game_overs_rumble_link_and_share_are_the_browsers(self):
+    def test_the_end_of_a_round_rumbles_and_its_link_and_share_are_the_browsers(self):
         driver = self.browser.driver
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_CALLS_HOOK})
         downloads = WORK / "downloads"
         shutil.rmtree(downloads, ignore_errors=True)
         downloads.mkdir()
         driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
-        self.browser.open(self.play + "?lang=English&device=web-services&scene=Koniec%20gry")
+        self.run_page_script("round-nearly-over.zs", {"lang": "English", "device": "web-services"})
+        self.open_menu("lang=English&device=web-services")
+        self.browser.touch_object("PrzyciskWczytywania")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the saved round never loaded")
+        finish = "return zorvikQuery('scene').includes('PrzyciskKoniecGry(Clone)')"
+        self.assertTrue(self.browser.wait_until(finish, 20), "the round never ended")
+        time.sleep(1)
+        self.browser.screenshot(WORK / "round-over.png")
+        # The finishing control shows on the screen, where a finger finds it.
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == "PrzyciskKoniecGry(Clone)"))
+        self.assertTrue(0 <= x < self.browser.size[0] and 0 <= y < self.browser.size[1], f"finishing control at {x:.0f},{y:.0f}")
+        self.browser.touch_object("PrzyciskKoniecGry(Clone)")
         self.assertTrue(self.browser.wait_for_log('Scene \\"Koniec gry\\" loaded'), "no game over")
         time.sleep(1)
         calls = lambda: driver.execute_script("return zorvikTestCalls.made")  # noqa: E731
-        # The scene rumbles as it starts; a browser refuses vibration before the page's first touch,
-        # so the game does not ask it then.
-        self.assertEqual(calls(), [])
+        self.assertEqual(calls(), [["vibrate", 700]], "the end of a round rumbles")
         self.browser.touch_object("OcenGre")
         time.sleep(0.5)
-        self.assertEqual(calls(), [["open", "https://example.org/sklep/zorvik", "_blank"]], "a link opens a new tab")
+        self.assertEqual(calls()[1:], [["open", "https://example.org/sklep/zorvik", "_blank"]], "a link opens a new tab")
         self.browser.touch_object("PrzyciskUdostepnij")
-        self.assertTrue(self.browser.wait_until("return zorvikTestCalls.made.length > 1", 10), "no share")
-        (kind, files, text), = calls()[1:]
+        self.assertTrue(self.browser.wait_until("return zorvikTestCalls.made.length > 2", 10), "no share")
+        (kind, files, text), = calls()[2:]
         self.assertEqual((kind, text), ("share", "Zorvik"))
         (name, mime, size), = files
         self.assertEqual((Path(name).suffix, mime), (".png", "image/png"))
@@ -333,7 +343,7 @@ class WebGameTest(unittest.TestCase):
         self.assertEqual([p.name for p in downloaded], [name])
         picture = Image.open(downloaded[0])
         self.assertEqual(list(picture.size), self.browser.scene()["screenSize"], "the picture is the game's screen")
-        self.assertEqual(len(calls()), 2, "no share dialog where the browser offers none")
+        self.assertEqual(len(calls()), 3, "no share dialog where the browser offers none")
         self.assertEqual(self.browser.errors(), [])
 
     def notice_shown(self):

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(numbers.size() == names.size());
     for (float number : numbers) FUZZ_CHECK(std::isfinite(number));
 
-    zorvik::ZapiszTablice(settings, "Liczby", numbers);
+    zorvik::ZapiszTablice(settings, "Numbers", numbers);
     std::vector<float> again;
-    zorvik::WczytajTabliceFloat(settings, "Liczby", again, zorvik::EmptyRecordWarning::Silent);
+    zorvik::WczytajTabliceFloat(settings, "Numbers", again, zorvik::EmptyRecordWarning::Silent);
     FUZZ_CHECK(again.size() == numbers.size());
     return 0;
 }

@@ -162,8 +162,8 @@ void UiFocus::placeFrame() {
         return;
     }
     if (!frame) {
-        frame = &scene()->createObject("Fokus");
-        for (int i = 0; i < 4; ++i) scene()->createObject("Fokus " + std::to_string(i), frame).addComponent<UiImage>();
+        frame = &scene()->createObject("Focus");
+        for (int i = 0; i < 4; ++i) scene()->createObject("Focus " + std::to_string(i), frame).addComponent<UiImage>();
         frame_ = frame;
     }
     frame->transform().setParent(&w->transform(), false);

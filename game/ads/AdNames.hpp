@@ -5,7 +5,7 @@
 namespace zorvik::ads {
 
 // The object that carries the ad behaviours; the boot scene makes it and it outlives every scene.
-inline constexpr std::string_view kAdsObject = "Reklamy";
+inline constexpr std::string_view kAdsObject = "Ads";
 // A scene's native-ad object, switched off at start.
 inline constexpr std::string_view kNativeAds = "ReklamyNatywne";
 // Messages a scene control may send to the ad object.

@@ -16,36 +16,34 @@ using enum Panel;
 constexpr Opening kAbsolute = Opening::Absolute, kRelative = Opening::Relative;
 constexpr Closing kNothing = Closing::Nothing, kTell = Closing::TellController;
 
+// A row stands where its panel's camera place says (MenuPlaces.hpp).
+constexpr MenuPanel row(Panel panel, std::string_view name, bool P::*flag, Panel parent, Opening opening,
+                        Closing closing, std::string_view close = {}, std::string_view alsoClose = {}) {
+    return {panel, name, cameraOf(panel), flag, parent, opening, closing, close, alsoClose};
+}
+
 constexpr std::array kPanels = {
-    MenuPanel{Main, "main", {0, 0}, nullptr, Main, kAbsolute, kTell, msg::kZapytanieWyjdz, {}},
-    MenuPanel{Settings, "settings", {0, -15}, &P::Uotwarte, Main, kRelative, kTell, msg::kOtworzZamknijUstawienia,
-              {}},
-    MenuPanel{ResetQuestion, "reset-question", {0, -75}, &P::Rpotwierdzenie, Settings, kRelative, kTell,
-              msg::kZapytanieReset, {}},
-    MenuPanel{ExitQuestion, "exit-question", {0, -90}, &P::Wpotwierdzenie, Main, kRelative, kTell,
-              msg::kZapytanieWyjdz, {}},
-    MenuPanel{Shop, "shop", {0, -30}, &P::Sotwarte, Main, kRelative, kTell, msg::kOtworzZamknijSklep, {}},
-    MenuPanel{Detectors, "detectors", {0, -225}, &P::Wotwarte, Shop, kAbsolute, kTell,
-              msg::kOtworzZamknijWykrywaczeMetali, {}},
-    MenuPanel{Inventory, "inventory", {0, -200}, &P::Potwarte, Shop, kAbsolute, kTell, msg::kOtworzZamknijPrzedmioty,
-              {}},
-    MenuPanel{ItemDetail, "item-detail", {50, -200}, nullptr, Inventory, kRelative, Closing::PictureBack, {}, {}},
-    MenuPanel{SellAllQuestion, "sell-all-question", {0, -280}, &P::Spotwierdzenie, Inventory, kAbsolute, kTell,
-              msg::kZapytanieSprzedaj, {}},
-    MenuPanel{Codes, "codes", {0, -160}, &P::Kotwarte, Shop, kAbsolute, kTell, msg::kOtworzZamknijKody, {}},
-    MenuPanel{Support, "support", {0, -125}, nullptr, Main, kAbsolute, Closing::TellSupport,
-              support::msg::kZapytanieSlij, {}},
-    MenuPanel{SupportWaiting, "support-waiting", {0, -140}, nullptr, Support, kAbsolute, kNothing, {}, {}},
-    MenuPanel{BestScores, "best-scores", {0, -240}, &P::StatOtwarte, Main, kAbsolute, kTell,
-              msg::kOtworzZamknijStatystyki, {}},
-    MenuPanel{Registration, "registration", {0, -260}, &P::RejestrOtwarte, BestScores, kAbsolute, kTell,
-              msg::kOtworzZamknijRejestracje, online::kDeinteraktywujPrzyciskiRejestracji},
-    MenuPanel{AllPlayers, "all-players", {0, -300}, &P::WszystkieWynikiOtwarte, BestScores, kAbsolute, kTell,
-              msg::kOtworzZamknijWszystkieWyniki, online::kWyczyscWszystkieWyniki},
-    MenuPanel{HouseAdvert, "house-advert", {-25, 0}, nullptr, Main, kRelative, kTell,
-              msg::kWyjdzZMojejAutorskiejReklamy, {}},
-    MenuPanel{Loading, "loading", {0, -50}, nullptr, Main, kAbsolute, kNothing, {}, {}},
-    MenuPanel{ShuttingDown, "shutting-down", {0, -105}, nullptr, Main, kAbsolute, kNothing, {}, {}},
+    row(Main, "main", nullptr, Main, kAbsolute, kTell, msg::kZapytanieWyjdz),
+    row(Settings, "settings", &P::Uotwarte, Main, kRelative, kTell, msg::kOtworzZamknijUstawienia),
+    row(ResetQuestion, "reset-question", &P::Rpotwierdzenie, Settings, kRelative, kTell, msg::kZapytanieReset),
+    row(ExitQuestion, "exit-question", &P::Wpotwierdzenie, Main, kRelative, kTell, msg::kZapytanieWyjdz),
+    row(Shop, "shop", &P::Sotwarte, Main, kRelative, kTell, msg::kOtworzZamknijSklep),
+    row(Detectors, "detectors", &P::Wotwarte, Shop, kAbsolute, kTell, msg::kOtworzZamknijWykrywaczeMetali),
+    row(Inventory, "inventory", &P::Potwarte, Shop, kAbsolute, kTell, msg::kOtworzZamknijPrzedmioty),
+    row(ItemDetail, "item-detail", nullptr, Inventory, kRelative, Closing::PictureBack),
+    row(SellAllQuestion, "sell-all-question", &P::Spotwierdzenie, Inventory, kAbsolute, kTell,
+        msg::kZapytanieSprzedaj),
+    row(Codes, "codes", &P::Kotwarte, Shop, kAbsolute, kTell, msg::kOtworzZamknijKody),
+    row(Support, "support", nullptr, Main, kAbsolute, Closing::TellSupport, support::msg::kZapytanieSlij),
+    row(SupportWaiting, "support-waiting", nullptr, Support, kAbsolute, kNothing),
+    row(BestScores, "best-scores", &P::StatOtwarte, Main, kAbsolute, kTell, msg::kOtworzZamknijStatystyki),
+    row(Registration, "registration", &P::RejestrOtwarte, BestScores, kAbsolute, kTell,
+        msg::kOtworzZamknijRejestracje, online::kDeinteraktywujPrzyciskiRejestracji),
+    row(AllPlayers, "all-players", &P::WszystkieWynikiOtwarte, BestScores, kAbsolute, kTell,
+        msg::kOtworzZamknijWszystkieWyniki, online::kWyczyscWszystkieWyniki),
+    row(HouseAdvert, "house-advert", nullptr, Main, kRelative, kTell, msg::kWyjdzZMojejAutorskiejReklamy),
+    row(Loading, "loading", nullptr, Main, kAbsolute, kNothing),
+    row(ShuttingDown, "shutting-down", nullptr, Main, kAbsolute, kNothing),
 };
 static_assert(kPanels.size() == kPanelCount);
 static_assert([] {

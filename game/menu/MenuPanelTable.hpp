@@ -7,19 +7,13 @@
 #include <string_view>
 
 #include "engine/core/Math.hpp"
+#include "game/shared/MenuPlaces.hpp"
 
 namespace zorvik {
 class Przycisk2;
 }
 
 namespace zorvik::menu {
-
-// In the order a player meets them (the screenshots' order).
-enum class Panel {
-    Main, Settings, ResetQuestion, ExitQuestion, Shop, Detectors, Inventory, ItemDetail, SellAllQuestion,
-    Codes, Support, SupportWaiting, BestScores, Registration, AllPlayers, HouseAdvert, Loading, ShuttingDown,
-};
-inline constexpr std::size_t kPanelCount = static_cast<std::size_t>(Panel::ShuttingDown) + 1;
 
 // Absolute: opening moves the camera to the panel's place and closing to the parent's. Relative:
 // opening moves the camera by the panel's offset from its parent, wherever the camera is, and
@@ -37,7 +31,7 @@ enum class Closing {
 struct MenuPanel {
     Panel panel;
     std::string_view name;  // as the screenshots name it
-    engine::Vector2 camera;
+    engine::Vector2 camera;  // cameraOf(panel), from MenuPlaces.hpp
     // Set while the panel is open; none for a place the camera alone shows (then it is in view
     // while the camera stands there; a view beside the column, while the camera is on its side).
     bool Przycisk2::*flag;

@@ -298,9 +298,9 @@ void Wykopywanie::WyjdzDoMenuZapytanie() {
             detector->transform().setPosition(kDetectorAwayPlace);
         }
         setHiddenObjects(false);
-        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(true);
+        if (GameObject* panel = ExitPanel.get()) panel->setActive(true);
     } else {
-        if (GameObject* panel = PanelWyjscia.get()) panel->setActive(false);
+        if (GameObject* panel = ExitPanel.get()) panel->setActive(false);
         TekstGUI::blokadaRuchu = ostUstBlokRuch.value_or(false);
         if (detector) {
             detector->transform().setPosition(PierwotnaPozycjaWykrywaczaEXIT);

@@ -32,7 +32,7 @@ public:
     std::uint8_t iloscDobrychRzeczy = 0; // one more than the number of buried-object kinds
     engine::Quaternion PrzedmiotEq;      // rotation of the pictures on the inventory screen
     engine::ObjectRef Minimapka;
-    engine::ObjectRef PanelWyjscia;      // the exit question, on the view: shown while it is up
+    engine::ObjectRef ExitPanel;         // the exit question, on the view: shown while it is up
     engine::ObjectRef JaNaMinimapce;
     const engine::GameObject* NapisIloscPrzedmiotu = nullptr;  // count label template
     const engine::GameObject* TloPrzedmiotu = nullptr;         // backdrop of a find on show

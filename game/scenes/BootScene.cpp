@@ -47,7 +47,7 @@ void buildBootScene(engine::Scene& s) {
     engine::GameObject& canvas = s.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
 
-    engine::GameObject& background = s.createObject("Tlo", &canvas);
+    engine::GameObject& background = s.createObject("Backdrop", &canvas);
     background.transform().setLocalPosition({w / 2, h / 2, 0});
     auto& image = background.addComponent<engine::UiImage>();
     image.sprite = resources.sprite("TloMenu");
@@ -61,7 +61,7 @@ void buildBootScene(engine::Scene& s) {
     logoImage.width = w * 0.8f;
     logoImage.height = w * 0.4f;
 
-    engine::GameObject& text = s.createObject("Ladowanie", &canvas);
+    engine::GameObject& text = s.createObject("Loading", &canvas);
     text.setTag(std::string(languages::kTextTag));
     text.transform().setLocalPosition({w / 2, h * 0.3f, 0});
     auto& label = text.addComponent<engine::UiText>();

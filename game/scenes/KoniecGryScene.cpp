@@ -64,7 +64,7 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition({0, y, 0});
     auto& b = addPictureButton(o, r, {16, 4}, std::move(action));
-    GameObject& text = label(scene, o, name + " Napis", row, 0, 1.3f);
+    GameObject& text = label(scene, o, name + " Label", row, 0, 1.3f);
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
     // One line, drawn smaller when long: the button has no room for two.
@@ -116,15 +116,15 @@ GameObject& picture(Scene& scene, engine::Resources& r, GameObject& camera, cons
 // panel is narrowest at 4:3 (1.67 units), the band above and below it at 9:16 (4.1 units).
 constexpr float kHole = 5, kFind = 4.5f, kTool = 4;
 const Prop kProps[] = {
-    {"Dolek 1", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, 3.5f}, 60}, {{}, {3.4f, 6.9f}, 60}},
-    {"Znalezisko 1", "Przedmiot13", kFind, 0.22f, {{}, {-5.6f, 2.6f}, 20}, {{}, {2.5f, 6.2f}, 20}},
-    {"Dolek 2", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, 3.7f}, -105}, {{}, {-3.6f, 6.6f}, -105}},
-    {"Znalezisko 2", "Przedmiot4", kFind, 0.22f, {{}, {6.1f, 2.8f}, -35}, {{}, {-2.6f, 6.0f}, -35}},
-    {"Dolek 3", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, -3.7f}, 180}, {{}, {3.7f, -7.0f}, 180}},
-    {"Znalezisko 3", "Przedmiot21", kFind, 0.22f, {{}, {5.6f, -2.8f}, 60}, {{}, {2.6f, -6.2f}, 60}},
-    {"Dolek 4", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, -3.8f}, -30}, {{}, {-3.5f, -7.1f}, -30}},
-    {"Znalezisko 4", "Przedmiot48", kFind, 0.22f, {{}, {-5.5f, -2.9f}, -10}, {{}, {-2.4f, -6.3f}, -10}},
-    {"Wykrywacz", "ZorvikSTEROWANIE", kTool, 0.65f, {{}, {-5.9f, -0.3f}, 8}, {{}, {0.3f, -6.9f}, -78}},
+    {"Hole 1", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, 3.5f}, 60}, {{}, {3.4f, 6.9f}, 60}},
+    {"Find 1", "Przedmiot13", kFind, 0.22f, {{}, {-5.6f, 2.6f}, 20}, {{}, {2.5f, 6.2f}, 20}},
+    {"Hole 2", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, 3.7f}, -105}, {{}, {-3.6f, 6.6f}, -105}},
+    {"Find 2", "Przedmiot4", kFind, 0.22f, {{}, {6.1f, 2.8f}, -35}, {{}, {-2.6f, 6.0f}, -35}},
+    {"Hole 3", "WykopanaZiemia", kHole, 0.55f, {{}, {5.9f, -3.7f}, 180}, {{}, {3.7f, -7.0f}, 180}},
+    {"Find 3", "Przedmiot21", kFind, 0.22f, {{}, {5.6f, -2.8f}, 60}, {{}, {2.6f, -6.2f}, 60}},
+    {"Hole 4", "WykopanaZiemia", kHole, 0.55f, {{}, {-5.9f, -3.8f}, -30}, {{}, {-3.5f, -7.1f}, -30}},
+    {"Find 4", "Przedmiot48", kFind, 0.22f, {{}, {-5.5f, -2.9f}, -10}, {{}, {-2.4f, -6.3f}, -10}},
+    {"Detector", "ZorvikSTEROWANIE", kTool, 0.65f, {{}, {-5.9f, -0.3f}, 8}, {{}, {0.3f, -6.9f}, -78}},
     {"Lopata", "Lopata", kTool, 0.55f, {{}, {5.9f, 0.2f}, -8}, {{}, {-0.2f, 6.7f}, -84}},
 };
 
@@ -138,7 +138,7 @@ void buildField(Scene& scene, engine::Resources& r) {
     view.size = kCameraSize;
     view.background = {0.12f, 0.1f, 0.08f, 1};
 
-    GameObject& ground = scene.createObject("Tlo");
+    GameObject& ground = scene.createObject("Ground");
     ground.transform().setPosition({0, 0, 6});
     ground.transform().setLocalScale({1.2f, 1.2f, 1});
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
@@ -147,14 +147,14 @@ void buildField(Scene& scene, engine::Resources& r) {
 
     for (const Prop& p : kProps) {
         GameObject& o = picture(scene, r, camera, p);
-        if (std::string_view(p.name) == "Wykrywacz") {
-            GameObject& head = scene.createObject("Wykrywacz Glowica", &o);
+        if (std::string_view(p.name) == "Detector") {
+            GameObject& head = scene.createObject("Detector Head", &o);
             head.transform().setLocalPosition({0, 2.2f, -0.1f});
             addSprite(head, r, "Zorvik1");
         }
     }
 
-    GameObject& evening = scene.createObject("Zmierzch");
+    GameObject& evening = scene.createObject("Dusk");
     evening.transform().setPosition({0, 0, 3});
     evening.transform().setLocalScale({7.5f, 7.5f, 1});
     addSprite(evening, r, "Zmierzch");
@@ -165,12 +165,12 @@ void buildShare(Scene& scene, engine::Resources& r, GameObject& parent) {
     GameObject& sharing = scene.createObject("Udostepnianie");
     auto& share = sharing.addComponent<Udostepnianie>();
     share.mensaje = "Zorvik";
-    share.buttonShare = button(scene, r, parent, "PrzyciskUdostepnij", rows::kShareScore, 2.2f,
+    share.buttonShare = button(scene, r, parent, "ShareButton", rows::kShareScore, 2.2f,
                                [ref = engine::ObjectRef(sharing)] {
                                    if (GameObject* o = ref.get())
                                        if (auto* u = o->getComponent<Udostepnianie>()) u->ButtonShare();
                                });
-    GameObject& path = label(scene, parent, "SciezkaUdostepniania", -1, -0.9f, 0.8f);
+    GameObject& path = label(scene, parent, "SharePath", -1, -0.9f, 0.8f);
     path.getComponent<engine::UiText>()->text.clear();
     share.pathLabel = path;
 }
@@ -183,13 +183,13 @@ void buildGameOverScene(Scene& scene) {
 
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>();
-    GameObject& middle = screenAnchor(canvas, "Kotwica Srodek", {0.5f, 0.5f});
-    GameObject& panel = scene.createObject("Panel Wynikow", &middle);
+    GameObject& middle = screenAnchor(canvas, "Anchor Centre", {0.5f, 0.5f});
+    GameObject& panel = scene.createObject("Results Panel", &middle);
     auto& back = panel.addComponent<engine::UiImage>();
     back.sprite = r.sprite("Panel");
     back.width = kPanelWidth;
     back.height = kPanelHeight;
-    label(scene, middle, "Koniec gry Napis", rows::kGameOver, 15.3f, 2.6f);
+    label(scene, middle, "Koniec gry Label", rows::kGameOver, 15.3f, 2.6f);
     GameObject& yourScore = label(scene, middle, "TwojWynik", rows::kYourScore, 10.3f);
     GameObject& bestScore = label(scene, middle, "NajlepszyWynik", rows::kBestScore, 6.8f);
     // The controller comes after its labels: they show their own rows first, then its results.
@@ -201,9 +201,9 @@ void buildGameOverScene(Scene& scene) {
     results.NajlepszyWynikWyswietlenie = bestScore;
     results.NewBestMark = newBestMark(scene, middle);
     button(scene, r, middle, "WrocDoMenu", rows::kReturnToMenu, -4.6f, onGameOver(controller, &Przycisk1::WrocDoMenu));
-    results.O1 = button(scene, r, middle, "OcenGre", rows::kRateTheGame, -13.8f,
+    results.O1 = button(scene, r, middle, "RateGame", rows::kRateTheGame, -13.8f,
                         onGameOver(controller, &Przycisk1::URL2ocenianieGry));
-    results.O2 = label(scene, middle, "OcenGre Zacheta", rows::kRatingPlea, -9.2f, 1.1f);
+    results.O2 = label(scene, middle, "RateGame Prompt", rows::kRatingPlea, -9.2f, 1.1f);
     results.O2->getComponent<engine::UiText>()->height = 3.2f;
     buildShare(scene, r, middle);
 }

@@ -27,6 +27,7 @@
 #include "game/scenes/menu/MenuValues.hpp"
 #include "game/scenes/menu/MenuWidgets.hpp"
 #include "game/scenes/menu/SupportWiring.hpp"
+#include "game/shared/MenuPlaces.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik {
@@ -36,7 +37,7 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-constexpr float kCameraDepth = -20;
+using menu::kCameraDepth;
 constexpr float kCameraSize = 5;
 // In front of every panel's widgets and notices, which lie at depth -1 and beyond.
 constexpr float kSurroundDepth = -15;
@@ -92,7 +93,7 @@ void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
     const engine::Vector2 tile = menuscene::kBackdrop;
     int n = 0;
     auto piece = [&](int column, float y) -> GameObject& {
-        GameObject& p = scene.createObject("Otoczenie Panelu " + std::to_string(++n), &camera);
+        GameObject& p = scene.createObject("Panel Surround " + std::to_string(++n), &camera);
         p.transform().setLocalPosition({float(column) * (tile.x - kSeamOverlap), y, kSurroundDepth - kCameraDepth});
         p.transform().setLocalScale({tile.x / picture->size.x, tile.y / picture->size.y, 1});
         return p;
@@ -136,7 +137,7 @@ GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {
 void notice(engine::ObjectTemplate& t, engine::Resources& r, int row) {
     engine::GameObject& root = t.root();
     root.transform().setLocalPosition({0, 0, -1});
-    engine::GameObject& backdrop = t.createChild("Tlo");
+    engine::GameObject& backdrop = t.createChild("Backdrop");
     backdrop.transform().setLocalPosition({0, 0, 0.01f});
     auto& picture = backdrop.addComponent<engine::UiImage>();
     picture.sprite = r.sprite("Panel");

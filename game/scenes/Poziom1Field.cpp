@@ -50,7 +50,7 @@ void buildBuriedFinds(Scene& scene, engine::Resources& r) {
 
 // One ground over the field and a margin; only the tiles in view are drawn.
 GameObject& buildGround(Scene& scene, engine::Resources& r) {
-    GameObject& ground = scene.createObject("Tlo");
+    GameObject& ground = scene.createObject("Ground");
     ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
     ground.transform().setLocalScale({kTileScale, kTileScale, 1});
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();

@@ -55,15 +55,15 @@ void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->a
 // The search area's pad in the bottom-right corner: a picture only, so the touch stays free for
 // the swing, which reads the touches themselves.
 void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementParts& p) {
-    GameObject& corner = screenAnchor(*p.hud, "Kotwica Dol Prawo", {1, 0});
-    GameObject& pad = scene.createObject("Szukaj", &corner);
+    GameObject& corner = screenAnchor(*p.hud, "Anchor Bottom Right", {1, 0});
+    GameObject& pad = scene.createObject("SearchPad", &corner);
     pad.setTag(std::string(tags::kUkrywaneWEkwipunku));
     pad.transform().setLocalPosition({-6.5f, 8.8f, 0});  // clear of the shovel button below
     pad.addComponent<SearchPadFit>();
     auto& image = pad.addComponent<engine::UiImage>();
     image.sprite = r.sprite("PrzyciskOkragly");
     image.width = image.height = 7;
-    GameObject& caption = scene.createObject("Szukaj Napis", &pad);
+    GameObject& caption = scene.createObject("SearchPad Label", &pad);
     auto& text = caption.addComponent<engine::UiText>();
     const engine::Vector2 area = roundCaptionArea(image.width);
     text.width = area.x;
@@ -78,7 +78,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
 // The game's own knob, bottom left of the view, riding on the camera so it turns with the view;
 // it keeps to its corner and its size on screen whatever the zoom and the screen's shape.
 JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const MovementParts& p, float cameraSize) {
-    GameObject& base = scene.createObject("JoystickPodstawa", p.camera);
+    GameObject& base = scene.createObject("JoystickBase", p.camera);
     base.setTag(std::string(tags::kUkrywaneWEkwipunku));
     place(base, {-cameraSize, -cameraSize + 3.4f, 9.6f}, 1);
     auto& corner = base.addComponent<engine::ViewAnchor>();
@@ -87,11 +87,11 @@ JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const Mov
     corner.referenceSize = cameraSize;
     // The knob goes by itself without joystick steering; its ring is drawn only with it.
     if (flagSet(scene.engine().settings(), kJoyStick)) {
-        GameObject& picture = scene.createObject("JoystickPodstawa Obraz", &base);
+        GameObject& picture = scene.createObject("JoystickBase Picture", &base);
         place(picture, {0, 0, 0.05f}, 1.1f);
         addSprite(picture, r, "Joystick", {1, 1, 1, 0.8f});
     }
-    GameObject& knob = scene.createObject("JoystickGalka", &base);
+    GameObject& knob = scene.createObject("JoystickKnob", &base);
     place(knob, {0, 0, -0.1f}, 1);
     addSprite(knob, r, "JoystickGalka");
     auto& shape = knob.addComponent<engine::CircleCollider>();

@@ -74,9 +74,9 @@ void buildDetector(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& detector = scene.createObject(std::string(movement::kDetector));
     detector.transform().setPosition(kFieldCentre);
     // The detector swings about the hand that holds it, at the bottom of its body.
-    GameObject& arm = scene.createObject("Ramie", &detector);
+    GameObject& arm = scene.createObject("DetectorArm", &detector);
     place(arm, {0, kHandY, 0});
-    GameObject& body = scene.createObject("Korpus", &arm);
+    GameObject& body = scene.createObject("DetectorBody", &arm);
     place(body, {0, -1.3f - kHandY, 0.01f}, 0.5f);
     addSprite(body, r, "ZorvikSTEROWANIE");
     GameObject& head = scene.createObject(std::string(movement::kDetectorHead), &arm);
@@ -109,7 +109,7 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& shovel = scene.createObject("Lopata");
     shovel.transform().setPosition({kFieldCentre.x, kFieldCentre.y - 6, 9});
     shovel.transform().setLocalScale({0.4f, 0.4f, 1});
-    GameObject& picture = scene.createObject("Lopata Obraz", &shovel);
+    GameObject& picture = scene.createObject("Lopata Picture", &shovel);
     picture.transform().setLocalEulerAngles({0, 0, 90});
     addSprite(picture, r, "Lopata");
     auto& blade = shovel.addComponent<engine::BoxCollider>();
@@ -130,7 +130,7 @@ GameObject& worldButton(Scene& scene, engine::Resources& r, GameObject& parent, 
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition(at);
     addPictureButton(o, r, kWorldButtonSize, std::move(action));
-    GameObject& label = scene.createObject(name + " Napis", &o);
+    GameObject& label = scene.createObject(name + " Label", &o);
     label.transform().setLocalPosition({0, 0, -0.01f});
     addText(label, "", 0.24f, {0.1f, 0.1f, 0.1f, 1}).fitBox = captionArea(kWorldButtonSize);
     addLanguageRow(label, row);
@@ -148,23 +148,23 @@ std::function<void()> onRound(GameObject* shovel, void (Wykopywanie::*operation)
 // The exit question rides on the view, shown only while it is up: the detector goes far above the
 // field, but the view stays, so the question is asked over the round, dimmed behind a veil.
 void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
-    GameObject& panel = scene.createObject("PanelWyjscia", b.camera);
+    GameObject& panel = scene.createObject("ExitPanel", b.camera);
     panel.transform().setLocalPosition({0, 0, 9});
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    GameObject& veil = scene.createObject("PanelWyjscia Veil", &panel);
+    GameObject& veil = scene.createObject("ExitPanel Veil", &panel);
     place(veil, {0, 0, 0.5f}, 400);
     addSprite(veil, r, "Ekran");
     b.exitPanel = &panel;
-    GameObject& back = scene.createObject("PanelWyjscia Tlo", &panel);
+    GameObject& back = scene.createObject("ExitPanel Backdrop", &panel);
     place(back, {0, 0, 0.1f}, 1.6f);
     addSprite(back, r, "Panel");
-    GameObject& question = scene.createObject("PanelWyjscia Pytanie", &panel);
+    GameObject& question = scene.createObject("ExitPanel Question", &panel);
     question.transform().setLocalPosition({0, 1.6f, -0.1f});
     addText(question, "", 0.7f, {0.95f, 0.9f, 0.75f, 1});
     addLanguageRow(question, rows::kAreYouSure);
     worldButton(scene, r, panel, "Wyjdz", rows::kSaveAndReturn, {-1.95f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenu));
-    worldButton(scene, r, panel, "Zostan", rows::kCancel, {1.95f, -1.2f, -0.1f},
+    worldButton(scene, r, panel, "Stay", rows::kCancel, {1.95f, -1.2f, -0.1f},
                 onRound(b.shovel, &Wykopywanie::WyjdzDoMenuZapytanie));
 }
 
@@ -181,13 +181,13 @@ void buildMusic(Scene& scene, engine::Resources& r, const Built& b) {
     player.lopata = b.shovel;
     player.switchIconOn = r.sprite("ON");
     player.switchIconOff = r.sprite("OFF");
-    GameObject* panel = scene.find("PanelWyjscia");
+    GameObject* panel = scene.find("ExitPanel");
     GameObject& toggle = worldButton(scene, r, *panel, "PrzelaczMuzyke", rows::kSoundsInBackground, {0, -2.75f, -0.1f},
                                      [ref = engine::ObjectRef(music)] {
                                          if (GameObject* m = ref.get())
                                              if (auto* p = m->getComponent<Muzyka>()) p->PrzelaczMuzyke();
                                      });
-    GameObject& mark = scene.createObject("PrzelaczMuzyke Ikona", &toggle);
+    GameObject& mark = scene.createObject("PrzelaczMuzyke Icon", &toggle);
     place(mark, {2.45f, 0, 0}, 0.8f);
     addSprite(mark, r, "ON");
     player.switchIcon = mark;
@@ -225,7 +225,7 @@ void buildMinimap(Scene& scene, engine::Resources& r, Built& b) {
     corner.coveredTop = &ObslugaReklam::coveredTop;
     corner.baseScale = {poziom1::kMinimapScale, poziom1::kMinimapScale, 1};
     map.transform().setLocalScale(corner.baseScale);
-    GameObject& frame = scene.createObject("Minimapka Ramka", &map);
+    GameObject& frame = scene.createObject("Minimapka Frame", &map);
     place(frame, {0, 0, 0.1f}, 160);
     addSprite(frame, r, "Minimapka");
     GameObject& marks = scene.createObject("ZnaczkiWykopanychPrzedmiotow", &map);
@@ -260,7 +260,7 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& parent, co
     GameObject& o = scene.createObject(name, &parent);
     o.transform().setLocalPosition({at.x, at.y, 0});
     auto& button = addPictureButton(o, r, {11, 3}, std::move(action));
-    GameObject& label = scene.createObject(name + " Napis", &o);
+    GameObject& label = scene.createObject(name + " Label", &o);
     auto& text = label.addComponent<engine::UiText>();
     addLanguageRow(label, row);
     const engine::Vector2 area = captionArea(button.size());
@@ -278,23 +278,23 @@ GameObject& hudButton(Scene& scene, engine::Resources& r, GameObject& parent, co
 void buildHud(Scene& scene, engine::Resources& r, Built& b) {
     GameObject& canvas = scene.createObject("Canvas");
     canvas.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::ScreenOverlay;
-    GameObject& topRight = screenAnchor(canvas, "Kotwica Gora Prawo", {1, 1});
+    GameObject& topRight = screenAnchor(canvas, "Anchor Top Right", {1, 1});
     topRight.getComponent<engine::ScreenAnchor>()->coveredTop = &ObslugaReklam::coveredTop;
     float size = 1.4f, right = -1 - size * kLabelWidth / 2;
     b.timeLabel = &hudText(scene, topRight, "Czas", {right, -1.5f}, size, engine::TextAlign::Right);
     b.pointsLabel = &hudText(scene, topRight, "Punkty", {right, -3.5f}, size, engine::TextAlign::Right);
-    GameObject& middle = screenAnchor(canvas, "Kotwica Srodek", {0.5f, 0.5f});
+    GameObject& middle = screenAnchor(canvas, "Anchor Centre", {0.5f, 0.5f});
     b.addedLabel = &hudText(scene, middle, "IlePunktowDodano", {0, 6}, 2, engine::TextAlign::Center);
     b.timeLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
     b.pointsLabel->setTag(std::string(tags::kUkrywaneWEkwipunku));
     // Both controls sit in the bottom-left corner, where a touch neither walks nor turns.
-    GameObject& bottomLeft = screenAnchor(canvas, "Kotwica Dol Lewo", {0, 0});
+    GameObject& bottomLeft = screenAnchor(canvas, "Anchor Bottom Left", {0, 0});
     hudButton(scene, r, bottomLeft, "Ekwipunek / Pauza", rows::kYourItems, {6.5f, 2.5f},
               onRound(b.shovel, &Wykopywanie::WYSWIETL));
     // The shovel button hangs from an anchor in the middle of the screen whose x reaches to 6.5
     // units from either side: with joystick steering its local x is negated and it goes to the
     // other side, away from the stick.
-    GameObject& anchor = screenAnchor(canvas, "LopataP Kotwica", {0.5f, 0});
+    GameObject& anchor = screenAnchor(canvas, "LopataP Anchor", {0.5f, 0});
     auto& reach = *anchor.getComponent<engine::ScreenAnchor>();
     reach.offset = {0, 6.5f};
     reach.scale = {1, 3};
@@ -305,7 +305,7 @@ void buildHud(Scene& scene, engine::Resources& r, Built& b) {
     b.shovelButton = &shovelButton;
     shovelButton.setTag(std::string(tags::kUkrywaneWEkwipunku));
     // This caption also hands the round its points and time captions in the stored language.
-    auto* captions = shovelButton.transform().findChild(std::string(movement::kShovelButton) + " Napis")->gameObject().getComponent<ObslugaJezykow>();
+    auto* captions = shovelButton.transform().findChild(std::string(movement::kShovelButton) + " Label")->gameObject().getComponent<ObslugaJezykow>();
     captions->ElementPunkty = rows::kScore;
     captions->ElementCzas = rows::kTime;
 }
@@ -327,7 +327,7 @@ void wireRound(engine::Resources& r, const Built& b) {
     round.CanvasS = b.canvasS;
     round.iloscDobrychRzeczy = std::uint8_t(kFindKinds + 1);
     round.Minimapka = b.minimap;
-    round.PanelWyjscia = b.exitPanel;
+    round.ExitPanel = b.exitPanel;
     b.exitPanel->setActive(false);
     round.JaNaMinimapce = b.myMark;
     round.NapisIloscPrzedmiotu = r.templateObject(effects::kNapisIloscPrzedmiotu);

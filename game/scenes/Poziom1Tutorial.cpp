@@ -48,13 +48,13 @@ void textLine(ObjectTemplate& t, const std::string& name, Vector3 at, engine::Co
 // readable on light ground.
 void tutorialText(ObjectTemplate& t, const std::string& name, int row) {
     t.root().addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    textLine(t, name + " Cien", kTextCentre + kShadowOffset, {0, 0, 0, 0}, row);
-    textLine(t, name + " Napis", kTextCentre, {1, 0.95f, 0.8f, 0}, row);
+    textLine(t, name + " Shadow", kTextCentre + kShadowOffset, {0, 0, 0, 0}, row);
+    textLine(t, name + " Label", kTextCentre, {1, 0.95f, 0.8f, 0}, row);
 }
 
 void welcome(ObjectTemplate& t, engine::Resources& r) {
     tutorialText(t, std::string(tutorial::kPowitanieText), tutorial::kWelcomeRow);
-    engine::GameObject& coin = t.createChild("Moneta");
+    engine::GameObject& coin = t.createChild("Coin");
     place(coin, kCoinAt, kCoinScale);
     addSprite(coin, r, "Przedmiot4", {1, 1, 1, 0});
     coin.addComponent<c>();
@@ -69,10 +69,10 @@ void mark(ObjectTemplate& t, engine::Resources& r, const std::string& name, Vect
 
 // Arrows over the regions that walk forward and back and turn left and right.
 void moveMarks(ObjectTemplate& t, engine::Resources& r) {
-    mark(t, r, "Naprzod", {0, kMarkReach, 0}, 0);
-    mark(t, r, "Wstecz", {0, -kMarkReach, 0}, 180);
-    mark(t, r, "Lewo", {-kTurnReach, 0, 0}, 90);
-    mark(t, r, "Prawo", {kTurnReach, 0, 0}, 270);
+    mark(t, r, "Forward", {0, kMarkReach, 0}, 0);
+    mark(t, r, "Back", {0, -kMarkReach, 0}, 180);
+    mark(t, r, "Left", {-kTurnReach, 0, 0}, 90);
+    mark(t, r, "Right", {kTurnReach, 0, 0}, 270);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void sprite(ObjectTemplate& t, engine::Resources& resources, const std::string& 
 // picture lies just behind the captions, the pictures and the description panel that come after
 // it, so those stay bright on the dimmed field.
 void veil(ObjectTemplate& t, engine::Resources& resources) {
-    engine::GameObject& picture = t.createChild("Ekran");
+    engine::GameObject& picture = t.createChild("Veil");
     picture.transform().setLocalPosition({0, 0, 2.3f});
     picture.transform().setLocalScale({400, 400, 1});
     addSprite(picture, resources, "Ekran", {1, 1, 1, 0.8f});
@@ -71,7 +71,7 @@ void finishButton(ObjectTemplate& t, engine::Resources& resources, engine::Engin
         if (engine::GameObject* shovel = engine.scene().find("Lopata"))
             if (auto* round = shovel->getComponent<Wykopywanie>()) round->ZakonczKoniecGry();
     });
-    engine::GameObject& label = t.createChild("Napis");
+    engine::GameObject& label = t.createChild("Label");
     label.transform().setLocalPosition({0, 0, -0.01f});
     addText(label, "", 0.4f, {0.1f, 0.1f, 0.1f, 1}).fitBox = captionArea(kSize);
     addLanguageRow(label, rows::kFinishTheGame);

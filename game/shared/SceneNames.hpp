@@ -4,7 +4,7 @@
 
 namespace zorvik {
 
-inline constexpr std::string_view kBootScene = "Uruchamianie";
+inline constexpr std::string_view kBootScene = "Boot";
 inline constexpr std::string_view kMenuScene = "Menu Startowe";
 inline constexpr std::string_view kRoundScene = "POZIOM1";
 inline constexpr std::string_view kGameOverScene = "Koniec gry";

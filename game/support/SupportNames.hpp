@@ -15,7 +15,7 @@ inline constexpr std::string_view kCheckButton = "PRZYCISKSPRAWDZKOD";
 inline constexpr std::string_view kUploadStatus = "UploadStatus";
 inline constexpr std::string_view kCodeStatus = "CodeStatus";
 inline constexpr std::string_view kSendButton = "Slij";
-inline constexpr std::string_view kCloseCodesButton = "ZamknijKody";
+inline constexpr std::string_view kCloseCodesButton = "CloseCodes";
 
 // Messages.
 namespace msg {
@@ -34,10 +34,6 @@ inline constexpr std::string_view kShareScreenshot = "ShareScreenshot.png";
 // The stored reward flag's value once paid, and the reward.
 inline constexpr std::string_view kRewardPaid = "DODANA";
 inline constexpr long long kSupportReward = 8000;
-
-// Camera heights: the main menu, the support panel, the waiting panel.
-inline constexpr float kMenuY = 0, kSupportPanelY = -125, kWaitingPanelY = -140;
-inline constexpr float kCameraZ = -20;
 
 namespace rows {
 inline constexpr int kUnknownError = 85, kNoInternet = 87;

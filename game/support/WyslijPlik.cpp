@@ -68,7 +68,7 @@ void WyslijPlik::ustawKomunikat(std::string text) { komunikat = std::move(text);
 
 void WyslijPlik::ZapytanieSlij() {
     if (busy_) return;
-    moveCamera(WyslacZapytanie ? support::kMenuY : support::kSupportPanelY);
+    moveCamera(WyslacZapytanie ? menu::Panel::Main : menu::Panel::Support);
     WyslacZapytanie = !WyslacZapytanie;
 }
 
@@ -83,13 +83,13 @@ void WyslijPlik::Slij() {
 
 engine::Routine WyslijPlik::slij() {
     hideStatus(uploadStatus);
-    moveCamera(support::kMenuY);
+    moveCamera(menu::Panel::Main);
     engine::ScreenCapture& capture = engine().services().capture();
     engine::CaptureTicket shot = capture.request(std::string(support::kMenuScreenshot));
     co_await engine::EndOfFrame();
     std::optional<bool> captured = capture.result(shot);
     co_await engine::Wait{0.01f};
-    moveCamera(support::kWaitingPanelY);
+    moveCamera(menu::Panel::SupportWaiting);
     co_await engine::Wait{0.01f};
 
     Outcome outcome = Outcome::UnknownError;
@@ -99,18 +99,18 @@ engine::Routine WyslijPlik::slij() {
         co_await uploadAll(outcome);
     else
         engine::Log::error("The menu could not be captured for the support upload");
-    moveCamera(support::kWaitingPanelY);
+    moveCamera(menu::Panel::SupportWaiting);
     if (outcome == Outcome::Done && !payReward()) outcome = Outcome::UnknownError;
     if (Funkcje) sendMessage(*Funkcje.get(), controller::kAktualizacjaJezyka);
     co_await engine::Wait{0.01f};
 
     cleanUp();
     if (outcome == Outcome::Done) {
-        moveCamera(support::kMenuY);
+        moveCamera(menu::Panel::Main);
         WyslacZapytanie = false;
     } else {
         // Back to the support panel, which says why; the player may send again.
-        moveCamera(support::kSupportPanelY);
+        moveCamera(menu::Panel::Support);
         showStatus(uploadStatus, outcome);
     }
     busy_ = false;
@@ -187,8 +187,9 @@ engine::Routine WyslijPlik::awaitResult(FtpResult& out) {
     }
 }
 
-void WyslijPlik::moveCamera(float y) {
-    if (engine::GameObject* camera = kamera.get()) camera->transform().setPosition({0, y, support::kCameraZ});
+void WyslijPlik::moveCamera(menu::Panel panel) {
+    const engine::Vector2 place = menu::cameraOf(panel);
+    if (engine::GameObject* camera = kamera.get()) camera->transform().setPosition({place.x, place.y, menu::kCameraDepth});
 }
 
 void WyslijPlik::showStatus(engine::ObjectRef& status, Outcome outcome) {

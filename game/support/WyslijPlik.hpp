@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/services/Ftp.hpp"
+#include "game/shared/MenuPlaces.hpp"
 
 namespace zorvik {
 
@@ -25,7 +26,7 @@ public:
     engine::ObjectRef PRZYCISKSPRAWDZKOD;                 // check button
     engine::ObjectRef uploadStatus;                    // why an upload failed
     engine::ObjectRef codeStatus;                         // why a check failed
-    engine::ObjectRef ZamknijKody;                        // the codes panel's close button
+    engine::ObjectRef CloseCodes;                         // the codes panel's close button
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 
@@ -75,7 +76,7 @@ private:
     bool payReward();
     // Adds the claimed code's amount and marks the claim paid, in one save.
     Outcome payClaim(std::int64_t amount);
-    void moveCamera(float y);
+    void moveCamera(menu::Panel panel);
     void showStatus(engine::ObjectRef& status, Outcome outcome);
     void hideStatus(engine::ObjectRef& status);
     void showIcon(std::string_view sprite);

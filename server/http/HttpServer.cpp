@@ -10,6 +10,7 @@
 #include <boost/asio/write.hpp>
 
 #include "server/http/HttpSession.hpp"
+#include "server/limits/AddressGroup.hpp"
 
 namespace zorvik::scores {
 namespace {
@@ -56,7 +57,7 @@ void admit(HttpServer::Impl& server, tcp::socket socket) {
     const tcp::endpoint remote = socket.remote_endpoint(error);
     if (error) return;
     std::string peer = addressText(remote.address());
-    ConnectionCounts::Taken taken = server.counts.take(peer, !server.options.trustedProxies.trusts(peer));
+    ConnectionCounts::Taken taken = server.counts.take(addressGroupOf(peer), !server.options.trustedProxies.trusts(peer));
     if (taken.refusal != ConnectionCounts::Refusal::None) {
         server.onLimit(taken.refusal == ConnectionCounts::Refusal::Total ? "connections" : "connections_per_address");
         return answerBusy(socket);

@@ -1,5 +1,7 @@
 #include "server/limits/FairUse.hpp"
 
+#include "server/limits/AddressGroup.hpp"
+
 namespace zorvik::scores {
 
 FairUse::FairUse(const ServerSettings& limits, RateLimiter::Clock clock)
@@ -10,8 +12,9 @@ FairUse::FairUse(const ServerSettings& limits, RateLimiter::Clock clock)
       checkNamePerAddress_(limits.checkNamePerAddress, clock),
       readsPerAddress_(limits.readsPerAddress, clock) {}
 
-std::optional<std::string_view> FairUse::over(std::optional<Script> script, std::string_view client,
+std::optional<std::string_view> FairUse::over(std::optional<Script> script, std::string_view clientAddress,
                                               std::optional<std::string_view> device) {
+    const std::string client = addressGroupOf(clientAddress);
     const std::string_view someDevice = device.value_or("");
     switch (script.value_or(Script::Time)) {
         case Script::Register:

@@ -1,6 +1,6 @@
 #pragma once
-// The fair-use limits of each script, per client address and per device, in requests a minute
-// (0: none). They hold per process; several processes behind one proxy are bounded together by
+// The fair-use limits of each script, per client address (an IPv6 client by its /64,
+// AddressGroup.hpp) and per device, in requests a minute (0: none). They hold per process; several processes behind one proxy are bounded together by
 // the proxy's own limit.
 #include <optional>
 #include <string_view>
@@ -19,7 +19,7 @@ public:
 
     // The setting whose limit the request goes over ("register_per_address", ...), or nothing.
     // `script` nothing: the page.
-    std::optional<std::string_view> over(std::optional<Script> script, std::string_view client,
+    std::optional<std::string_view> over(std::optional<Script> script, std::string_view clientAddress,
                                          std::optional<std::string_view> device);
 
 private:

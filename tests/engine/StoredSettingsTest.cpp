@@ -98,12 +98,12 @@ TEST_F(StoredSettingsTest, TheFileAndTheDumpShareOneShape) {
 }
 
 TEST_F(StoredSettingsTest, KeysThisBuildDoesNotKnowSurviveASave) {
-    folder.write(kFile, R"({"StaryKlucz": {"kind": "str", "value": "z dawnej wersji"}})");
+    folder.write(kFile, R"({"OldKey": {"kind": "str", "value": "z dawnej wersji"}})");
     StoredSettings settings(files, kFile);
     settings.setInt("CzasTrwania", 5);
     ASSERT_TRUE(settings.save());
     StoredSettings again(files, kFile);
-    EXPECT_EQ(again.getString("StaryKlucz"), "z dawnej wersji");
+    EXPECT_EQ(again.getString("OldKey"), "z dawnej wersji");
     EXPECT_EQ(again.getInt("CzasTrwania"), 5);
 }
 

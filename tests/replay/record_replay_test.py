@@ -47,7 +47,7 @@ frames 200
 RESIZE_MENU = """frames 60
 screen 720x1280
 frames 30
-tap-object OtworzUstawienia
+tap-object OpenSettings
 frames 30
 screen 1280x720
 frames 20
@@ -208,7 +208,7 @@ class RecordReplay(unittest.TestCase):
         config.write_text('[scores]\nbase_address = "http://127.0.0.1:9/"\naccess_code = "TajnyKodKtoregoNieMaWRaporcieAbcdefghijklmnop"\n'
                           '[ftp]\nuser = "operator-name"\npassword = "operator-password"\n', encoding="utf-8")
         data = self.work / "data"
-        script = "set str Pieniadze 2500\nframes 30\ntap-object OtworzSklep\nframes 20\ntap-object Kup2\nframes 20\n" \
+        script = "set str Pieniadze 2500\nframes 30\ntap-object OpenShop\nframes 20\ntap-object Kup2\nframes 20\n" \
                  "key hold F12\nframes 2\nkey release F12\nframes 10\n"
         (self.work / "report.zs").write_text(script, encoding="utf-8")
         played = subprocess.run([ZORVIK, "--headless", "--data-dir", str(data), "--config", str(config), "--scene", "Menu Startowe",

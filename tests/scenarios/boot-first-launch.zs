@@ -4,5 +4,5 @@
 expect setting WybranyJezyk ""
 frames 1
 expect setting WybranyJezyk 2
-expect text Ladowanie Laden
+expect text Loading Laden
 expect exists Logo

@@ -1,6 +1,6 @@
 # A language the player chose (here the April-fool column) survives every launch, whatever the
 # device says.
-# scene: Uruchamianie
+# scene: Boot
 # args: --system-language Polish
 set int WybranyJezyk 7
 frames 2

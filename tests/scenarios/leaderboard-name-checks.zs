@@ -4,8 +4,8 @@
 # server: zorvik-scores
 # args: --system-language Polish --seed 9 --date 2026-06-15 --screen 1280x720
 wait 1
-tap-object OtworzStatystyki
-tap-object OtworzRejestracje
+tap-object OpenBestScores
+tap-object OpenRegistration
 wait 0.5
 tap-object PoleNazwaU
 type A

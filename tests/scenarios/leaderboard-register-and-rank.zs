@@ -7,11 +7,11 @@
 set int NajlepszyWynik 1200
 wait 1
 expect text twojaNazwaText ""
-tap-object OtworzStatystyki
+tap-object OpenBestScores
 wait 0.5
 expect text InfoText "Top 10 players"
 expect text NajlepszeWynikiText ""
-tap-object OtworzRejestracje
+tap-object OpenRegistration
 wait 0.5
 expect text RejestracjaInfoText ""
 # The register button waits for a name checked free.
@@ -28,29 +28,29 @@ wait 1
 expect text RejestracjaInfoText "Registration was successful."
 expect text twojaNazwaText "Your name: Ala"
 expect log "WprowadzDaneDoRejestracji: 2 characters, beginning \"OK\""
-tap-object ZamknijRejestracje
-tap-object ZamknijStatystyki
-tap-object OtworzStatystyki
+tap-object CloseRegistration
+tap-object CloseBestScores
+tap-object OpenBestScores
 wait 0.5
 expect text NajlepszeWynikiText "1. Ala: 1200\n"
-tap-object OtworzWszystkieWyniki
+tap-object OpenAllPlayers
 wait 0.5
 expect text InfoTextWszystkieWyniki "Ranking of all players"
 expect text NajlepszeWynikiTextWszystkieWyniki "1. Ala: 1200\n"
 expect text twojaPozycjaText "Your position: 1"
 expect text infoNumerStrony 1/1
 # Closing the ranking clears it.
-tap-object ZamknijWszystkieWyniki
+tap-object CloseAllPlayers
 expect text NajlepszeWynikiTextWszystkieWyniki ...
 # Registered: the panel says so and keeps the field off.
-tap-object OtworzRejestracje
+tap-object OpenRegistration
 wait 0.5
 expect text RejestracjaInfoText "You are already registered on this device!"
 # run: --device-id phone-b
 set int NajlepszyWynik 3000
 wait 1
-tap-object OtworzStatystyki
-tap-object OtworzRejestracje
+tap-object OpenBestScores
+tap-object OpenRegistration
 wait 0.5
 tap-object PoleNazwaU
 type Ala
@@ -71,15 +71,15 @@ wait 0.5
 tap-object RejestracjaPrzycisk
 wait 1
 expect text RejestracjaInfoText "Registration was successful."
-tap-object ZamknijRejestracje
-tap-object ZamknijStatystyki
-tap-object OtworzStatystyki
+tap-object CloseRegistration
+tap-object CloseBestScores
+tap-object OpenBestScores
 wait 0.5
 expect text NajlepszeWynikiText "1. Ola: 3000\n2. Ala: 1200\n"
 # run: --device-id phone-a
 wait 1
 expect text twojaNazwaText "Your name: Ala"
-tap-object OtworzStatystyki
-tap-object OtworzRejestracje
+tap-object OpenBestScores
+tap-object OpenRegistration
 wait 0.5
 expect text RejestracjaInfoText "You are already registered on this device!"

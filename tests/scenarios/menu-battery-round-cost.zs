@@ -21,19 +21,19 @@ expect text CzasLadowaniaBateriiTEXT "Remaining time: 23:58"
 expect setting ZmniejszBaterie N
 expect setting OstatniCzas 2162
 expect setting OstatniCzasWyjscia ""
-tap-object OtworzSklep
+tap-object OpenShop
 tap-object ZmienCzasTrwania
 expect setting CzasTrwania 20
-tap-object ZamknijSklep
+tap-object CloseShop
 tap-object PrzyciskStartu
 frames 2
-expect exists PanelGlowny
+expect exists MainPanel
 expect setting wczytaj ""
-tap-object OtworzSklep
+tap-object OpenShop
 tap-object ZmienCzasTrwania
 tap-object ZmienCzasTrwania
 expect setting CzasTrwania 10
-tap-object ZamknijSklep
+tap-object CloseShop
 tap-object PrzyciskStartu
 expect setting wczytaj N
 wait 1

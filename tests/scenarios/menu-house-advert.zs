@@ -5,8 +5,8 @@
 set str Pieniadze 100
 frames 3
 send Funkcje+AktualnaWersja UstawSzanseNaMojaReklame 3
-tap-object OtworzSklep
-tap-object ObejrzyjVideoPieniadze
+tap-object OpenShop
+tap-object MoneyVideo
 frames 2
 expect log "Playing \"Reklama.mp4\" full screen"
 screenshot house-advert-card.png

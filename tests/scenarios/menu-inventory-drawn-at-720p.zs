@@ -5,12 +5,12 @@
 set str EkwipunekWMenuT Przedmiot5*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 3*
 wait 1
-tap-object OtworzSklep
-tap-object OtworzPrzedmioty
+tap-object OpenShop
+tap-object OpenItems
 frames 5
 screenshot inventory-720p.png
 expect text "Przedmiot5(Clone)ILOSC" 3
-tap-object ZamknijPrzedmioty
+tap-object CloseItems
 frames 2
 screenshot shop-720p.png
 expect text Pieniadze "Money: 0"

@@ -3,13 +3,13 @@
 # config: configs/no-score-server.toml
 # args: --system-language English --seed 6 --date 2026-06-15 --screen 1280x720
 wait 1
-tap-object OtworzUstawienia
-expect text "Ustawienia Tytul" Settings
+tap-object OpenSettings
+expect text "Settings Title" Settings
 # The list opens below itself; its fourth row (Russian) lies 3 units (216 pixels) lower.
 tap-object WyborJezykow
 tap 921 310
 expect setting WybranyJezyk 3
-expect text "Ustawienia Tytul" "Настройки"
+expect text "Settings Title" "Настройки"
 expect text Pieniadze "Деньги: 0"
 tap-object ZmienJezykOLD
 expect setting WybranyJezyk 4
@@ -19,4 +19,4 @@ expect setting WybranyJezyk 6
 expect text kup1 "探知 (250): 0/5"
 tap-object ZmienJezykOLD
 expect setting WybranyJezyk 0
-expect text "ZamknijUstawienia Napis" "Powrót"
+expect text "CloseSettings Label" "Powrót"

@@ -5,14 +5,14 @@
 # args: --seed 5
 set str Pieniadze 100
 frames 3
-tap-object OtworzSklep
+tap-object OpenShop
 tap-object Kup3
 expect setting Pieniadze 100
 expect missing MoneyGain
 frames 4
 screenshot refused.png
 wait 1
-tap-object ObejrzyjVideoPieniadze
+tap-object MoneyVideo
 wait 5.8
 expect setting Pieniadze 4100
 expect text MoneyGain "+4000"

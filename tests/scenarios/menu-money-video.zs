@@ -4,8 +4,8 @@
 # args: --seed 5
 set str Pieniadze 100
 frames 3
-tap-object OtworzSklep
-tap-object ObejrzyjVideoPieniadze
+tap-object OpenShop
+tap-object MoneyVideo
 frames 2
 screenshot video.png
 expect setting Pieniadze 100

@@ -6,7 +6,7 @@ wait 1
 # Out of view, the settings switch cannot be tapped: no finger reaches it, and the driver refuses
 # a tap-object there. Once the camera shows the panel it can.
 expect setting Minimapka ON
-tap-object OtworzUstawienia
+tap-object OpenSettings
 tap-object ZmienUstawienieMinimapki
 expect setting Minimapka OFF
 tap-object ZmienUstawienieDzwiekuWykrywacza
@@ -17,13 +17,13 @@ key back
 frames 1
 expect setting Minimapka OFF
 # Shop, then detectors from it; the back key goes back one panel at a time.
-tap-object OtworzSklep
-tap-object OtworzWykrywaczeMetali
+tap-object OpenShop
+tap-object OpenDetectors
 expect exists WybierzW0
 key back
 frames 1
-tap-object ZamknijSklep
-tap-object OtworzUstawienia
+tap-object CloseShop
+tap-object OpenSettings
 expect setting Minimapka OFF
 tap-object ZmienUstawienieMinimapki
 expect setting Minimapka ON
@@ -32,7 +32,7 @@ frames 1
 # On the main menu the back key asks before leaving; a second back closes the question.
 key back
 frames 1
-tap-object AnulujWyjscie
+tap-object CancelExit
 expect exists "Funkcje+AktualnaWersja"
 # The keys alone: the first key shows the focus (on Start), Tab goes on in reading order past the
 # controls that are off (the load button), the arrows go sideways, Enter presses.

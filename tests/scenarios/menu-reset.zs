@@ -16,9 +16,9 @@ set str EkwipunekWMenuT Przedmiot3*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 2*
 wait 1
 expect text kup1 "Detection (2000): 3/5"
-tap-object OtworzUstawienia
+tap-object OpenSettings
 tap-object ZapytanieReset
-tap-object ResetPotwierdzony
+tap-object ConfirmReset
 frames 1
 expect setting Pieniadze 0
 expect setting Wykrywanie ""
@@ -34,7 +34,7 @@ expect setting PierwszyRazWGrze N
 expect setting WybranyJezyk 4
 expect text Pieniadze "Peníze: 0"
 # The confirmation is still in view; it closes back to the settings.
-tap-object AnulujReset
-tap-object ZamknijUstawienia
+tap-object CancelReset
+tap-object CloseSettings
 tap-object PrzyciskStartu
 expect setting wczytaj N

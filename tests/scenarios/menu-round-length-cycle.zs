@@ -6,7 +6,7 @@
 set int CzasTrwania 1
 frames 2
 expect text RundaPrzycisk "Duration of round(minutes): 1"
-tap-object OtworzSklep
+tap-object OpenShop
 tap-object ZmienCzasTrwania
 expect setting CzasTrwania 5
 expect text RundaPrzycisk "Duration of round(minutes): 5"

@@ -8,8 +8,8 @@ set str Pieniadze 7
 set str EkwipunekWMenuT Przedmiot5*Przedmiot9*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 3*1*
 frames 2
-tap-object OtworzSklep
-tap-object OtworzPrzedmioty
+tap-object OpenShop
+tap-object OpenItems
 frames 5
 expect text "Przedmiot5(Clone)ILOSC" 3
 expect text "Przedmiot9(Clone)ILOSC" 1

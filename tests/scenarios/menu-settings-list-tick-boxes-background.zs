@@ -4,7 +4,7 @@
 # config: configs/no-score-server.toml
 # args: --system-language English --seed 6 --screen 1280x720
 wait 1
-tap-object OtworzUstawienia
+tap-object OpenSettings
 tap-object WyborJezykow
 key back
 frames 1
@@ -20,7 +20,7 @@ expect setting Wychodzenie OFF
 # the back key now closes the settings, and the main menu takes taps
 key back
 frames 1
-tap-object OtworzSklep
+tap-object OpenShop
 expect text TLOPrzycisk "Field background"
 screenshot background-first.png
 tap-object ZmienTLO

@@ -3,8 +3,8 @@
 # config: configs/video-skipped.toml
 set str Pieniadze 100
 frames 3
-tap-object OtworzSklep
-tap-object ObejrzyjVideoPieniadze
+tap-object OpenShop
+tap-object MoneyVideo
 wait 6
 expect log "Video was skipped - Do NOT reward the player"
 expect setting Pieniadze 100

@@ -11,7 +11,7 @@ set int CzasTrwania 5
 set int Wykrywanie 0
 frames 2
 expect setting POWITANIE T
-expect text "PowitanieText Napis" "Welcome to the game for the first time! :)"
+expect text "PowitanieText Label" "Welcome to the game for the first time! :)"
 # the shovel button holds back: a tap on it leaves the detector in hand
 tap-object LopataP
 frames 1
@@ -19,7 +19,7 @@ expect z Lopata 9
 frames 140
 expect missing "PowitanieText(Clone)"
 expect exists "SterowanieIkonki1(Clone)"
-expect text "SterowanieText1 Napis" "Move by touching the screen in the marked places (or use the joystick)"
+expect text "SterowanieText1 Label" "Move by touching the screen in the marked places (or use the joystick)"
 # standing still, the hint stays
 wait 5
 expect exists "SterowanieText1(Clone)"
@@ -33,14 +33,14 @@ touch 1 up
 wait 5
 expect missing "SterowanieText1(Clone)"
 expect missing "SterowanieIkonki1(Clone)"
-expect text "SterowanieText2 Napis" "While searching for items, move and hold the [Look for] button, when you come across an object, stop..."
+expect text "SterowanieText2 Label" "While searching for items, move and hold the [Look for] button, when you come across an object, stop..."
 # the search area, bottom right: the head passes over the find
 touch 2 down 600 40
 frames 40
 expect text VID 25
 touch 2 up
 frames 5
-expect text "SterowanieText3 Napis" "You found the first object! Locate it carefully by sweeping the detector, and then click the [Shovel] button and slide it around the place where the object is."
+expect text "SterowanieText3 Label" "You found the first object! Locate it carefully by sweeping the detector, and then click the [Shovel] button and slide it around the place where the object is."
 tap-object LopataP
 frames 1
 expect z Lopata -9
@@ -59,7 +59,7 @@ tap 320 180
 frames 3
 expect z Lopata 9
 wait 1
-expect text "OstatniText Napis" "Well done, you dug the first object, now you can play alone, you can bury the hole by clicking on it ;)  Have fun!"
+expect text "OstatniText Label" "Well done, you dug the first object, now you can play alone, you can bury the hole by clicking on it ;)  Have fun!"
 wait 12
 expect missing "OstatniText(Clone)"
 expect log "KOOOOOOONIEC SAMOUCZKA"

@@ -5,9 +5,9 @@
 set int WybranyJezyk 6
 set int CzasTrwania 5
 frames 2
-expect text "PowitanieText Napis" "Welcome to the game for the first time! :)"
+expect text "PowitanieText Label" "Welcome to the game for the first time! :)"
 frames 20
 screenshot tutorial-ja-welcome.png
 frames 120
-expect text "SterowanieText1 Napis" "Move by touching the screen in the marked places (or use the joystick)"
+expect text "SterowanieText1 Label" "Move by touching the screen in the marked places (or use the joystick)"
 screenshot tutorial-ja-move.png

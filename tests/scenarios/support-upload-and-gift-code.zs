@@ -3,8 +3,8 @@
 # ftp: --code LATO-2024=1500 --expect-installations 1 --expect-gone LATO-2024
 # args: --system-language English --seed 3 --date 2026-06-15
 wait 1
-tap-object OtworzWsparcie
-expect text "Wsparcie Tytul" "Help in application development (in exchange you receive 8000 money)"
+tap-object OpenSupport
+expect text "Support Title" "Help in application development (in exchange you receive 8000 money)"
 tap-object Slij
 wait 5
 expect setting NagrodaFTP DODANA
@@ -12,12 +12,12 @@ expect setting Pieniadze 8000
 expect text Pieniadze "Money: 8000"
 expect missing UploadStatus
 # A second upload goes to the same folder and pays nothing more.
-tap-object OtworzWsparcie
+tap-object OpenSupport
 tap-object Slij
 wait 5
 expect setting Pieniadze 8000
-tap-object OtworzSklep
-tap-object OtworzKody
+tap-object OpenShop
+tap-object OpenCodes
 tap-object kod
 type LATO-2024
 frames 1

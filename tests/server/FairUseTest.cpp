@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "server/limits/AddressGroup.hpp"
 #include "server/limits/RateLimiter.hpp"
 #include "tests/server/support/RawHttp.hpp"
 #include "tests/server/support/TestServer.hpp"
@@ -30,6 +31,20 @@ TEST(RateLimiter, ABurstUpToTheLimitPassesThenTheBucketRefillsEvenlyOverAMinute)
     EXPECT_FALSE(limiter.allow("a"));
     RateLimiter none(0);
     for (int i = 0; i < 1000; ++i) ASSERT_TRUE(none.allow("a"));
+}
+
+TEST(AddressGroup, AnIPv6ClientCountsAsItsSlash64AndAnIPv4OneAsItsAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"not an address", "not an address"},
+        {"", ""},
+    };
+    for (const auto& [address, group] : cases) EXPECT_EQ(addressGroupOf(address), group) << address;
 }
 
 class FairUseTest : public ::testing::Test {
@@ -122,6 +137,18 @@ TEST_F(FairUseTest, OnlyATrustedProxyNamesTheClientInXForwardedFor) {
     EXPECT_EQ(logged(" 198.51.100.7 "), 0u) << "an address the client wrote itself is not believed";
     EXPECT_EQ(logged(" 203.0.113.99 "), 0u);
     EXPECT_EQ(logged(" 127.0.0.2 POST WprowadzDaneDoRejestracji 429 "), 1u);
+}
+
+TEST_F(FairUseTest, IPv6ClientsOfOneSlash64ShareTheirLimit) {
+    const auto forwarded = [](const std::string& client) { return "X-Forwarded-For: " + client + "\r\n"; };
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(registerFrom("127.0.0.9", "v6-" + std::to_string(i), "Six" + std::to_string(i),
+                               forwarded("2001:db8:5:6::" + std::to_string(i))),
+                  200)
+            << i;
+    EXPECT_EQ(registerFrom("127.0.0.9", "v6-4", "Six4", forwarded("2001:db8:5:6:ffff::4")), 429)
+        << "a fresh address of the same /64";
+    EXPECT_EQ(registerFrom("127.0.0.9", "v6-5", "Six5", forwarded("2001:db8:5:7::1")), 200) << "the next /64";
 }
 
 }  // namespace

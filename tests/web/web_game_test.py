@@ -25,8 +25,8 @@ SERVER, SITE, GAME, WORK = (Path(a).resolve() for a in sys.argv[1:5])
 MENU_LOADED = 'Scene \\"Menu Startowe\\" loaded'
 ROUND_LOADED = 'Scene \\"POZIOM1\\" loaded'
 # The main menu's controls, each of which must show whole on a phone held sideways.
-MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OtworzSklep",
-                      "OtworzUstawienia", "OtworzStatystyki", "OtworzWsparcie", "ZapytanieWyjdz"]
+MAIN_MENU_CONTROLS = ["PrzyciskStartu", "PrzyciskWczytywania", "PrzyciskStartuSamouczka", "OpenShop",
+                      "OpenSettings", "OpenBestScores", "OpenSupport", "ZapytanieWyjdz"]
 # The picture asking for the phone to be turned, over the menu while the screen is taller than wide.
 TURN_REQUEST = "TurnToLandscape Request"
 SCRIPTS = Path(__file__).resolve().parent / "scripts"
@@ -208,7 +208,7 @@ class WebGameTest(unittest.TestCase):
     def test_a_typed_name_registers_and_shows_in_the_best_ten(self):
         self.run_page_script("best-score-1200.zs", {"lang": "English", "device": "web-phone"})
         self.open_menu("lang=English&device=web-phone")
-        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+        for name in ("OpenBestScores", "OpenRegistration", "PoleNazwaU"):
             self.browser.touch_object(name)
             time.sleep(0.5)
         self.browser.type_text("Ala\n")
@@ -217,7 +217,7 @@ class WebGameTest(unittest.TestCase):
         registered = "return zorvikQuery('scene').includes('Registration was successful.')"
         self.assertTrue(self.browser.wait_until(registered, 20), self.browser.object("RejestracjaInfoText"))
         self.assertEqual(self.browser.object("twojaNazwaText")["text"], "Your name: Ala")
-        for name in ("ZamknijRejestracje", "ZamknijStatystyki", "OtworzStatystyki"):
+        for name in ("CloseRegistration", "CloseBestScores", "OpenBestScores"):
             self.browser.touch_object(name)
             time.sleep(0.5)
         listed = "return zorvikQuery('scene').includes('1. Ala: 1200')"
@@ -227,7 +227,7 @@ class WebGameTest(unittest.TestCase):
 
     def test_the_name_field_raises_a_phones_keyboard_and_takes_its_text(self):
         self.open_menu("lang=English&device=web-keyboard")
-        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+        for name in ("OpenBestScores", "OpenRegistration", "PoleNazwaU"):
             self.browser.touch_object(name)
             time.sleep(0.5)
         focused = "return document.activeElement && document.activeElement.id"
@@ -237,7 +237,7 @@ class WebGameTest(unittest.TestCase):
         self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": "Oľa"})
         time.sleep(0.5)
         self.assertEqual(self.browser.object("PoleNazwaU")["text"], "Oľa")
-        self.browser.touch_object("ZamknijRejestracje")
+        self.browser.touch_object("CloseRegistration")
         time.sleep(0.5)
         self.assertNotEqual(self.browser.driver.execute_script(focused), "zorvik-keyboard")
         self.assertEqual(self.browser.errors(), [])
@@ -368,7 +368,7 @@ class WebGameTest(unittest.TestCase):
 
     def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
         self.open_menu("lang=English&device=web-marks")
-        for name in ("OtworzStatystyki", "OtworzRejestracje", "PoleNazwaU"):
+        for name in ("OpenBestScores", "OpenRegistration", "PoleNazwaU"):
             self.browser.touch_object(name)
             time.sleep(0.5)
         empty = self.dark_pixels_in("PoleNazwaU", WORK / "field-empty.png")

@@ -7,7 +7,7 @@
 # config: configs/no-score-server.toml
 set str Pieniadze 100
 frames 2
-tap-object OtworzSklep
+tap-object OpenShop
 expect sound
 tap-object Kup2
 expect sound BrakPieniedzy
@@ -44,7 +44,7 @@ tap-object Kup3
 expect sound MaxLVL
 expect text kup3 "Shorter battery charging time (8000): 3/3"
 expect text Pieniadze2 "Money: 5100"
-tap-object OtworzWykrywaczeMetali
+tap-object OpenDetectors
 tap-object KupW1
 expect sound ZakupionoWykrywacz
 expect setting OdblokowanyWykrywacz1 T

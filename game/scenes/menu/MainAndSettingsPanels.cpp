@@ -48,14 +48,14 @@ void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     }
     // The video that charges three fifths of the battery: a round play button, apart from the
     // battery so it never reads as a sixth segment, showing the segments it gives.
-    GameObject& video = b.button(panel, "ObejrzyjVideoBateria", -1, {7.2f, -0.6f}, {1.3f, 1.3f},
+    GameObject& video = b.button(panel, "BatteryVideo", -1, {7.2f, -0.6f}, {1.3f, 1.3f},
                                  b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
     video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("PrzyciskOkragly");
-    GameObject& play = b.text(video, "ObejrzyjVideoBateria Napis", -1, {0, 0.12f}, 0.34f, 0.8f, false);
+    GameObject& play = b.text(video, "BatteryVideo Label", -1, {0, 0.12f}, 0.34f, 0.8f, false);
     play.getComponent<engine::UiText>()->text = "\u25B6";
-    GameObject& reward = b.text(video, "ObejrzyjVideoBateria Nagroda", -1, {-0.1f, -0.2f}, 0.24f, 0.6f, false);
+    GameObject& reward = b.text(video, "BatteryVideo Reward", -1, {-0.1f, -0.2f}, 0.24f, 0.6f, false);
     reward.getComponent<engine::UiText>()->text = "+" + std::to_string(videoSegments());
-    b.image(video, "ObejrzyjVideoBateria Segment", menu::kSegmentFull, {0.22f, -0.2f}, {0.16f, 0.22f});
+    b.image(video, "BatteryVideo Segment", menu::kSegmentFull, {0.22f, -0.2f}, {0.16f, 0.22f});
     for (GameObject* caption : {&play, &reward}) {
         caption->transform().setLocalPosition(caption->transform().localPosition() + engine::Vector3{0, 0, -0.01f});
         caption->getComponent<engine::UiText>()->color = {0.1f, 0.1f, 0.1f, 1};
@@ -66,7 +66,7 @@ void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
 }  // namespace
 
 void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelGlowny", menu::panelOf(menu::Panel::Main).camera);
+    GameObject& p = b.panel("MainPanel", menu::panelOf(menu::Panel::Main).camera);
     b.image(p, "Logo", "Logo", {-4.2f, 2.6f}, {6, 3});
     menu.Info = b.text(p, "Info", kTitle, {0, 4.3f}, kTitleSize, 14, false);
     GameObject& start = b.button(p, "PrzyciskStartu", kStart, {4.6f, 3.0f}, kButton,
@@ -81,11 +81,11 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
     menu.Pieniadze = b.text(p, "Pieniadze", kMoney, {-4.2f, 0.5f}, kBodySize, 6, false);
     menu.NajlepszyWynikWyswietlenie = b.text(p, "NajlepszyWynikWyswietlenie", kBestScore, {-4.2f, 0}, kBodySize, 6, false);
     constexpr float kRowY = -2.9f, kRow2Y = -3.95f;
-    b.button(p, "OtworzSklep", kUpgrades, {-4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
-    b.button(p, "OtworzUstawienia", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
-    b.button(p, "OtworzStatystyki", kBestScores, {4.9f, kRowY}, kButton,
+    b.button(p, "OpenShop", kUpgrades, {-4.9f, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
+    b.button(p, "OpenSettings", kSettings, {0, kRowY}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
+    b.button(p, "OpenBestScores", kBestScores, {4.9f, kRowY}, kButton,
              b.both(b.toMenu(msg::kOtworzZamknijStatystyki), b.toMenu(online::kZaladujTOP)));
-    b.button(p, "OtworzWsparcie", kSupportTitle, {-2.45f, kRow2Y}, kWideButton,
+    b.button(p, "OpenSupport", kSupportTitle, {-2.45f, kRow2Y}, kWideButton,
              b.send(b.support, support::msg::kZapytanieSlij));
     b.button(p, "ZapytanieWyjdz", kExit, {4.9f, kRow2Y}, kButton, b.toMenu(msg::kZapytanieWyjdz));
     // The developer's hidden corner.
@@ -97,8 +97,8 @@ void buildMainPanel(MenuBuild& b, Przycisk2& menu) {
 }
 
 void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelUstawien", menu::panelOf(menu::Panel::Settings).camera);
-    b.text(p, "Ustawienia Tytul", kSettings, {0, 4.3f}, kTitleSize, 14);
+    GameObject& p = b.panel("SettingsPanel", menu::panelOf(menu::Panel::Settings).camera);
+    b.text(p, "Settings Title", kSettings, {0, 4.3f}, kTitleSize, 14);
     struct Switch {
         const char* operation;
         const char* icon;
@@ -134,7 +134,7 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
         box.keyFocus = false;  // the label already takes the focus
         menu.*s.field = tick;
     }
-    b.text(p, "Jezyk Napis", kLanguage, {3.9f, 3.1f}, kBodySize, 5.5f);
+    b.text(p, "Language Label", kLanguage, {3.9f, 3.1f}, kBodySize, 5.5f);
     GameObject& list = b.scene.createObject("WyborJezykow", &p);
     list.transform().setLocalPosition({3.9f, 2.3f, -0.05f});
     auto& dropdown = list.addComponent<engine::UiDropdown>();
@@ -151,7 +151,7 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
                                                     kButton, b.toMenu(msg::kWlaczSamouczekPonownie));
     b.button(p, "URL3", kOtherGames, {3.9f, -1.9f}, kButton, b.toMenu(msg::kURL3));
     b.button(p, "URL", kTitle, {3.9f, -2.9f}, kButton, b.toMenu(msg::kURL));
-    b.button(p, "ZamknijUstawienia", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
+    b.button(p, "CloseSettings", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));
 }
 
 }  // namespace zorvik::menuscene

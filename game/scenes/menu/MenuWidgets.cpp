@@ -15,7 +15,7 @@ engine::GameObject& MenuBuild::panel(const std::string& name, engine::Vector2 at
     engine::GameObject& p = scene.createObject(name);
     p.transform().setPosition({at.x, at.y, 0});
     p.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
-    engine::GameObject& back = scene.createObject(name + " Tlo", &p);
+    engine::GameObject& back = scene.createObject(name + " Backdrop", &p);
     back.transform().setLocalPosition({0, 0, depth});
     auto& picture = back.addComponent<engine::UiImage>();
     picture.sprite = resources.sprite("TloMenu");
@@ -48,7 +48,7 @@ engine::GameObject& MenuBuild::button(engine::GameObject& parent, const std::str
     addPictureButton(o, resources, size, std::move(onClick));
     if (row >= 0) {
         engine::GameObject& caption =
-            text(o, captionName.empty() ? name + " Napis" : captionName, row, {0, 0}, kCaptionSize,
+            text(o, captionName.empty() ? name + " Label" : captionName, row, {0, 0}, kCaptionSize,
                  captionArea(size).x, taggedCaption);
         caption.transform().setLocalPosition({0, 0, -0.01f});
         auto* t = caption.getComponent<engine::UiText>();

@@ -45,7 +45,7 @@ struct MenuBuild {
     // so number labels are not.
     engine::GameObject& text(engine::GameObject& parent, const std::string& name, int row, engine::Vector2 at,
                              float size, float width, bool tagged = true);
-    // A picture button with a caption of row `row` named name + " Napis" (or `captionName`).
+    // A picture button with a caption of row `row` named name + " Label" (or `captionName`).
     engine::GameObject& button(engine::GameObject& parent, const std::string& name, int row, engine::Vector2 at,
                                engine::Vector2 size, std::function<void()> onClick,
                                const std::string& captionName = {}, bool taggedCaption = true);

@@ -27,8 +27,8 @@ constexpr engine::Vector2 kUpgradeButton{kWideButton.x, 0.92f};
 }  // namespace
 
 void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelSklepu", menu::panelOf(menu::Panel::Shop).camera);
-    b.text(p, "Sklep Tytul", kUpgradesHeading, {0, 4.3f}, kBodySize * 1.3f, 15);
+    GameObject& p = b.panel("ShopPanel", menu::panelOf(menu::Panel::Shop).camera);
+    b.text(p, "Shop Title", kUpgradesHeading, {0, 4.3f}, kBodySize * 1.3f, 15);
     menu.Pieniadze2 = b.text(p, "Pieniadze2", kMoney, {0, 3.5f}, kBodySize, 8, false);
     // Each upgrade's button shows its name, price and level on its own caption.
     menu.kup1 = b.button(p, "Kup1", kDetection, {-3.6f, 2.4f}, kUpgradeButton, b.toMenu(msg::kKup1), "kup1", false)
@@ -46,17 +46,17 @@ void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
     ground.firstGround = b.resources.sprite("Tlo1");
     ground.secondGround = b.resources.sprite("Tlo2");
     menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", kBackgroundChoice, {0, 0.8f}, kCaptionSize, 7);
-    b.button(p, "OtworzWykrywaczeMetali", menurows::kDetectors, {3.9f, 2.4f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
-    b.button(p, "OtworzPrzedmioty", kYourItems, {3.9f, 1.4f}, kButton, b.toMenu(msg::kOtworzZamknijPrzedmioty));
-    b.button(p, "OtworzKody", kCodeTitle, {3.9f, 0.4f}, kButton, b.toMenu(msg::kOtworzZamknijKody));
-    b.button(p, "ObejrzyjVideoPieniadze", kMoneyVideo, {3.9f, -0.6f}, kButton,
+    b.button(p, "OpenDetectors", menurows::kDetectors, {3.9f, 2.4f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
+    b.button(p, "OpenItems", kYourItems, {3.9f, 1.4f}, kButton, b.toMenu(msg::kOtworzZamknijPrzedmioty));
+    b.button(p, "OpenCodes", kCodeTitle, {3.9f, 0.4f}, kButton, b.toMenu(msg::kOtworzZamknijKody));
+    b.button(p, "MoneyVideo", kMoneyVideo, {3.9f, -0.6f}, kButton,
              b.toMenu(msg::kObejrzyjVideo, std::string("PIENIADZE")));
-    b.button(p, "ZamknijSklep", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
+    b.button(p, "CloseShop", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijSklep));
 }
 
 void buildDetectorsPanel(MenuBuild& b, Przycisk2& menu) {
-    GameObject& p = b.panel("PanelWykrywaczy", menu::panelOf(menu::Panel::Detectors).camera);
-    b.text(p, "Wykrywacze Tytul", menurows::kDetectors, {0, 4.3f}, kTitleSize, 14);
+    GameObject& p = b.panel("DetectorsPanel", menu::panelOf(menu::Panel::Detectors).camera);
+    b.text(p, "Detectors Title", menurows::kDetectors, {0, 4.3f}, kTitleSize, 14);
     menu.Pieniadze3 = b.text(p, "Pieniadze3", kMoney, {0, 3.5f}, kBodySize, 8, false);
     constexpr float kIconY = 1.3f;
     // The marker lies behind the chosen detector's picture.
@@ -80,7 +80,7 @@ void buildDetectorsPanel(MenuBuild& b, Przycisk2& menu) {
         menu.PrzyciskiWyboruW.push_back(
             b.button(p, "WybierzW" + number, kSelect, {x, -2.6f}, {2.7f, 0.8f}, b.toMenu(msg::kWybierzW, n)));
     }
-    b.button(p, "ZamknijWykrywaczeMetali", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
+    b.button(p, "CloseDetectors", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
 }
 
 }  // namespace zorvik::menuscene

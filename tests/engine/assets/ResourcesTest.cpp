@@ -24,18 +24,18 @@ struct Devices {
 
 TEST(Resources, ASpriteLoadsOnceAndIsSizedByPixelsPerUnit) {
     Devices d;
-    d.render.sizes["data/assets/sprites/Moneta.png"] = {200, 50};
+    d.render.sizes["data/assets/sprites/Medal.png"] = {200, 50};
     d.render.sizes["data/assets/sprites/Lopata.png"] = {200, 50};
-    const Sprite* coin = d.resources.sprite("Moneta");
+    const Sprite* coin = d.resources.sprite("Medal");
     ASSERT_NE(coin, nullptr);
-    EXPECT_EQ(d.resources.sprite("Moneta"), coin);
-    EXPECT_EQ(d.render.loads, std::vector<std::string>{"data/assets/sprites/Moneta.png"});
-    EXPECT_EQ(coin->name, "Moneta");
+    EXPECT_EQ(d.resources.sprite("Medal"), coin);
+    EXPECT_EQ(d.render.loads, std::vector<std::string>{"data/assets/sprites/Medal.png"});
+    EXPECT_EQ(coin->name, "Medal");
     EXPECT_EQ(coin->size, (Vector2{2, 0.5f}));
 
     d.resources.setPixelsPerUnit(50);
     EXPECT_EQ(d.resources.sprite("Lopata")->size, (Vector2{4, 1}));
-    EXPECT_EQ(d.resources.names(ResourceKind::Sprite), (std::vector<std::string>{"Lopata", "Moneta"}));
+    EXPECT_EQ(d.resources.names(ResourceKind::Sprite), (std::vector<std::string>{"Lopata", "Medal"}));
 }
 
 TEST(Resources, AMissingSpriteOrClipIsLoggedOnceAndReadsAsNothing) {

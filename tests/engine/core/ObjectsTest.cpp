@@ -43,7 +43,7 @@ TEST(Objects, ClonesAreNamedAfterTheirOriginalWithChildrenAndFieldValues) {
     TestWorld world;
     Scene& s = world.scene();
     GameObject& original = s.createObject("Przedmiot7 (1)");
-    original.setTag("Moneta");
+    original.setTag("Medal");
     original.addComponent<Counter>().value = 42;
     s.createObject("Child", &original).transform().setLocalPosition({1, 0, 0});
 
@@ -51,7 +51,7 @@ TEST(Objects, ClonesAreNamedAfterTheirOriginalWithChildrenAndFieldValues) {
     GameObject& second = s.instantiate(first);
     EXPECT_EQ(first.name(), "Przedmiot7 (1)(Clone)");
     EXPECT_EQ(second.name(), "Przedmiot7 (1)(Clone)(Clone)");
-    EXPECT_EQ(first.tag(), "Moneta");
+    EXPECT_EQ(first.tag(), "Medal");
     ASSERT_EQ(first.transform().children().size(), 1u);
     EXPECT_EQ(first.transform().children()[0]->gameObject().name(), "Child");
     expectNear(first.transform().children()[0]->position(), {6, 6, 9});

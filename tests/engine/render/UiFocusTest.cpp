@@ -41,7 +41,7 @@ struct FocusScene {
             button("G", {0, -40, 0});
             button("H", {-6, 3, 0}).keyFocus = false;
             field = &addWidget<UiInputField>(s, canvas, "Pole", {0, -3, 0}, {4, 0.8f});
-            focus = &s.createObject("Fokusowanie").addComponent<UiFocus>();
+            focus = &s.createObject("Focusing").addComponent<UiFocus>();
         });
     }
     void key(NavigationKey k) {
@@ -60,7 +60,7 @@ TEST(UiFocus, TheFirstKeyShowsTheFocusOnTheFirstControlInReadingOrder) {
     s.key(NavigationKey::Press);  // shows the focus, presses nothing
     EXPECT_EQ(s.focused(), "A");
     EXPECT_TRUE(s.clicks.empty());
-    GameObject* frame = s.world.scene().find("Fokus");
+    GameObject* frame = s.world.scene().find("Focus");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->transform().parent(), &s.world.scene().find("A")->transform());
 }
@@ -160,7 +160,7 @@ TEST(UiFocus, TheFocusLeavesAControlTheCameraNoLongerShows) {
     Camera::main(s.world.scene())->transform().setPosition({0, -40, -10});
     s.world.frames(1);
     EXPECT_EQ(s.focused(), "-");
-    EXPECT_EQ(s.world.scene().find("Fokus"), nullptr);  // hidden with nothing to frame
+    EXPECT_EQ(s.world.scene().find("Focus"), nullptr);  // hidden with nothing to frame
     s.key(NavigationKey::Down);
     EXPECT_EQ(s.focused(), "G");
 }
@@ -175,7 +175,7 @@ TEST(UiFocus, EnterOnAListGoesToItsNextChoice) {
         list = &addWidget<UiDropdown>(s, canvas, "Lista", {0, 0, 0}, {4, 0.8f});
         list->options = {"a", "b", "c"};
         list->onValueChanged = [&](int v) { changes.push_back(v); };
-        s.createObject("Fokusowanie").addComponent<UiFocus>();
+        s.createObject("Focusing").addComponent<UiFocus>();
     });
     for (int i = 0; i < 4; ++i) {
         world.platform.next.navigation.push_back(NavigationKey::Press);

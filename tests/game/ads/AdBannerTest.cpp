@@ -167,7 +167,7 @@ TEST(TestReklamWideoTest, ItsButtonFollowsReadinessAndTheOutcomeIsOnlyLogged) {
         engine::Log::Capture log;
         engine::UiButton* button = nullptr;
         TestWorld world([&](engine::Scene& s) {
-            engine::GameObject& o = s.createObject("Wideo");
+            engine::GameObject& o = s.createObject("Video");
             button = &o.addComponent<engine::UiButton>();
             o.addComponent<TestReklamWideo>();
         });
@@ -192,7 +192,7 @@ TEST(TestReklamWideoTest, ItsButtonFollowsReadinessAndTheOutcomeIsOnlyLogged) {
 TEST(TestReklamWideoTest, WithNoVideoReadyItsButtonCannotBePressed) {
     engine::UiButton* button = nullptr;
     TestWorld world([&](engine::Scene& s) {
-        engine::GameObject& o = s.createObject("Wideo");
+        engine::GameObject& o = s.createObject("Video");
         button = &o.addComponent<engine::UiButton>();
         o.addComponent<TestReklamWideo>();
     });

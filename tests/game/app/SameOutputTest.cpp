@@ -113,7 +113,7 @@ TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
         {"the store", fileDigest(data / "settings.json"), "dcce950715a51e40"},
         {"the store's previous copy", fileDigest(data / "settings.json.previous"), "25a1d52139cb4e5b"},
         {"the settings dump", fileDigest(dir / "settings.json"), "dcce950715a51e40"},
-        {"the scene dump", fileDigest(dir / "scene.json"), "04eeb0cba0c24035"},
+        {"the scene dump", fileDigest(dir / "scene.json"), "68e96ae873431aaf"},
         {"the round-start snapshot's pixels", pixelDigest(data / "ZrzutEkranu2.png"), "92e4f99e5d9e2af7"},
         {"the last frame's pixels", pixelDigest(dir / "end.png"), "dccbe9eada7836d1"},
     };
@@ -130,8 +130,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "b64653c90369839a", "407b185e29f9bc64"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "164782efd7261f81", "cae57494185c5c56"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "ddc0ee32fe8d3ab5", "407b185e29f9bc64"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "8f339c4add11b006", "cae57494185c5c56"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

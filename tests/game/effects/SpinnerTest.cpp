@@ -26,14 +26,14 @@ TEST(Spinner, TurnsAboutTheWorldsVerticalAxisAtFiveHundredDegreesASecond) {
                           Case{0.01, 4, {30, 0, 45}}}) {
         SCOPED_TRACE(::testing::Message() << k.dt << " s x " << k.frames << ", parent " << k.parentTurn.z);
         enginetest::TestWorld world([&](engine::Scene& scene) {
-            engine::GameObject& parent = scene.createObject("Rodzic");
+            engine::GameObject& parent = scene.createObject("Parent");
             parent.transform().setEulerAngles(k.parentTurn);
-            engine::GameObject& coin = scene.createObject("Moneta", &parent);
+            engine::GameObject& coin = scene.createObject("Coin", &parent);
             coin.transform().setLocalEulerAngles({0, 0, 20});
             coin.addComponent<c>();
         });
         world.platform.dt = k.dt;
-        engine::Transform& coin = world.scene().find("Moneta")->transform();
+        engine::Transform& coin = world.scene().find("Coin")->transform();
         const engine::Quaternion before = coin.rotation();
         world.frames(k.frames);
         const float degrees = float(500 * k.dt * k.frames);

@@ -91,7 +91,7 @@ TEST(TextElements, ARowOrColumnOutsideTheTableIsLoggedAndTheTextKept) {
 }
 
 TEST(TextElements, OutsideTheMenuAnElementAnnouncesTheRoundCaptionsAndShowsItsRow) {
-    for (int punkty : {10, 0, -1}) {
+    for (int points : {10, 0, -1}) {
         CaptionSink* sink = nullptr;
         engine::GameObject* label = nullptr;
         TestWorld world([&](engine::Scene& s) {
@@ -100,13 +100,13 @@ TEST(TextElements, OutsideTheMenuAnElementAnnouncesTheRoundCaptionsAndShowsItsRo
             addElementText(*label, "");
             auto& t = label->addComponent<ObslugaJezykow>();
             t.Element = 10;
-            t.ElementPunkty = punkty;
+            t.ElementPunkty = points;
             t.ElementCzas = 11;
         });
         world.settings.setInt("WybranyJezyk", 1);
         world.frames(1);
-        if (punkty == 10) EXPECT_EQ(sink->got, (std::vector<std::string>{"1:Score:", "2:Time:"}));
-        else EXPECT_TRUE(sink->got.empty()) << punkty;
+        if (points == 10) EXPECT_EQ(sink->got, (std::vector<std::string>{"1:Score:", "2:Time:"}));
+        else EXPECT_TRUE(sink->got.empty()) << points;
         EXPECT_EQ(elementText(*label), "Score:");
     }
 }

@@ -44,22 +44,22 @@ struct Battery : ::testing::Test {
 TEST_F(Battery, TheFirstStartEverMayPlayAtOnceAndIsFullWhenTheTimeArrives) {
     start();
     EXPECT_TRUE(canStart());
-    EXPECT_FALSE(w.interactable("ObejrzyjVideoBateria"));
+    EXPECT_FALSE(w.interactable("BatteryVideo"));
     EXPECT_EQ(status(), "Please wait...");
     answer(1000);
     EXPECT_EQ(w.menu().PozostalyCzas, 0);
     EXPECT_EQ(status(), "");
     EXPECT_EQ(segments(), "#####");
     EXPECT_TRUE(canStart());
-    EXPECT_FALSE(w.interactable("ObejrzyjVideoBateria")) << "nothing to charge";
+    EXPECT_FALSE(w.interactable("BatteryVideo")) << "nothing to charge";
 }
 
 TEST_F(Battery, TheVideoButtonIsARoundPlayOfferOfThreeSegmentsBesideTheBattery) {
     start();
-    engine::GameObject& video = w.object("ObejrzyjVideoBateria");
+    engine::GameObject& video = w.object("BatteryVideo");
     EXPECT_EQ(video.getComponent<engine::UiImage>()->sprite, w.resources.sprite("PrzyciskOkragly"));
-    EXPECT_EQ(w.text("ObejrzyjVideoBateria Napis"), "\u25B6");
-    EXPECT_EQ(w.text("ObejrzyjVideoBateria Nagroda"), "+3");
+    EXPECT_EQ(w.text("BatteryVideo Label"), "\u25B6");
+    EXPECT_EQ(w.text("BatteryVideo Reward"), "+3");
     // Clear of the last segment, so a full battery reads as five of five.
     const auto& last = w.object("WskaznikBaterie4");
     const float gap = (video.transform().position().x - video.getComponent<engine::UiImage>()->width / 2) -
@@ -82,7 +82,7 @@ TEST_F(Battery, AFinishedTenMinuteRoundTakesTwoFifthsAndTheCostIsStoredAtOnce) {
     EXPECT_TRUE(canStart()) << "a 10-minute round needs two segments";
     EXPECT_TRUE(statusText().bold);
     EXPECT_FALSE(statusText().italic);
-    EXPECT_TRUE(w.interactable("ObejrzyjVideoBateria"));
+    EXPECT_TRUE(w.interactable("BatteryVideo"));
     engine::StoredSettings saved = onDisk();
     EXPECT_EQ(saved.getString(kZmniejszBaterie), "N");
     EXPECT_EQ(saved.getInt(kOstatniCzas), 3600 - 1440);
@@ -129,7 +129,7 @@ TEST_F(Battery, TheCountdownRunsWithTheMenuClock) {
     EXPECT_EQ(w.menu().PozostalyCzas, 0);
     EXPECT_EQ(status(), "");
     EXPECT_EQ(segments(), "#####");
-    EXPECT_FALSE(w.interactable("ObejrzyjVideoBateria"));
+    EXPECT_FALSE(w.interactable("BatteryVideo"));
 }
 
 TEST_F(Battery, AFailedTimeRequestShowsWhyThenGoesOnFromTheStoredCharge) {

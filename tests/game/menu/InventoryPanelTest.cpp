@@ -174,7 +174,7 @@ TEST_F(InventoryPanel, SellAllAsksFirstThenSellsEveryPieceAndBlocksThePictures) 
     w.tapObject("ZapytanieSprzedaj");
     EXPECT_FLOAT_EQ(w.cameraY(), -280);
     EXPECT_TRUE(w.menu().Spotwierdzenie);
-    w.tapObject("AnulujSprzedaz");
+    w.tapObject("CancelSellAll");
     EXPECT_FLOAT_EQ(w.cameraY(), -200);
     EXPECT_EQ(w.settings.getString(kPieniadze), "7");
 

@@ -21,12 +21,12 @@ TEST(MenuPanels, EveryControlTakesTheCameraToItsPanelAndBack) {
         float y;  // camera height after the tap
     };
     const Step steps[] = {
-        {"OtworzUstawienia", -15}, {"ZapytanieReset", -75},        {"AnulujReset", -15},
-        {"ZamknijUstawienia", 0},  {"OtworzSklep", -30},           {"OtworzWykrywaczeMetali", -225},
-        {"ZamknijWykrywaczeMetali", -30}, {"OtworzKody", -160},    {"ZamknijKody", -30},
-        {"ZamknijSklep", 0},       {"OtworzStatystyki", -240},     {"OtworzRejestracje", -260},
-        {"ZamknijRejestracje", -240}, {"OtworzWszystkieWyniki", -300}, {"ZamknijWszystkieWyniki", -240},
-        {"ZamknijStatystyki", 0},  {"ZapytanieWyjdz", -90},        {"AnulujWyjscie", 0},
+        {"OpenSettings", -15}, {"ZapytanieReset", -75},        {"CancelReset", -15},
+        {"CloseSettings", 0},  {"OpenShop", -30},           {"OpenDetectors", -225},
+        {"CloseDetectors", -30}, {"OpenCodes", -160},    {"CloseCodes", -30},
+        {"CloseShop", 0},       {"OpenBestScores", -240},     {"OpenRegistration", -260},
+        {"CloseRegistration", -240}, {"OpenAllPlayers", -300}, {"CloseAllPlayers", -240},
+        {"CloseBestScores", 0},  {"ZapytanieWyjdz", -90},        {"CancelExit", 0},
     };
     for (const Step& step : steps) {
         w.tapObject(step.control);
@@ -48,7 +48,7 @@ TEST(MenuPanels, ARelativePanelReturnsToThePanelItWasOpenedFrom) {
     w.send("OtworzZamknijUstawienia");
     w.send("OtworzZamknijUstawienia");
     EXPECT_FLOAT_EQ(w.cameraY(), 0);
-    w.tapObject("OtworzSklep");
+    w.tapObject("OpenShop");
     w.send("OtworzZamknijUstawienia");
     EXPECT_FLOAT_EQ(w.cameraY(), -45);
     w.send("OtworzZamknijUstawienia");
@@ -64,7 +64,7 @@ TEST(MenuPanels, ControlsOfAPanelOutOfViewCannotBeTapped) {
     w.frames(2);
     w.tapObject("ZmienUstawienieMinimapki");
     EXPECT_EQ(w.settings.getString(kMinimapka), "ON");
-    w.tapObject("OtworzUstawienia");
+    w.tapObject("OpenSettings");
     w.tapObject("ZmienUstawienieMinimapki");
     EXPECT_EQ(w.settings.getString(kMinimapka), "OFF");
 }
@@ -110,11 +110,11 @@ TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {
         std::vector<float> afterEachBack;
     };
     const Path paths[] = {
-        {{"OtworzSklep", "OtworzWykrywaczeMetali"}, {-30, 0}},
-        {{"OtworzSklep", "OtworzKody"}, {-30, 0}},
-        {{"OtworzStatystyki", "OtworzRejestracje"}, {-240, 0}},
-        {{"OtworzStatystyki", "OtworzWszystkieWyniki"}, {-240, 0}},
-        {{"OtworzUstawienia", "ZapytanieReset"}, {-15, 0}},
+        {{"OpenShop", "OpenDetectors"}, {-30, 0}},
+        {{"OpenShop", "OpenCodes"}, {-30, 0}},
+        {{"OpenBestScores", "OpenRegistration"}, {-240, 0}},
+        {{"OpenBestScores", "OpenAllPlayers"}, {-240, 0}},
+        {{"OpenSettings", "ZapytanieReset"}, {-15, 0}},
         // On the main menu it is the exit, which asks first; back again closes the question.
         {{}, {-90, 0}},
     };
@@ -123,7 +123,7 @@ TEST(MenuPanels, TheBackKeyClosesThePanelInViewInnermostFirst) {
         for (float y : path.afterEachBack) EXPECT_FLOAT_EQ(back(), y) << (path.taps.empty() ? "main" : path.taps.back());
     }
     // The settings opened over the shop close first.
-    w.tapObject("OtworzSklep");
+    w.tapObject("OpenShop");
     w.send("OtworzZamknijUstawienia");
     EXPECT_FLOAT_EQ(back(), -30);
     EXPECT_FLOAT_EQ(back(), 0);

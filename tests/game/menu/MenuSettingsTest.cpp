@@ -24,7 +24,7 @@ struct MenuSettings : ::testing::Test {
     }
     void openSettings() {
         start();
-        w.tapObject("OtworzUstawienia");
+        w.tapObject("OpenSettings");
     }
     std::string onDisk(std::string_view key) {
         return engine::StoredSettings(w.platform.fileSystem, "settings.json").getString(key);
@@ -90,7 +90,7 @@ TEST_F(MenuSettings, TheLanguageListRedrawsEveryTextInTheChosenLanguage) {
     EXPECT_EQ(w.settings.getInt(kWybranyJezyk), kRussianColumn);
     EXPECT_EQ(onDisk(kWybranyJezyk), "");  // an integer: read as text it is absent
     EXPECT_EQ(engine::StoredSettings(w.platform.fileSystem, "settings.json").getInt(kWybranyJezyk), kRussianColumn);
-    EXPECT_EQ(w.text("Ustawienia Tytul"), *languageCell(kRussianColumn, 1));
+    EXPECT_EQ(w.text("Settings Title"), *languageCell(kRussianColumn, 1));
     EXPECT_EQ(w.text("Pieniadze"), std::string(*languageCell(kRussianColumn, 23)) + " 0");
     EXPECT_EQ(w.text("kup1"), std::string(*languageCell(kRussianColumn, 21)) + " (250): 0/5");
 }
@@ -118,7 +118,7 @@ TEST_F(MenuSettings, TheResetKeepsThreeKeysAndStartsTheMenuAfresh) {
     ZapiszTablice(s, kEkwipunekWMenu, std::vector<std::string>{"Przedmiot3"});
     openSettings();
     w.tapObject("ZapytanieReset");
-    w.tapObject("ResetPotwierdzony");
+    w.tapObject("ConfirmReset");
     EXPECT_EQ(s.getString(kPieniadze), "0");
     EXPECT_FALSE(s.hasKey(kWykrywanie));
     EXPECT_EQ(s.getString(unlockedDetectorKey(3)), "N");

@@ -72,7 +72,7 @@ TEST(MenuStartUp, FirstStartStoresEveryDefaultAndDrawsItsLabels) {
     EXPECT_EQ(w.text("NajlepszyWynikWyswietlenie2"), "Best score: 0");
     EXPECT_EQ(w.text("CzasLadowaniaBateriiTEXT"), "Please wait...");
     // Texts without numbers speak the chosen language through the relay.
-    EXPECT_EQ(w.text("OtworzUstawienia Napis"), "Settings");
+    EXPECT_EQ(w.text("OpenSettings Label"), "Settings");
     EXPECT_EQ(spriteOf(w, "spriteRendererIkonkaZaznaczeniaWIBRACJE"), w.resources.sprite("OFF"));
     EXPECT_EQ(spriteOf(w, "spriteRendererIkonkaZaznaczeniaDZWIEK"), w.resources.sprite("ON"));
 
@@ -80,7 +80,7 @@ TEST(MenuStartUp, FirstStartStoresEveryDefaultAndDrawsItsLabels) {
     EXPECT_TRUE(w.interactable("PrzyciskStartu"));
     EXPECT_TRUE(w.interactable("PrzyciskStartuSamouczka"));
     EXPECT_FALSE(w.interactable("PrzyciskWczytywania"));
-    EXPECT_FALSE(w.interactable("ObejrzyjVideoBateria"));
+    EXPECT_FALSE(w.interactable("BatteryVideo"));
     EXPECT_EQ(w.timeRequests->asked, 1);
     EXPECT_EQ(w.scene().find("MojaReklama"), nullptr);
     // Everything reached the disk.

@@ -26,9 +26,9 @@ public:
 zorvik::app::GameDefinition gameWithRequestTo(const std::string& url) {
     zorvik::app::GameDefinition game;
     game.registerScenes = [url](engine::Engine& engine) {
-        engine.registerScene("Siec", [url](engine::Scene& s) { s.createObject("Siec").addComponent<OpenRequest>().url = url; });
+        engine.registerScene("Network", [url](engine::Scene& s) { s.createObject("Network").addComponent<OpenRequest>().url = url; });
     };
-    game.firstScene = "Siec";
+    game.firstScene = "Network";
     return game;
 }
 

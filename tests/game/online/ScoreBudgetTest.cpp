@@ -43,7 +43,7 @@ TEST(ScoreBudget, ABudgetAllowsTheWaitsItsFloatCountGives) {
     for (BudgetCase c : {BudgetCase{&zorvik::scores::kAdvertChanceScript, 71}, {&zorvik::scores::kUpdateScoreScript, 91},
                          {&zorvik::scores::kTimeScript, 100}, {&zorvik::scores::kAllPlayersScript, 200}}) {
         OnlineWorld w(silent.base(), OnlineWorld::Client::Absent);
-        engine::GameObject& o = w.world.scene().createObject("Wymiana");
+        engine::GameObject& o = w.world.scene().createObject("Exchange");
         OneExchange& exchange = o.addComponent<OneExchange>();
         exchange.script = c.script;
         // Unpaced: the silent server answers nothing however long the wall clock runs.

@@ -26,7 +26,7 @@ struct UnsafeInput : ::testing::Test {
     // The outcome of one script with these fields, through the client's request routine.
     zorvik::ScoreOutcome ask(const zorvik::scores::ScriptInfo& script, std::vector<engine::FormField> fields) {
         OnlineWorld w(server.base(), OnlineWorld::Client::Absent);
-        auto& e = w.world.scene().createObject("Wymiana").addComponent<OneExchange>();
+        auto& e = w.world.scene().createObject("Exchange").addComponent<OneExchange>();
         e.script = &script;
         e.fields = std::move(fields);
         EXPECT_TRUE(w.framesUntil([&] { return e.endFrame != 0; }, 400));

@@ -33,7 +33,7 @@ struct Music : ::testing::Test {
         for (const engine::PlayedSound& s : w.platform.headlessAudio.played()) n += s.clip == "Muzyka";
         return n;
     }
-    std::string mark() { return w.object("PrzelaczMuzyke Ikona").getComponent<engine::SpriteRenderer>()->sprite->name; }
+    std::string mark() { return w.object("PrzelaczMuzyke Icon").getComponent<engine::SpriteRenderer>()->sprite->name; }
     void backKey() {
         w.platform.next.backKey = true;
         w.frames(1);

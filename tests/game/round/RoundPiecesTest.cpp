@@ -25,7 +25,7 @@ struct RoundPieces : ::testing::Test {
 };
 
 TEST_F(RoundPieces, AnUndiggableObjectRisesToItsDepthOnItsFirstDetection) {
-    engine::GameObject& o = w.scene().createObject("Ozdoba");
+    engine::GameObject& o = w.scene().createObject("Ornament");
     o.transform().setPosition({0, 0, 9});
     o.transform().setEulerAngles({0, 0, 40});
     o.addComponent<engine::CircleCollider>();
@@ -69,8 +69,8 @@ TEST_F(RoundPieces, OverlaysArePlacedByTheDetectorAndTheCameraUnderTheCanvas) {
         EXPECT_NEAR(p.y, c.at.y, 1e-4) << c.clone;
         EXPECT_NEAR(p.z, c.at.z, 1e-4) << c.clone;
     }
-    w.scene().sendMessage(canvas, "WklejNapisIloscPrzedmiotu", std::string("Licznik"));
-    EXPECT_EQ(w.object("Licznik").transform().parent(), &canvas.transform());
+    w.scene().sendMessage(canvas, "WklejNapisIloscPrzedmiotu", std::string("Counter"));
+    EXPECT_EQ(w.object("Counter").transform().parent(), &canvas.transform());
 }
 
 TEST_F(RoundPieces, APictureOnTheInventoryScreenEnlargesBesideItsDescription) {

@@ -131,7 +131,7 @@ TEST_F(RoundScreens, PauseWithTheExitQuestionUpSavesAndLeavesItUp) {
     EXPECT_FALSE(w.round().zmiana);
     EXPECT_EQ(detector().position(), (engine::Vector3{0, 500, 0}));
     // Its own control closes it: the detector is in hand where it was.
-    w.tap(w.screenPoint(w.object("Zostan").transform().position()));
+    w.tap(w.screenPoint(w.object("Stay").transform().position()));
     EXPECT_EQ(w.mode(), mode::kSearching);
     EXPECT_EQ(detector().position(), (engine::Vector3{140, 20, 0}));
 }

@@ -46,7 +46,7 @@ struct Tutorial : ::testing::Test {
     // The copy of a tutorial template on screen, if any.
     engine::GameObject* shown(std::string_view name) { return w.scene().find(std::string(name) + "(Clone)"); }
     engine::UiText& caption(std::string_view name) {
-        return *shown(name)->transform().findChild(std::string(name) + " Napis")->gameObject().getComponent<engine::UiText>();
+        return *shown(name)->transform().findChild(std::string(name) + " Label")->gameObject().getComponent<engine::UiText>();
     }
     bool shovelButtonWorks() { return w.object("LopataP").getComponent<engine::UiButton>()->interactable; }
     engine::Transform& detector() { return w.object("Zorvik STEROWANIE").transform(); }
@@ -224,7 +224,7 @@ TEST_F(Tutorial, ThePinnedDetectorHoldsItsPoseInAFrameInWhichAFingerWalksAndTheS
     reachFirstFind();
     const engine::Vector3 pinned = detector().position();
     const engine::Quaternion heading = detector().rotation();
-    const engine::Transform& arm = w.object("Ramie").transform();
+    const engine::Transform& arm = w.object("DetectorArm").transform();
     // A finger walks and another holds the search area: the swing turns, the detector stays, and
     // the view shows the pinned pose in the very frame of the step.
     w.platform.down(0, kWalkForward.x, kWalkForward.y);

@@ -47,7 +47,7 @@ TEST(ButtonPress, AHeldButtonIsDrawnDarkerUntilTheFingerLifts) {
     game.settings.setInt(zorvik::kWybranyJezyk, 1);
     game.start(zorvik::kMenuScene);
     game.frames(3);
-    const std::string button = "OtworzUstawienia";
+    const std::string button = "OpenSettings";
     const ScreenRect r = rectOf(game, button);
     const float x = (r.left + r.right) / 2, y = (r.bottom + r.top) / 2;
     const Rgba before = face(game.capture("button-before.png"), r);

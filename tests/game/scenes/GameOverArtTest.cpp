@@ -41,14 +41,14 @@ TEST(GameOverArt, BesideTheResultsLiesTheFieldOfTheRound) {
         EXPECT_EQ(bare, 0) << "columns " << x0 << " to " << x1;
         EXPECT_GT(colours.size(), 2000u) << "columns " << x0 << " to " << x1;
     }
-    for (const char* part : {"Tlo", "Wykrywacz", "Lopata", "Zmierzch", "Panel Wynikow", "Dolek 1", "Znalezisko 1"})
+    for (const char* part : {"Ground", "Detector", "Lopata", "Dusk", "Results Panel", "Hole 1", "Find 1"})
         EXPECT_NO_THROW(game.object(part)) << part;
 }
 
 const engine::ScreenSize kShapes[] = {{1280, 720}, {1024, 768}, {720, 1280}, {400, 300}, {400, 700}, {1080, 2400}};
 // What lies on the field around the results: the round's holes, finds and tools.
-const char* const kProps[] = {"Dolek 1", "Dolek 2", "Dolek 3", "Dolek 4", "Znalezisko 1", "Znalezisko 2",
-                              "Znalezisko 3", "Znalezisko 4", "Wykrywacz", "Lopata"};
+const char* const kProps[] = {"Hole 1", "Hole 2", "Hole 3", "Hole 4", "Find 1", "Find 2",
+                              "Find 3", "Find 4", "Detector", "Lopata"};
 
 std::string shapeName(engine::ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
 
@@ -81,7 +81,7 @@ TEST(GameOverArt, TheFieldsPropsFrameTheResultsOnEveryShape) {
         game.start(zorvik::kGameOverScene);
         game.frames(2);
         const std::vector<ScreenRect> drawn = game.drawnRects();
-        const ScreenRect panel = rectOf(drawn, "Panel Wynikow");
+        const ScreenRect panel = rectOf(drawn, "Results Panel");
         int before = 0, after = 0;  // left and right, or below and above
         const bool tall = shape.height > shape.width;
         for (const char* name : kProps) {
@@ -114,7 +114,7 @@ TEST(GameOverArt, NoTextLiesOverAnotherButton) {
             const std::string where =
                 shapeName(shape) + (resized ? " after a resize" : "") + ", column " + std::to_string(column);
             const std::vector<ScreenRect> drawn = game.drawnRects();
-            const ScreenRect panel = rectOf(drawn, "Panel Wynikow");
+            const ScreenRect panel = rectOf(drawn, "Results Panel");
             std::vector<ScreenRect> buttons;
             for (const ScreenRect& r : drawn)
                 if (r.owner->getComponent<engine::UiButton>()) buttons.push_back(r);

@@ -35,8 +35,8 @@ void buildRecordedGameOverScene(engine::Scene& s) {
 
 struct GameOver : ::testing::Test {
     void load() {
-        w.engine.registerScene("Koniec gry (z napisami)", buildRecordedGameOverScene);
-        w.load("Koniec gry (z napisami)");
+        w.engine.registerScene("Koniec gry (with captions)", buildRecordedGameOverScene);
+        w.load("Koniec gry (with captions)");
     }
     RecordedText& recorded(const std::string& name) { return *w.object(name).getComponent<RecordedText>(); }
     RoundWorld w;
@@ -97,22 +97,22 @@ TEST_F(GameOver, ItVibratesEvenWithTheDetectorVibrationOff) {
 TEST_F(GameOver, RatingOpensTheStorePageAndTheOfferGoesForGood) {
     load();
     w.frames(1);
-    ASSERT_NE(w.scene().find("OcenGre"), nullptr);
-    engine::Vector3 at = w.object("OcenGre").transform().position();
+    ASSERT_NE(w.scene().find("RateGame"), nullptr);
+    engine::Vector3 at = w.object("RateGame").transform().position();
     w.tap({at.x, at.y});
     EXPECT_EQ(w.settings.getString(kOcenione), "TAK");
     EXPECT_EQ(w.platform.recorded.links, (std::vector<std::string>{buildSettings().gameStorePage}));
-    EXPECT_NE(w.scene().find("OcenGre"), nullptr);
+    EXPECT_NE(w.scene().find("RateGame"), nullptr);
     w.frames(11);
-    EXPECT_EQ(w.scene().find("OcenGre"), nullptr);
-    EXPECT_EQ(w.scene().find("OcenGre Zacheta"), nullptr);
+    EXPECT_EQ(w.scene().find("RateGame"), nullptr);
+    EXPECT_EQ(w.scene().find("RateGame Prompt"), nullptr);
 
     RoundWorld later;
     later.settings.setString(kOcenione, "TAK");
     later.load(std::string(kGameOverScene));
     later.frames(1);
-    EXPECT_EQ(later.scene().find("OcenGre"), nullptr);
-    EXPECT_EQ(later.scene().find("OcenGre Zacheta"), nullptr);
+    EXPECT_EQ(later.scene().find("RateGame"), nullptr);
+    EXPECT_EQ(later.scene().find("RateGame Prompt"), nullptr);
 }
 
 TEST_F(GameOver, BackToTheMenuLoadsTheMenu) {

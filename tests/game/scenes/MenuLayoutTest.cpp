@@ -33,13 +33,13 @@ const int kLongestColumns[] = {2, 5};
 
 // Every panel of the menu, as the camera shows it.
 const char* const kPanels[] = {
-    "PanelGlowny",     "PanelUstawien",  "PanelSklepu",           "PanelWykrywaczy",
-    "PanelPrzedmiotow", "PanelOpisuPrzedmiotu", "PanelSprzedazyWszystkiego", "PanelKodow",
-    "PanelWsparcia",   "PanelCzekaniaNaWysylanie", "PanelStatystyk",  "PanelRejestracji",
-    "PanelWszystkichWynikow", "PanelResetu", "PanelWyjscia",      "PanelLadowania",
-    "PanelZamykania",  "MojaReklama",
+    "MainPanel",     "SettingsPanel",  "ShopPanel",           "DetectorsPanel",
+    "ItemsPanel", "ItemDetailPanel", "SellAllPanel", "CodesPanel",
+    "SupportPanel",   "SupportWaitingPanel", "BestScoresPanel",  "RegistrationPanel",
+    "AllPlayersPanel", "ResetPanel", "ExitPanel",      "LoadingPanel",
+    "ShuttingDownPanel",  "MojaReklama",
 };
-constexpr const char* kSurroundPrefix = "Otoczenie Panelu";
+constexpr const char* kSurroundPrefix = "Panel Surround";
 // The camera's own colour, shown only where nothing is drawn.
 constexpr platform_testing::Rgba kBare{31, 41, 26, 255};
 
@@ -106,7 +106,7 @@ TEST(MenuLayout, EveryPanelIsSeenWholeAndAloneOnEveryShape) {
                     const GameObject* owner = panelOf(r, game);
                     if (owner == &panel) {
                         // The backdrop reaches past the screen on purpose.
-                        if (r.object != panel.name() + " Tlo") {
+                        if (r.object != panel.name() + " Backdrop") {
                             EXPECT_TRUE(r.inside(shape)) << where << ": " << describe(r);
                         }
                     } else if (owner && r.onScreen(shape)) {
@@ -117,7 +117,7 @@ TEST(MenuLayout, EveryPanelIsSeenWholeAndAloneOnEveryShape) {
                         EXPECT_TRUE(hidden) << where << ": a neighbour shows, " << describe(r);
                     }
                 }
-                if (column == kLongestColumns[0] && (std::string(name) == "PanelGlowny" || std::string(name) == "PanelUstawien"))
+                if (column == kLongestColumns[0] && (std::string(name) == "MainPanel" || std::string(name) == "SettingsPanel"))
                     game.capture("menu-layout-" + shapeName(shape) + "-" + name + ".png");
             }
         }
@@ -141,7 +141,7 @@ std::vector<std::string> offScreen(HeadlessGame& game, const GameObject* panel) 
     const ScreenSize shape = game.platform.screenSize();
     for (const ScreenRect& r : everythingDrawn(game)) {
         const bool picture = r.object.ends_with("(Clone)") || r.object.ends_with("(Clone)ILOSC");
-        const bool control = panel && under(r.owner, *panel) && r.object != panel->name() + " Tlo";
+        const bool control = panel && under(r.owner, *panel) && r.object != panel->name() + " Backdrop";
         if ((picture || control) && !r.inside(shape)) out.push_back(describe(r));
     }
     return out;
@@ -162,7 +162,7 @@ TEST(MenuLayout, TheInventoryFollowsAScreenTurnedBeforeOrWhileItIsOpen) {
         if (!whileOpen) toggleInventory(game);
         for (const std::string& off : offScreen(game, nullptr)) ADD_FAILURE() << when << ": " << off;
         toggleInventory(game);
-        for (const std::string& off : offScreen(game, &anyObject(game, "PanelSklepu")))
+        for (const std::string& off : offScreen(game, &anyObject(game, "ShopPanel")))
             ADD_FAILURE() << when << ", the shop: " << off;
     }
 }
@@ -196,7 +196,7 @@ ScreenRect centredBackdrop(HeadlessGame& game) {
         return std::abs((r.left + r.right - float(s.width)) / 2) + std::abs((r.bottom + r.top - float(s.height)) / 2);
     };
     for (const ScreenRect& r : game.drawnRects())
-        if (r.object.ends_with(" Tlo") && panelOf(r, game) && (!best || off(r) < off(*best))) best = r;
+        if (r.object.ends_with(" Backdrop") && panelOf(r, game) && (!best || off(r) < off(*best))) best = r;
     if (!best) throw std::runtime_error("no panel backdrop drawn");
     return *best;
 }
@@ -248,9 +248,9 @@ TEST(MenuLayout, TheBackdropGoesOnAsSkyAboveAndFieldBelow) {
         HeadlessGame game(shape);
         setInventory(game);
         startMenu(game, 1);
-        for (const char* view : {"PanelGlowny", "PanelUstawien", "inventory"}) {
+        for (const char* view : {"MainPanel", "SettingsPanel", "inventory"}) {
             if (std::string(view) == "inventory") {
-                showPanel(game, "PanelSklepu");
+                showPanel(game, "ShopPanel");
                 toggleInventory(game);
             } else {
                 showPanel(game, view);

@@ -45,7 +45,7 @@ TEST(NoticeLook, TheVideoNoticeLiesAboveTheControlsOnItsBackdropInEveryColumn) {
             game.frames(kFadeInFrames);
             const std::vector<ScreenRect> drawn = game.drawnRects();
             const std::vector<ScreenRect> texts = game.drawnTextRects();
-            const ScreenRect* backdrop = named(drawn, "Tlo");
+            const ScreenRect* backdrop = named(drawn, "Backdrop");
             const ScreenRect* letters = named(texts, kNotice);
             ASSERT_TRUE(backdrop && letters) << where << ": the notice is not drawn";
             EXPECT_TRUE(letters->within(*backdrop)) << where << ": " << describe(*letters) << " past "

@@ -61,7 +61,7 @@ TEST(RoundDrawn, TheMinimapShowsThePlayersMarkAndEveryHolesMarkOnEveryShape) {
         SCOPED_TRACE(shapeName(shape));
         HeadlessGame game(shape);
         startRoundWithHoles(game);
-        std::vector<ScreenRect> frame = drawnNamed(game, "Minimapka Ramka");
+        std::vector<ScreenRect> frame = drawnNamed(game, "Minimapka Frame");
         ASSERT_EQ(frame.size(), 1u) << "the minimap is drawn";
         EXPECT_TRUE(frame[0].inside(shape));
         std::vector<ScreenRect> marks = drawnNamed(game, "JaNaMinimapce");
@@ -290,14 +290,14 @@ TEST(RoundDrawn, TheWholeSearchPadSwingsOnEveryShape) {
         HeadlessGame game(shape);
         startFreshRound(game);
         game.frames(3);
-        std::vector<ScreenRect> pad = drawnNamed(game, "Szukaj");
+        std::vector<ScreenRect> pad = drawnNamed(game, "SearchPad");
         ASSERT_EQ(pad.size(), 1u);
         const zorvik::ScreenRegions regions{shape.width, shape.height};
         for (engine::Vector2 corner : {engine::Vector2{pad[0].left + 1, pad[0].bottom + 1}, engine::Vector2{pad[0].left + 1, pad[0].top - 1},
                                        engine::Vector2{pad[0].right - 1, pad[0].bottom + 1}, engine::Vector2{pad[0].right - 1, pad[0].top - 1}})
             EXPECT_TRUE(regions.searchArea(corner)) << describe(pad[0]);
         // A finger held just inside the pad's left edge, halfway up.
-        const engine::Transform& arm = game.object("Ramie").transform();
+        const engine::Transform& arm = game.object("DetectorArm").transform();
         const engine::Quaternion still = arm.localRotation();
         const engine::Vector2 edge{pad[0].left + 2, (pad[0].bottom + pad[0].top) / 2};
         game.platform.pointerDown(0, edge.x, edge.y);

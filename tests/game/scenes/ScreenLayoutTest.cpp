@@ -16,9 +16,9 @@ namespace {
 
 // Everything the round shows while searching that is held to the screen rather than the field.
 const std::set<std::string> kAnchored = {
-    "Czas",      "Punkty",       "Ekwipunek / Pauza", "Ekwipunek / Pauza Napis", "LopataP",
-    "LopataP Napis", "Szukaj",   "Szukaj Napis",      "Minimapka Ramka",         "JoystickGalka",
-    "JoystickPodstawa Obraz"};
+    "Czas",      "Punkty",       "Ekwipunek / Pauza", "Ekwipunek / Pauza Label", "LopataP",
+    "LopataP Label", "SearchPad",   "SearchPad Label",      "Minimapka Frame",         "JoystickKnob",
+    "JoystickBase Picture"};
 
 void startRound(HeadlessGame& game) {
     game.settings.setInt(zorvik::kCzasTrwania, 5);
@@ -75,8 +75,8 @@ TEST(ScreenLayout, TheMinimapAndTheKnobKeepToTheirCornersOnEveryShape) {
         game.capture("layout-corners-" + shape + ".png");
         const auto rects = anchoredRects(game);
         const float shortSide = float(std::min(screen.width, screen.height));
-        const ScreenRect& map = rects.at("Minimapka Ramka");
-        const ScreenRect& knob = rects.at("JoystickPodstawa Obraz");
+        const ScreenRect& map = rects.at("Minimapka Frame");
+        const ScreenRect& knob = rects.at("JoystickBase Picture");
         gaps[shape]["minimap"] = {map.left / shortSide, (float(screen.height) - map.top) / shortSide};
         gaps[shape]["knob"] = {knob.left / shortSide, knob.bottom / shortSide};
     }

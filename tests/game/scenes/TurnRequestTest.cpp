@@ -50,7 +50,7 @@ TEST(TurnRequest, ATallScreenAsksToTurnThePhoneAndTheMenuWaitsUntilItIsTurned) {
         EXPECT_GT(brightness(middle), 35) << "the phone";
         EXPECT_NE(middle, corner);
     }
-    const ScreenRect settings = rectOf(game, "OtworzUstawienia");
+    const ScreenRect settings = rectOf(game, "OpenSettings");
     tap(game, settings);
     EXPECT_FLOAT_EQ(cameraY(game), 0) << "the tap went to the request, not the menu";
     // Nor do the keys reach it: a press through the focus does nothing.
@@ -66,7 +66,7 @@ TEST(TurnRequest, ATallScreenAsksToTurnThePhoneAndTheMenuWaitsUntilItIsTurned) {
         Picture wide(game.capture("turn-request-turned.png"));
         EXPECT_GT(brightness(wide.at(20, 20)), 60) << "the sky of the menu, uncovered";
     }
-    tap(game, rectOf(game, "OtworzUstawienia"));
+    tap(game, rectOf(game, "OpenSettings"));
     EXPECT_FLOAT_EQ(cameraY(game), -15) << "the settings open";
 }
 

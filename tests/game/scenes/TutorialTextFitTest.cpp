@@ -102,7 +102,7 @@ TEST(TutorialTextFit, EveryTutorialTextLiesInItsBoxAndItsBoxInTheViewAtEveryScre
             Round round(screen, column);
             for (std::string_view name : kTexts) {
                 GameObject& copy = round.show(name);
-                for (const char* part : {" Napis", " Cien"}) {
+                for (const char* part : {" Label", " Shadow"}) {
                     const engine::Transform* child = copy.transform().findChild(std::string(name) + part);
                     ASSERT_NE(child, nullptr) << name << part;
                     const auto& text = *child->gameObject().getComponent<engine::UiText>();
@@ -113,7 +113,7 @@ TEST(TutorialTextFit, EveryTutorialTextLiesInItsBoxAndItsBoxInTheViewAtEveryScre
                 }
                 if (column == 1) {
                     // Seen at full strength, for a look.
-                    copy.transform().findChild(std::string(name) + " Napis")->gameObject().getComponent<engine::UiText>()->color.a = 1;
+                    copy.transform().findChild(std::string(name) + " Label")->gameObject().getComponent<engine::UiText>()->color.a = 1;
                     round.engine.step();
                     const auto folder = std::filesystem::path(ZORVIK_SCREENSHOT_DIR) / "tutorial";
                     std::filesystem::create_directories(folder);
@@ -135,7 +135,7 @@ TEST(TutorialTextFit, TheMusicToggleCaptionFitsItsButtonInEveryColumn) {
         round.scene().sendMessage(*round.scene().find("Lopata"), "WyjdzDoMenuZapytanie");
         round.engine.update();
         const GameObject& button = *round.scene().find("PrzelaczMuzyke");
-        const auto& caption = *round.scene().find("PrzelaczMuzyke Napis")->getComponent<engine::TextMesh>();
+        const auto& caption = *round.scene().find("PrzelaczMuzyke Label")->getComponent<engine::TextMesh>();
         ASSERT_FALSE(caption.text.empty()) << column;
         engine::PlacedText placed =
             engine::layoutText(round.platform.renderDevice(), round.view(), caption.transform(), caption.text,

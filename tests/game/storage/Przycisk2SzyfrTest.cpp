@@ -49,26 +49,26 @@ TEST_F(Przycisk2SzyfrTest, DecryptAnswersBladForAnythingItCannotUnscramble) {
 }
 
 TEST_F(Przycisk2SzyfrTest, AFloatStoredScrambledReadsBack) {
-    Przycisk2Szyfr::storeScrambled(settings, "Klucz,2.5");
-    EXPECT_EQ(settings.getString("Klucz"), "glBKGpdt8sE=");
-    EXPECT_EQ(Przycisk2Szyfr::readScrambledFloat(settings, "Klucz"), 2.5f);
+    Przycisk2Szyfr::storeScrambled(settings, "Key,2.5");
+    EXPECT_EQ(settings.getString("Key"), "glBKGpdt8sE=");
+    EXPECT_EQ(Przycisk2Szyfr::readScrambledFloat(settings, "Key"), 2.5f);
 }
 
 TEST_F(Przycisk2SzyfrTest, AValueIsCutAtItsCommaAndNoCommaStoresNothing) {
-    Przycisk2Szyfr::storeScrambled(settings, "Klucz,2.5,7");
-    EXPECT_EQ(Przycisk2Szyfr::Decrypt(settings.getString("Klucz")), "2.5");
-    Przycisk2Szyfr::storeScrambled(settings, "BezPrzecinka");
-    EXPECT_FALSE(settings.hasKey("BezPrzecinka"));
-    EXPECT_EQ(settings.keys(), std::vector<std::string>{"Klucz"});
+    Przycisk2Szyfr::storeScrambled(settings, "Key,2.5,7");
+    EXPECT_EQ(Przycisk2Szyfr::Decrypt(settings.getString("Key")), "2.5");
+    Przycisk2Szyfr::storeScrambled(settings, "NoComma");
+    EXPECT_FALSE(settings.hasKey("NoComma"));
+    EXPECT_EQ(settings.keys(), std::vector<std::string>{"Key"});
 }
 
 TEST_F(Przycisk2SzyfrTest, ATextThatIsNotAFloatLogsTheErrorAndGivesZero) {
     settings.setString("Zwykly", "plain text");
-    Przycisk2Szyfr::storeScrambled(settings, "Slowo,dwa i pol");
+    Przycisk2Szyfr::storeScrambled(settings, "Word,dwa i pol");
     engine::Log::setEcho(false);
     engine::Log::Capture log;
     EXPECT_EQ(Przycisk2Szyfr::readScrambledFloat(settings, "Zwykly"), 0.0f);
-    EXPECT_EQ(Przycisk2Szyfr::readScrambledFloat(settings, "Slowo"), 0.0f);
+    EXPECT_EQ(Przycisk2Szyfr::readScrambledFloat(settings, "Word"), 0.0f);
     engine::Log::setEcho(true);
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "BŁĄD, to nie jest float: BLAD"));
     EXPECT_TRUE(log.contains(engine::LogLevel::Error, "BŁĄD, to nie jest float: dwa i pol"));
@@ -76,14 +76,14 @@ TEST_F(Przycisk2SzyfrTest, ATextThatIsNotAFloatLogsTheErrorAndGivesZero) {
 
 TEST_F(Przycisk2SzyfrTest, TheOperationsWorkAsMessagesByNameOnTheGamesStore) {
     enginetest::TestWorld world;
-    engine::GameObject& object = world.scene().createObject("Szyfr");
+    engine::GameObject& object = world.scene().createObject("Cipher");
     Przycisk2Szyfr& behaviour = object.addComponent<Przycisk2Szyfr>();
-    EXPECT_EQ(world.scene().sendMessage(object, "ZapiszStringSzyfrowany", std::string("Klucz,2.5")), 1);
-    EXPECT_EQ(world.settings.getString("Klucz"), "glBKGpdt8sE=");
-    EXPECT_EQ(behaviour.OdczytajFloatSzyfrowany("Klucz"), 2.5f);
+    EXPECT_EQ(world.scene().sendMessage(object, "ZapiszStringSzyfrowany", std::string("Key,2.5")), 1);
+    EXPECT_EQ(world.settings.getString("Key"), "glBKGpdt8sE=");
+    EXPECT_EQ(behaviour.OdczytajFloatSzyfrowany("Key"), 2.5f);
     for (const char* name : {"OdczytajFloatSzyfrowany", "OdczytajIntSzyfrowany", "OdczytajStringSzyfrowany"})
-        EXPECT_EQ(world.scene().sendMessage(object, name, std::string("Klucz")), 1) << name;
-    EXPECT_EQ(world.settings.keys(), std::vector<std::string>{"Klucz"});
+        EXPECT_EQ(world.scene().sendMessage(object, name, std::string("Key")), 1) << name;
+    EXPECT_EQ(world.settings.keys(), std::vector<std::string>{"Key"});
 }
 
 }  // namespace

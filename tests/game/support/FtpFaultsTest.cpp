@@ -164,8 +164,8 @@ TEST_P(MenuTransfers, TheUploadAndACodeFailWithTheirRowAndPayNothing) {
             w.support().ZapytanieSlij();
             w.tap(std::string(zorvik::support::kSendButton));
         } else {
-            w.tap("OtworzSklep");
-            w.tap("OtworzKody");
+            w.tap("OpenShop");
+            w.tap("OpenCodes");
             w.typeCode("KOD-1");
             w.tap("PRZYCISKSPRAWDZKOD");
         }
@@ -201,8 +201,8 @@ TEST(NetworkFaults, ACodeFileOverTheDownloadLimitStaysAndPaysNothing) {
     SupportWorld w(server.address());
     w.settings.setString(zorvik::kPieniadze, "100");
     w.frames(1);
-    w.tap("OtworzSklep");
-    w.tap("OtworzKody");
+    w.tap("OpenShop");
+    w.tap("OpenCodes");
     w.typeCode("DUZY");
     w.tap("PRZYCISKSPRAWDZKOD");
     ASSERT_TRUE(w.untilIdle(kCaseLimitSeconds));

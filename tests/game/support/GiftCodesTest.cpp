@@ -125,13 +125,13 @@ TEST_F(GiftCodes, AServerThatNeverGreetsTimesOutAsNoInternet) {
     testing_support::SilentServer silent;
     SupportWorld w(silent.address());
     w.frames(1);
-    w.tap("OtworzSklep");
-    w.tap("OtworzKody");
+    w.tap("OpenShop");
+    w.tap("OpenCodes");
     w.typeCode("KOD");
     w.tap("PRZYCISKSPRAWDZKOD");
     ASSERT_TRUE(w.support().zajete());
     // While it waits the panel stays: its close button and the back key do nothing.
-    w.tap("ZamknijKody");
+    w.tap("CloseCodes");
     w.platform.backKey();
     w.frames(2);
     EXPECT_FLOAT_EQ(w.cameraY(), -160);

@@ -35,8 +35,8 @@ TEST_F(WithoutFtp, TheSupportUploadSaysItNeedsTheAppAndPaysNothing) {
 }
 
 TEST_F(WithoutFtp, AGiftCodeSaysItNeedsTheAppAndPaysNothing) {
-    w.tap("OtworzSklep");
-    w.tap("OtworzKody");
+    w.tap("OpenShop");
+    w.tap("OpenCodes");
     w.typeCode("LATO-2024");
     w.tap("PRZYCISKSPRAWDZKOD");
     ASSERT_TRUE(w.untilIdle());

@@ -55,7 +55,7 @@ TEST(NoSecrets, ARunLeavesNoSecretInItsLogsStoresOrUploads) {
                           << testing_support::sharedCertificate().certFile() << "\"\n";
     const std::string script = run_.file("run.zs");
     std::ofstream(script) << "wait 3\n"
-                             "tap-object OtworzWsparcie\n"
+                             "tap-object OpenSupport\n"
                              "tap-object Slij\n"
                              "wait 5\n"
                              "expect setting NagrodaFTP DODANA\n"

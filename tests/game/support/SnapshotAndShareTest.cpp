@@ -57,7 +57,7 @@ TEST(PauseRelay, EachPauseAndResumeReachesTheRoundOnce) {
 TEST(Share, TheScoreIsSavedAsAPictureSharedAsPngAndItsPathShown) {
     SupportWorld w(kNoServer, "Koniec gry");
     w.frames(2);
-    w.tap("PrzyciskUdostepnij");
+    w.tap("ShareButton");
     // A second press while the first is prepared does nothing.
     w.engine.scene().sendMessage(w.object("Udostepnianie"), "ButtonShare", {});
     w.engine.scene().sendMessage(w.object("Udostepnianie"), "ButtonShare", {});
@@ -69,14 +69,14 @@ TEST(Share, TheScoreIsSavedAsAPictureSharedAsPngAndItsPathShown) {
     EXPECT_EQ(shares[0].path, path);
     EXPECT_EQ(shares[0].mimeType, "image/png");
     EXPECT_TRUE(platform_testing::Picture(path).loaded());
-    EXPECT_EQ(w.text("SciezkaUdostepniania"), path);
-    EXPECT_TRUE(w.object("PrzyciskUdostepnij").getComponent<engine::UiButton>()->interactable);
+    EXPECT_EQ(w.text("SharePath"), path);
+    EXPECT_TRUE(w.object("ShareButton").getComponent<engine::UiButton>()->interactable);
 }
 
 TEST(Share, TheMenuRemovesTheSharedPictureAtItsNextStart) {
     SupportWorld w(kNoServer, "Koniec gry");
     w.frames(1);
-    w.tap("PrzyciskUdostepnij");
+    w.tap("ShareButton");
     w.frames(1);
     ASSERT_TRUE(w.files.exists("ShareScreenshot.png"));
     w.engine.loadScene("Menu Startowe");

@@ -46,7 +46,7 @@ SupportWorld::SupportWorld(const std::string& address, const std::string& scene)
     zorvik::useBuildSettings(config);
     settings.setInt("WybranyJezyk", 1);
     zorvik::registerScenes(engine);
-    engine.registerScene("Inna", [](engine::Scene&) {});
+    engine.registerScene("Other", [](engine::Scene&) {});
     engine.startWith(scene);
 }
 
@@ -108,8 +108,8 @@ void SupportWorld::typeCode(const std::string& code) {
 
 void SupportWorld::pressCheck(const std::string& code) {
     if (cameraY() != -160) {
-        tap("OtworzSklep");
-        tap("OtworzKody");
+        tap("OpenShop");
+        tap("OpenCodes");
     }
     typeCode(code);
     tap("PRZYCISKSPRAWDZKOD");

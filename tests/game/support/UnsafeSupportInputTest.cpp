@@ -51,8 +51,8 @@ TEST_F(UnsafeSupportInput, ACodeThatIsNoCodeIsRefusedUnsent) {
         SupportWorld w(server.address());
         w.settings.setString(zorvik::kPieniadze, "1000");
         w.frames(1);
-        w.tap("OtworzSklep");
-        w.tap("OtworzKody");
+        w.tap("OpenShop");
+        w.tap("OpenCodes");
         // Set as it is: typing would drop the control bytes before the check sees them.
         w.object("kod").getComponent<engine::UiInputField>()->text = code;
         w.tap("PRZYCISKSPRAWDZKOD");

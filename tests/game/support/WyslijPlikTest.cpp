@@ -64,7 +64,7 @@ TEST_F(SupportUpload, ThreeFilesReachTheInstallationsFolderAndTheRewardIsPaidOnc
     EXPECT_EQ(w.settings.getString(zorvik::kUser), kLabel);
     EXPECT_EQ(w.support().USER, kLabel);
 
-    w.tap("OtworzWsparcie");
+    w.tap("OpenSupport");
     EXPECT_FLOAT_EQ(w.cameraY(), -125);
     now = at(5, 3, 2019, 14, 8, 0);
     send(w);
@@ -186,7 +186,7 @@ TEST_F(SupportUpload, WhileATransferRunsTheGameGoesOnAndThePanelWaits) {
     EXPECT_TRUE(w.support().WyslacZapytanie);
 
     // Leaving the scene aborts the transfer unpaid.
-    w.engine.loadScene("Inna");
+    w.engine.loadScene("Other");
     w.frames(1);
     engine::Ftp& ftp = w.platform.services().ftp();
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);  // a hang guard only

@@ -5,8 +5,8 @@ set str Pieniadze 7
 set str EkwipunekWMenuT Przedmiot5*Przedmiot9*
 set str IlosciPrzedmiotowWEkwipunkuWMenuT 3*1*
 frames 2
-tap-object OtworzSklep
-tap-object OtworzPrzedmioty
+tap-object OpenShop
+tap-object OpenItems
 frames 5
 tap-object ZapytanieSprzedaj
 tap-object SprzedajWszystkiePrzedmioty

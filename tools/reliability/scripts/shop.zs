@@ -1,7 +1,7 @@
 # Every upgrade bought level by level to its highest, then the first three detectors: one save
 # per purchase. The harness writes the money and levels before the run.
 frames 2
-tap-object OtworzSklep
+tap-object OpenShop
 tap-object Kup1
 tap-object Kup1
 tap-object Kup1
@@ -15,7 +15,7 @@ tap-object Kup2
 tap-object Kup3
 tap-object Kup3
 tap-object Kup3
-tap-object OtworzWykrywaczeMetali
+tap-object OpenDetectors
 tap-object KupW1
 tap-object KupW2
 tap-object KupW3

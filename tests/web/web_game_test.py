@@ -259,7 +259,7 @@ class WebGameTest(unittest.TestCase):
         self.open_menu("lang=English&device=web-full")
         self.assertFalse(self.notice_shown())
         self.browser.driver.execute_script("zorvikTestStorage.full = true")
-        for name in ("OtworzSklep", "OtworzPrzedmioty", "ZapytanieSprzedaj", "SprzedajWszystkiePrzedmioty"):
+        for name in ("OpenShop", "OpenItems", "ZapytanieSprzedaj", "SprzedajWszystkiePrzedmioty"):
             self.browser.touch_object(name)
             time.sleep(0.5)
         self.assertTrue(self.wait_for_notice(True), "a refused sync is not told")
@@ -322,10 +322,10 @@ class WebGameTest(unittest.TestCase):
         time.sleep(1)
         calls = lambda: driver.execute_script("return zorvikTestCalls.made")  # noqa: E731
         self.assertEqual(calls(), [["vibrate", 700]], "the end of a round rumbles")
-        self.browser.touch_object("OcenGre")
+        self.browser.touch_object("RateGame")
         time.sleep(0.5)
         self.assertEqual(calls()[1:], [["open", "https://example.org/sklep/zorvik", "_blank"]], "a link opens a new tab")
-        self.browser.touch_object("PrzyciskUdostepnij")
+        self.browser.touch_object("ShareButton")
         self.assertTrue(self.browser.wait_until("return zorvikTestCalls.made.length > 2", 10), "no share")
         (kind, files, text), = calls()[2:]
         self.assertEqual((kind, text), ("share", "Zorvik"))
@@ -335,7 +335,7 @@ class WebGameTest(unittest.TestCase):
         # Without a share dialog the picture is downloaded.
         driver.execute_script("zorvikTestCalls.shareOffered = false")
         time.sleep(0.5)
-        self.browser.touch_object("PrzyciskUdostepnij")
+        self.browser.touch_object("ShareButton")
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and not list(downloads.glob("*.png")):
             time.sleep(0.2)

@@ -50,6 +50,13 @@ IDBDatabase.prototype.transaction = function (names, mode, options) {
   return transaction;
 };
 """
+# IDBFS takes each sync and never answers it, while `zorvikTestStorage.silent` holds, as it does
+# when the browser aborts a transaction or never opens the storage.
+SILENT_SYNCS = """
+window.zorvikTestStorage = { silent: true };
+const realSyncfs = IDBFS.syncfs;
+IDBFS.syncfs = (mount, populate, done) => { if (!zorvikTestStorage.silent) realSyncfs(mount, populate, done); };
+"""
 # The browser's calls the game makes, recorded instead of made: vibration, a new tab, the share
 # dialog, offered while `zorvikTestCalls.shareOffered` holds (else the game's share is a download).
 RECORD_CALLS_HOOK = """
@@ -276,6 +283,24 @@ class WebGameTest(unittest.TestCase):
         self.assertIsNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
         self.open_menu("lang=English&device=web-full")
         self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 300")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_sync_that_never_answers_counts_as_refused(self):
+        self.open_menu("lang=English&device=web-silent")
+        driver = self.browser.driver
+        driver.execute_script(SILENT_SYNCS)
+        for name in ("OpenShop", "ZmienCzasTrwania"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        chosen = self.browser.store()["CzasTrwania"]["value"]
+        self.assertFalse(driver.execute_script("return zorvikStorage.settled()"), "the choice is not being saved")
+        self.assertFalse(self.notice_shown(), "a sync under way is no failure")
+        # Given its five seconds (and the one gathered after it its own), it is told.
+        self.assertTrue(self.wait_for_notice(True, 15), "a sync that never answers is not told")
+        driver.execute_script("zorvikTestStorage.silent = false")
+        self.assertTrue(self.wait_for_notice(False, 10), "the notice stays once the storage answers")
+        self.open_menu("lang=English&device=web-silent")
+        self.assertEqual(self.browser.store()["CzasTrwania"]["value"], chosen)
         self.assertEqual(self.browser.errors(), [])
 
     def test_a_hidden_page_keeps_the_round_it_pauses(self):

@@ -4,7 +4,7 @@
 
 const kDataDir = "/zorvik";
 // A sync not answered by then counts as failed: a storage that hangs must not look like one at work.
-const kSyncAnswerMs = 10000;
+const kSyncAnswerMs = 5000;
 
 // The data folder in IndexedDB. The game asks for a sync after its writes, each time with a
 // ticket (engine/core/StorageSyncs.hpp), and hears how each sync ended: a sync covers every ticket

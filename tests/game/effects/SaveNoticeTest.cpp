@@ -64,7 +64,7 @@ TEST(SaveNotice, AFolderInPlaceOfTheStoreIsToldToo) {
     EXPECT_TRUE(game.settings.saveFailing());
     ASSERT_TRUE(game.engine().scene().find(zorvik::kSaveNoticeBand));
     EXPECT_EQ(game.object(std::string(zorvik::kSaveNoticeText)).getComponent<engine::UiText>()->text,
-              "Progress cannot be saved: the data folder is full or read-only. The game keeps trying.");
+              "Progress cannot be saved: the storage is full, read-only or unavailable. The game keeps trying.");
 }
 
 // A browser's storage that refuses a sync (a full disk): the save counts as failed once the sync

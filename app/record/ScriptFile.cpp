@@ -1,5 +1,6 @@
 #include "app/record/ScriptFile.hpp"
 
+#include <system_error>
 #include <utility>
 
 namespace zorvik::app {
@@ -17,7 +18,13 @@ ScriptFile::ScriptFile(const std::string& path) : file_(std::fopen(path.c_str(),
     if (!file_) return;
     // Unbuffered: each write is one of whole lines, never a part of one.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    if constexpr (kOwnThread) writer_ = std::thread([this] { writeBatches(); });
+    if constexpr (kOwnThread) {
+        try {
+            writer_ = std::thread([this] { writeBatches(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: each batch is written at its handover.
+        }
+    }
 }
 
 ScriptFile::~ScriptFile() {

@@ -39,7 +39,10 @@ std::unique_ptr<engine::HttpTransfer> RecordingHttp::postForm(const std::string&
 
 void RecordingHttp::poll() {
     inner_.poll();
-    if (live_.empty()) return;
+    if (!live_.empty()) noteCompleted();
+}
+
+void RecordingHttp::noteCompleted() {
     for (Watched* transfer : std::vector<Watched*>(live_)) {
         if (!transfer->complete()) continue;
         script_.httpReply(transfer->serial(), transfer->error(), transfer->body());

@@ -23,6 +23,7 @@ public:
 
 private:
     std::unique_ptr<engine::HttpTransfer> watch(std::unique_ptr<engine::HttpTransfer> transfer);
+    void noteCompleted();
 
     engine::Http& inner_;
     SessionScript& script_;

@@ -20,6 +20,9 @@ public:
 
     bool ok() const { return file_.ok(); }
     double frameDelta() override;
+    // The screen the frame's input came with, as the recording writes it: the game never sees a
+    // size the replay would give it a frame later, and its many reads a frame stay one call.
+    engine::ScreenSize screenSize() const override { return screen_; }
     engine::Services& services() override { return services_; }
     // Writes everything recorded so far, up to the last whole frame.
     void flush();
@@ -41,8 +44,9 @@ private:
     RecordingHttp http_;
     RecordingFtp ftp_;
     ForwardingServices services_;
+    engine::ScreenSize screen_;
     double lastDelta_ = 0;
-    long frames_ = 0;
+    long framesToFlush_;
     bool finished_ = false;
     bool reportKeyHeld_ = false;
 };

@@ -1,44 +1,25 @@
 #include "app/record/SessionScript.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
+#include "app/record/LineWriter.hpp"
 #include "app/record/ScriptWords.hpp"
-#include "common/text/Numbers.hpp"
-#include "engine/core/FrameTime.hpp"
 
 namespace zorvik::app {
 namespace {
 
-// Longest run of frames in one line, when it has a length or a position per frame.
-constexpr std::size_t kLongestListedRun = 64;
-
-void appendWhole(std::string& out, long long value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// Whole pixels, as a mouse gives them, the quick way; any other value in its shortest form.
-void appendNumber(std::string& out, float value) {
-    if (std::abs(value) < 1e9f && value == std::trunc(value)) appendWhole(out, (long long)value);
-    else out += text::shortestText(value);
-}
-
-void appendPoint(std::string& out, engine::Vector2 p, char between) {
-    appendNumber(out, p.x);
-    out += between;
-    appendNumber(out, p.y);
-}
+// The longest pointer line: "touch", its finger, its kind and its point.
+constexpr std::size_t kPointerLineRoom = 16 + 3 * LineWriter::kNumberRoom;
 
 void appendPointer(std::string& out, const engine::PointerEvent& e) {
-    static constexpr const char* kinds[] = {" down ", " move ", " up ", " cancel "};
-    out += "touch ";
-    appendWhole(out, e.id);
-    out += kinds[int(e.kind)];
-    appendPoint(out, e.position, ' ');
-    out += '\n';
+    static constexpr std::string_view kinds[] = {" down ", " move ", " up ", " cancel "};
+    LineWriter line(out, kPointerLineRoom);
+    line.put("touch ");
+    line.whole(e.id);
+    line.put(kinds[int(e.kind)]);
+    line.point(e.position, ' ');
+    line.put('\n');
 }
 
 const char* navigationWord(engine::NavigationKey key) {
@@ -74,62 +55,76 @@ SessionScript::SessionScript(Sink sink, const SessionStart& start)
     sink_(header);
 }
 
-void SessionScript::frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
+void SessionScript::nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
     if (current_.open) close();
     current_.open = true;
     current_.seconds = seconds;
     current_.onlyMoves = true;
-    current_.pointers.clear();
-    current_.otherLines.clear();
+    // Nothing came in, or a drag goes on: the lists stay empty.
+    if (scriptLines_.empty()) {
+        if (nothingNew(events, screen)) return;
+        if (continuesPaths(seconds, events, screen)) {
+            joinPaths(events);
+            return;
+        }
+    }
     current_.otherLines.swap(scriptLines_);
     input(events, screen);
 }
 
-// Nothing came in and nothing held changed: most frames of a session.
-bool SessionScript::nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
-    return e.pointers.empty() && e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey &&
-           e.navigation.empty() && e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
-}
-
 void SessionScript::input(const engine::PlatformEvents& events, engine::ScreenSize screen) {
-    if (nothingNew(events, screen)) return;
-    Frame& out = current_;
-    if (!(screen == screen_))
-        out.otherLines.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
-    screen_ = screen;
     for (const engine::PointerEvent& e : events.pointers) {
         if (e.fromKey) continue;  // the held key is written instead
-        out.pointers.push_back(e);
-        out.onlyMoves = out.onlyMoves && e.kind == engine::PointerEvent::Kind::Move;
+        current_.pointers.push_back(e);
+        current_.onlyMoves = current_.onlyMoves && e.kind == engine::PointerEvent::Kind::Move;
     }
+    if (!nothingElseNew(events, screen)) otherInput(events, screen);
+}
+
+void SessionScript::otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen) {
+    std::vector<std::string>& out = current_.otherLines;
+    if (!(screen == screen_)) out.push_back("screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    screen_ = screen;
     if (events.heldKeys != heldKeys_) {
         for (const std::string& key : heldKeys_)
-            if (!events.heldKeys.count(key)) out.otherLines.push_back("key release " + quotedWord(key));
+            if (!events.heldKeys.count(key)) out.push_back("key release " + quotedWord(key));
         for (const std::string& key : events.heldKeys)
-            if (!heldKeys_.count(key)) out.otherLines.push_back("key hold " + quotedWord(key));
+            if (!heldKeys_.count(key)) out.push_back("key hold " + quotedWord(key));
         heldKeys_ = events.heldKeys;
     }
     if (events.stick != stick_) {
         std::string line = "stick ";
-        if (events.stick) appendPoint(line, *events.stick, ' ');
+        if (events.stick) LineWriter(line, 2 * LineWriter::kNumberRoom + 1).point(*events.stick, ' ');
         else line += "none";
-        out.otherLines.push_back(line);
+        out.push_back(line);
         stick_ = events.stick;
     }
-    if (events.backKey) out.otherLines.push_back("key back");
-    for (engine::NavigationKey key : events.navigation) out.otherLines.push_back(std::string("key ") + navigationWord(key));
-    for (const engine::TextEvent& e : events.text) out.otherLines.push_back(textLine(e));
-    if (events.pause) out.otherLines.push_back("app pause");
-    if (events.resume) out.otherLines.push_back("app resume");
-    if (events.quit) out.otherLines.push_back("app quit");
+    if (events.backKey) out.push_back("key back");
+    for (engine::NavigationKey key : events.navigation) out.push_back(std::string("key ") + navigationWord(key));
+    for (const engine::TextEvent& e : events.text) out.push_back(textLine(e));
+    if (events.pause) out.push_back("app pause");
+    if (events.resume) out.push_back("app resume");
+    if (events.quit) out.push_back("app quit");
+}
+
+// A reply came in the frame after all: its moves are written as lines with it.
+void SessionScript::takeBackJoined() {
+    if (!current_.joinedPaths) return;
+    current_.joinedPaths = false;
+    for (Path& path : paths_) {
+        current_.pointers.push_back({engine::PointerEvent::Kind::Move, path.finger, path.points.back()});
+        path.points.pop_back();
+    }
 }
 
 void SessionScript::httpReply(int serial, const std::string& error, const std::string& body) {
+    takeBackJoined();
     const std::string head = "reply http " + std::to_string(serial);
     current_.otherLines.push_back(error.empty() ? head + " ok " + quotedWord(body) : head + " fail " + quotedWord(error));
 }
 
 void SessionScript::ftpReply(int serial, const engine::FtpResult& result) {
+    takeBackJoined();
     std::string line = "reply ftp " + std::to_string(serial) + " " + ftpStatusWord(result.status) + " " +
                        quotedWord(result.detail) + " " + quotedWord(result.bytes);
     for (const std::string& name : result.names) line += " " + quotedWord(name);
@@ -147,33 +142,62 @@ bool SessionScript::extendsPaths() const {
 void SessionScript::startPaths() {
     for (const engine::PointerEvent& e : current_.pointers) {
         if (std::any_of(paths_.begin(), paths_.end(), [&](const Path& p) { return p.finger == e.id; })) {
-            paths_.clear();  // a finger moved twice in one frame: written as lines instead
+            endPaths();  // a finger moved twice in one frame: written as lines instead
             return;
         }
-        paths_.push_back({e.id, {e.position}});
+        Path& path = paths_.emplace_back();
+        path.finger = e.id;
+        if (!sparePoints_.empty()) {
+            path.points = std::move(sparePoints_.back());
+            sparePoints_.pop_back();
+        }
+        path.points.push_back(e.position);
     }
 }
 
+// Their points' room is kept for the next run, so a long drag allocates nothing after its start.
+void SessionScript::endPaths() {
+    for (Path& path : paths_) {
+        path.points.clear();
+        sparePoints_.push_back(std::move(path.points));
+    }
+    paths_.clear();
+}
+
+// Leaves the frame's lists empty for the next one, their room kept.
 void SessionScript::close() {
     current_.open = false;
-    // A run is all of the header's frame length or all measured ones, so that the header's,
-    // which a measured length might not write exactly, is never written as one.
-    const bool headerLength = current_.seconds == frameSeconds_;
-    if (runFrames_ > 0 && headerLength != runUniform_) flushRun();
-    const bool quiet = current_.otherLines.empty() && current_.onlyMoves;
-    if (quiet && extendsPaths()) {
-        for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
-    } else if (!(quiet && current_.pointers.empty())) {
-        flushRun();
-        if (quiet) startPaths();
-        if (paths_.empty()) {
-            out_.clear();
-            for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
-            for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
-            sink_(out_);
-        }
-    }
+    current_.joinedPaths = false;
+    endRunOfOtherLength(current_.seconds);
+    if (!current_.idle() && !extendPaths()) writeInput();
+    current_.pointers.clear();
+    current_.otherLines.clear();
     extendRun(current_.seconds);
+}
+
+// A run is all of the header's frame length or all measured ones, so that the header's, which a
+// measured length might not write exactly, is never written as one.
+void SessionScript::endRunOfOtherLength(double seconds) {
+    if (runFrames_ > 0 && (seconds == frameSeconds_) != runUniform_) flushRun();
+}
+
+// One more point of each moving finger, when each of them and no other moved once in this frame
+// and nothing else came in.
+bool SessionScript::extendPaths() {
+    if (!current_.otherLines.empty() || !current_.onlyMoves || !extendsPaths()) return false;
+    for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(current_.pointers[i].position);
+    return true;
+}
+
+// The current frame's input as lines after the run, or as the start of a run of moves.
+void SessionScript::writeInput() {
+    flushRun();
+    if (current_.otherLines.empty() && current_.onlyMoves) startPaths();
+    if (!paths_.empty()) return;
+    out_.clear();
+    for (const engine::PointerEvent& e : current_.pointers) appendPointer(out_, e);
+    for (const std::string& line : current_.otherLines) (out_ += line) += '\n';
+    sink_(out_);
 }
 
 void SessionScript::extendRun(double seconds) {
@@ -183,27 +207,30 @@ void SessionScript::extendRun(double seconds) {
     if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
-void SessionScript::appendRunLines(std::string& out) const {
+void SessionScript::appendRunLines(std::string& out, std::size_t pointsLeftOut) const {
     for (const Path& path : paths_) {
-        out += "moves ";
-        appendWhole(out, path.finger);
-        for (engine::Vector2 p : path.points) {
-            out += ' ';
-            appendPoint(out, p, ',');
+        const std::size_t points = path.points.size() - pointsLeftOut;
+        LineWriter line(out, 8 + LineWriter::kNumberRoom + points * (2 + 2 * LineWriter::kNumberRoom));
+        line.put("moves ");
+        line.whole(path.finger);
+        for (std::size_t i = 0; i < points; ++i) {
+            line.put(' ');
+            line.point(path.points[i], ',');
         }
-        out += '\n';
+        line.put('\n');
     }
+    LineWriter line(out, 16 + LineWriter::kNumberRoom + measured_.size() * (1 + engine::kFrameMillisecondsRoom));
     if (runUniform_) {
-        out += "frames ";
-        appendWhole(out, (long long)runFrames_);
+        line.put("frames ");
+        line.whole((long long)runFrames_);
     } else {
-        out += "timed-frames";
+        line.put("timed-frames");
         for (double s : measured_) {
-            out += ' ';
-            engine::appendFrameMilliseconds(out, s);
+            line.put(' ');
+            line.frameMilliseconds(s);
         }
     }
-    out += '\n';
+    line.put('\n');
 }
 
 void SessionScript::flushRun() {
@@ -214,12 +241,12 @@ void SessionScript::flushRun() {
     runFrames_ = 0;
     measured_.clear();
     runUniform_ = true;
-    paths_.clear();
+    endPaths();
 }
 
 std::string SessionScript::unfinished() const {
     std::string lines;
-    if (runFrames_ > 0) appendRunLines(lines);
+    if (runFrames_ > 0) appendRunLines(lines, current_.joinedPaths ? 1 : 0);
     return lines;
 }
 

@@ -34,7 +34,25 @@ public:
     SessionScript(Sink sink, const SessionStart& start);
 
     // One frame as it reached the game: its length, its input, the screen it ran on.
-    void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
+    void frame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen) {
+        // Most frames, where the game's thread should not feel it: a quiet run of the header's
+        // frame length goes on with nothing new, or a drag goes on. The frame before joins the run.
+        if (current_.open && current_.seconds == frameSeconds_ && runUniform_ && runFrames_ > 0 && paths_.empty() &&
+            current_.idle() && scriptLines_.empty() && nothingNew(events, screen)) {
+            ++runFrames_;
+            current_.seconds = seconds;
+            return;
+        }
+        if (current_.open && current_.joinedPaths && runFrames_ + 1 < kLongestListedRun && scriptLines_.empty() &&
+            continuesPaths(seconds, events, screen)) {
+            ++runFrames_;
+            if (!runUniform_) measured_.push_back(current_.seconds);
+            current_.seconds = seconds;
+            joinPaths(events);
+            return;
+        }
+        nextFrame(seconds, events, screen);
+    }
     // A line a script gave the run directly (a store write, a message), before the next frame.
     void scriptLine(std::string line) { scriptLines_.push_back(std::move(line)); }
     // A reply the game received during the current frame; `serial` counts requests from 0.
@@ -47,6 +65,9 @@ public:
     std::string unfinished() const;
 
 private:
+    // Longest run of frames in one line, when it has a length or a position per frame.
+    static constexpr std::size_t kLongestListedRun = 64;
+
     // The frame now running: what came in so far. Kept between frames so nothing is allocated
     // for a frame like the one before.
     struct Frame {
@@ -55,19 +76,52 @@ private:
         std::vector<engine::PointerEvent> pointers;  // a finger's or the mouse's, in order
         std::vector<std::string> otherLines;         // every other input, and the replies
         bool onlyMoves = true;                       // every pointer event was a move
+        bool joinedPaths = false;                    // its moves are the open paths' last points
+        bool idle() const { return pointers.empty() && otherLines.empty(); }
     };
     struct Path {
         int finger;
         std::vector<engine::Vector2> points;
     };
+    void nextFrame(double seconds, const engine::PlatformEvents& events, engine::ScreenSize screen);
     void close();
+    void endRunOfOtherLength(double seconds);
+    bool extendPaths();
+    void writeInput();
     bool extendsPaths() const;
+    // Each open path's finger, and no other, moves once and nothing else comes in, in a frame of
+    // the run's kind of length: the frame's points join the paths at once, not its lists.
+    bool continuesPaths(double seconds, const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        if (paths_.empty() || e.pointers.size() != paths_.size() || (seconds == frameSeconds_) != runUniform_ ||
+            !nothingElseNew(e, screen))
+            return false;
+        for (std::size_t i = 0; i < paths_.size(); ++i) {
+            const engine::PointerEvent& p = e.pointers[i];
+            if (p.fromKey || p.kind != engine::PointerEvent::Kind::Move || p.id != paths_[i].finger) return false;
+        }
+        return true;
+    }
+    void joinPaths(const engine::PlatformEvents& events) {
+        for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
+        current_.joinedPaths = true;
+    }
+    void takeBackJoined();
     void startPaths();
+    void endPaths();
     void extendRun(double seconds);
     void flushRun();
-    void appendRunLines(std::string& out) const;
+    void appendRunLines(std::string& out, std::size_t pointsLeftOut = 0) const;
     void input(const engine::PlatformEvents& events, engine::ScreenSize screen);
-    bool nothingNew(const engine::PlatformEvents& events, engine::ScreenSize screen) const;
+    void otherInput(const engine::PlatformEvents& events, engine::ScreenSize screen);
+    // Nothing came in and nothing held changed: most frames of a session.
+    bool nothingNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        return e.pointers.empty() && nothingElseNew(e, screen);
+    }
+    // Nothing but the pointers: a drag.
+    bool nothingElseNew(const engine::PlatformEvents& e, engine::ScreenSize screen) const {
+        return e.heldKeys.empty() && heldKeys_.empty() && !e.stick && !stick_ && !e.backKey && e.navigation.empty() &&
+               e.text.empty() && !e.pause && !e.resume && !e.quit && screen == screen_;
+    }
 
     Sink sink_;
     double frameSeconds_;
@@ -76,6 +130,7 @@ private:
     std::vector<double> measured_;  // their lengths, when they are not the header's
     bool runUniform_ = true;    // every one of them is the header's
     std::vector<Path> paths_;   // fingers moving on every frame of the run
+    std::vector<std::vector<engine::Vector2>> sparePoints_;  // emptied points of ended paths
     engine::ScreenSize screen_;
     std::set<std::string> heldKeys_;
     std::optional<engine::Vector2> stick_;

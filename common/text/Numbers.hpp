@@ -20,6 +20,18 @@ std::optional<T> parseWhole(std::string_view text) {
     return value;
 }
 
+// `value`'s decimal digits written at `at`, at most 20 characters; returns their end. The few
+// digits of a pixel or a frame's length go out without std::to_chars' general loop.
+inline char* writeWhole(char* at, long long value) {
+    if (value < 0 || value >= 10000) return std::to_chars(at, at + 20, value).ptr;
+    const auto v = unsigned(value);
+    if (v >= 1000) *at++ = char('0' + v / 1000);
+    if (v >= 100) *at++ = char('0' + v / 100 % 10);
+    if (v >= 10) *at++ = char('0' + v / 10 % 10);
+    *at++ = char('0' + v % 10);
+    return at;
+}
+
 // An optional "-", digits with an optional fraction (".5" and "5." too), an optional exponent
 // ("e-3", "E+07"). No hexadecimal, no infinities or NaN; a value beyond the type is refused.
 std::optional<double> parseDecimalDouble(std::string_view text);

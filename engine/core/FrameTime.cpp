@@ -1,7 +1,8 @@
 #include "engine/core/FrameTime.hpp"
 
-#include <charconv>
 #include <cmath>
+
+#include "common/text/Numbers.hpp"
 
 namespace engine {
 namespace {
@@ -12,22 +13,21 @@ double ofUnits(long long units) { return double(units) / kFrameTimeUnitsPerSecon
 
 double quantisedFrameSeconds(double seconds) { return ofUnits(std::llround(seconds * kFrameTimeUnitsPerSecond)); }
 
-void appendFrameMilliseconds(std::string& out, double seconds) {
+char* writeFrameMilliseconds(char* at, double seconds) {
     const long long units = std::llround(seconds * kFrameTimeUnitsPerSecond);
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, units / 100).ptr);
+    at = zorvik::text::writeWhole(at, units / 100);
     const long long hundredths = units % 100;
     if (hundredths != 0) {
-        out += '.';
-        out += char('0' + hundredths / 10);
-        if (hundredths % 10 != 0) out += char('0' + hundredths % 10);
+        *at++ = '.';
+        *at++ = char('0' + hundredths / 10);
+        if (hundredths % 10 != 0) *at++ = char('0' + hundredths % 10);
     }
+    return at;
 }
 
 std::string frameMillisecondsText(double seconds) {
-    std::string text;
-    appendFrameMilliseconds(text, seconds);
-    return text;
+    char text[kFrameMillisecondsRoom];
+    return std::string(text, writeFrameMilliseconds(text, seconds));
 }
 
 std::optional<double> frameSecondsFromMilliseconds(std::string_view text) {

@@ -15,7 +15,9 @@ double quantisedFrameSeconds(double seconds);
 
 // The length in milliseconds with at most two decimals ("16.67", "17", "0.5").
 std::string frameMillisecondsText(double seconds);
-void appendFrameMilliseconds(std::string& out, double seconds);
+// The same written at `at`, at most kFrameMillisecondsRoom characters; returns their end.
+inline constexpr int kFrameMillisecondsRoom = 24;
+char* writeFrameMilliseconds(char* at, double seconds);
 
 // Reads what frameMillisecondsText writes (a plain decimal of milliseconds with at most two
 // decimals, above 0) back into exactly the seconds it was written from; nothing otherwise.

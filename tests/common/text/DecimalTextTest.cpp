@@ -1,12 +1,24 @@
 // Decimals read from texts: one grammar, "." whatever the locale, nothing beyond the number.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "common/text/Numbers.hpp"
 
 namespace zorvik::text {
 namespace {
+
+// Each side of every length the quick way writes, and the values it leaves to std::to_chars.
+TEST(DecimalText, WholeNumbersAreWrittenAsTheirDigits) {
+    using Limits = std::numeric_limits<long long>;
+    for (long long value : {0LL, 7LL, 9LL, 10LL, 42LL, 99LL, 100LL, 305LL, 999LL, 1000LL, 1010LL, 9999LL, 10000LL,
+                            123456LL, -1LL, -9999LL, Limits::max(), Limits::min()}) {
+        char text[24];
+        EXPECT_EQ(std::string(text, writeWhole(text, value)), std::to_string(value));
+    }
+}
 
 TEST(DecimalText, ReadsPlainAndExponentForms) {
     const std::pair<const char*, double> cases[] = {

@@ -122,6 +122,38 @@ TEST(SessionScript, WhatIsNotWrittenYetCanBeReadWithoutEndingTheRecording) {
     EXPECT_EQ(r.finished(), "touch 0 down 1 2\nframes 3\n");
 }
 
+// A drag's frames join its run as they come; what then comes in the same frame, or what is read
+// before it ends, sees the frame as it would have been written alone.
+TEST(SessionScript, ADragsFrameWithAReplyOrAnotherFingerIsWrittenAsOnItsOwn) {
+    Recording r;
+    const auto move = [](int id, float x) { return PointerEvent{Kind::Move, id, {x, 5}}; };
+    r.frame(pointers({{Kind::Down, 0, {1, 5}}}));
+    r.frame(pointers({move(0, 2)}));
+    r.frame(pointers({move(0, 3)}));
+    EXPECT_EQ(r.script.unfinished(), "moves 0 2,5\nframes 1\n") << "the frame now running is left out";
+    r.frame(pointers({move(0, 4)}));
+    r.script.httpReply(0, "", "ok");
+    r.frame(pointers({move(0, 5)}));
+    r.frame(pointers({move(0, 6), move(1, 9)}));
+    r.frame(pointers({move(0, 7), move(1, 8)}));
+    r.frame(pointers({move(0, 8), {Kind::Move, 1, {7, 5}, true}}));
+    r.frame({}, engine::quantisedFrameSeconds(0.02));
+    EXPECT_EQ(r.finished(), "touch 0 down 1 5\nframes 1\nmoves 0 2,5 3,5\nframes 2\n"
+                            "touch 0 move 4 5\nreply http 0 ok \"ok\"\nframes 1\nmoves 0 5,5\nframes 1\n"
+                            "moves 0 6,5 7,5\nmoves 1 9,5 8,5\nframes 2\nmoves 0 8,5\nframes 1\ntimed-frames 20\n");
+
+    // A window's drag: each frame of its own length, 64 frames a line at most.
+    Recording measured;
+    measured.frame(pointers({{Kind::Down, 0, {0, 5}}}), 0.015);
+    for (int i = 1; i <= 66; ++i) measured.frame(pointers({move(0, float(i))}), i % 2 ? 0.015 : 0.01667);
+    const std::string text = measured.finished();
+    EXPECT_EQ(text.rfind("touch 0 down 0 5\ntimed-frames 15\nmoves 0 1,5 2,5 3,5 ", 0), 0u) << text;
+    EXPECT_NE(text.find(" 63,5 64,5\ntimed-frames 15 16.67 15 "), std::string::npos) << text;
+    const std::string end = " 16.67\nmoves 0 65,5 66,5\ntimed-frames 15 16.67\n";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
+}
+
 TEST(ScriptWords, TextsAndNumbersReadBackAsTheSameValues) {
     for (std::string text : {std::string("plain"), std::string("quote \" and \\ back"), std::string("lines\nand\ttabs\r"),
                              std::string("bytes \x01\x7f\x00 end", 13), std::string("Zoë 名前")}) {

@@ -51,7 +51,7 @@ std::variant<Startup, StartupError> startUp(const CommandLine& line) {
     Startup s;
     s.dataDir = *dir;
     s.assetDir = *assets;
-    s.files = std::make_unique<engine::PosixFileSystem>(*dir);
+    s.files = std::make_unique<engine::PosixFileSystem>(*dir, engine::platformStorageSyncs());
     engine::Log::openFile(*dir + "/" + kLogFileName);
 
     BuildSettingsLoad config = loadBuildSettings(configFile(line), *s.files);

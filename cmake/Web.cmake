@@ -17,8 +17,12 @@ list(APPEND CMAKE_PREFIX_PATH ${ZORVIK_WEB_DEPS})
 # Without it the coroutines' symmetric transfer (an await_suspend that returns a handle) would
 # grow the stack; exceptions are off by default in emscripten.
 set(ZORVIK_WEB_FLAGS -fexceptions -mtail-call)
+# Only the transfers the coroutines must make are tail calls: this compiler also makes a plain
+# call passing a struct by value (a Vector3) a tail call, which frees the copy the callee is given
+# before it reads it (a clone's position came out as garbage).
+set(ZORVIK_WEB_COMPILE_FLAGS -fno-optimize-sibling-calls)
 # libc++ 13 has the coroutines only as experimental, which clang 14 calls deprecated.
-add_compile_options(-Wall -Wextra -Wno-deprecated-experimental-coroutine ${ZORVIK_WEB_FLAGS})
+add_compile_options(-Wall -Wextra -Wno-deprecated-experimental-coroutine ${ZORVIK_WEB_FLAGS} ${ZORVIK_WEB_COMPILE_FLAGS})
 add_link_options(${ZORVIK_WEB_FLAGS})
 
 # By path: emscripten's own folder has a config of its SDL port, which would download it.

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
 
 namespace engine {
@@ -49,8 +48,9 @@ std::optional<Value> parseEntry(const json& entry) {
 }  // namespace
 
 StoredSettings::StoredSettings(FileSystem& files, std::string fileName)
-    : files_(files), fileName_(std::move(fileName)) {
+    : files_(files), fileName_(std::move(fileName)), pending_(files.writeTicket()) {
     load();
+    settle();
 }
 
 int StoredSettings::getInt(std::string_view key) const {
@@ -92,12 +92,37 @@ bool StoredSettings::save() {
         Log::warning("Stored settings: the previous copy " + previousName() + " could not be kept");
     if (files_.writeAtomic(fileName_, text)) {
         goodText_ = std::move(text);
-        if (std::exchange(saveFailing_, false)) Log::info("Stored settings saved again to " + fileName_);
+        pending_ = files_.writeTicket();
+        settle();
         return true;
     }
+    // An earlier save still on its way does not hold what this one should have.
+    pending_.reset();
     // Told once while it lasts: the game retries every few seconds.
     if (!std::exchange(saveFailing_, true)) Log::error("Stored settings could not be saved to " + fileName_);
     return false;
+}
+
+bool StoredSettings::saveFailing() {
+    settle();
+    return saveFailing_;
+}
+
+bool StoredSettings::savePending() {
+    settle();
+    return pending_.has_value();
+}
+
+void StoredSettings::settle() {
+    if (!pending_) return;
+    const Durability durability = files_.durability(*pending_);
+    if (durability == Durability::Pending) return;
+    pending_.reset();
+    if (durability == Durability::Kept) {
+        if (std::exchange(saveFailing_, false)) Log::info("Stored settings saved again to " + fileName_);
+    } else if (!std::exchange(saveFailing_, true)) {
+        Log::error("Stored settings could not be saved to " + fileName_ + ": the storage did not keep them");
+    }
 }
 
 json StoredSettings::toJson() const {

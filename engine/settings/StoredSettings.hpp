@@ -10,9 +10,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace engine {
+#include "engine/core/FileSystem.hpp"
 
-class FileSystem;
+namespace engine {
 
 class StoredSettings {
 public:
@@ -34,11 +34,15 @@ public:
     void deleteAll();
 
     // Durable replace of the file, keeping the file it replaces as the previous good copy; false
-    // (and a log line) when it could not be written.
+    // (and a log line) when it could not be written. A folder kept in other storage (a browser's)
+    // keeps the save only once its sync has ended: the save is pending until then.
     bool save();
-    // The last save failed (a full or read-only folder): what is written since is not durable
-    // until a save succeeds.
-    bool saveFailing() const { return saveFailing_; }
+    // The last save failed (a full or read-only folder, a browser's storage that refused its
+    // sync or is not there at all): what is written since is not durable until a save succeeds.
+    // Asks the storage how a pending save's sync went.
+    bool saveFailing();
+    // The last save is written but its sync has not ended yet.
+    bool savePending();
 
     // {"KEY": {"kind": "int"|"str", "value": ...}, ...}: the file's shape and the headless dump's.
     nlohmann::json toJson() const;
@@ -62,6 +66,7 @@ private:
     static Read readText(const std::string& text);
     bool keepReadable(Read& read, const std::string& what);
     bool fallBackToPrevious(const std::string& what);
+    void settle();
     std::string previousName() const { return fileName_ + ".previous"; }
 
     FileSystem& files_;
@@ -70,6 +75,9 @@ private:
     // The file's content as last read in full or written: the copy the next save keeps.
     std::string goodText_;
     bool saveFailing_ = false;
+    // The writes of the last save, while the storage has not said whether it kept them; at the
+    // start, what the folder held then (a storage that is not there keeps not even that).
+    std::optional<WriteTicket> pending_;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Watches the store's saves. While they fail (a full or read-only data folder, a folder where the
-// store file should be) the player sees why, in their language, over the scene, and the store is
-// saved again every few seconds until it takes: the game goes on, the last good file stays, and
-// what was played meanwhile reaches the disk once there is room.
+// store file should be, a browser's storage that refuses or is missing) the player sees why, in
+// their language, over the scene, and the store is saved again every few seconds until it takes:
+// the game goes on, the last good file stays, and what was played meanwhile reaches the disk once
+// there is room.
 #include <string_view>
 
 #include "engine/core/Behaviour.hpp"

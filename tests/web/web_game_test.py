@@ -35,6 +35,57 @@ SCRIPT_OPTIONS = {"lang": "English", "scene": "Menu%20Startowe", "seed": "3", "d
                   "device": "web-script", "args": "--screen%201280x720%20--dt%200.05"}
 
 
+SAVE_NOTICE = "Progress cannot be saved"
+# As a full disk does it: a write transaction takes its writes and is aborted instead of committed,
+# while `zorvikTestStorage.full` holds; the transactions so refused are counted.
+DISK_FULL_HOOK = """
+window.zorvikTestStorage = { full: false, refused: 0 };
+const realTransaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (names, mode, options) {
+  const transaction = realTransaction.call(this, names, mode, options);
+  if (mode === "readwrite" && zorvikTestStorage.full) {
+    zorvikTestStorage.refused++;
+    queueMicrotask(() => transaction.abort());
+  }
+  return transaction;
+};
+"""
+# IDBFS takes each sync and never answers it, while `zorvikTestStorage.silent` holds, as it does
+# when the browser aborts a transaction or never opens the storage.
+SILENT_SYNCS = """
+window.zorvikTestStorage = { silent: true };
+const realSyncfs = IDBFS.syncfs;
+IDBFS.syncfs = (mount, populate, done) => { if (!zorvikTestStorage.silent) realSyncfs(mount, populate, done); };
+"""
+# The browser's calls the game makes, recorded instead of made: vibration, a new tab, the share
+# dialog, offered while `zorvikTestCalls.shareOffered` holds (else the game's share is a download).
+RECORD_CALLS_HOOK = """
+window.zorvikTestCalls = { made: [], shareOffered: true };
+navigator.vibrate = (pattern) => { zorvikTestCalls.made.push(["vibrate", pattern]); return true; };
+window.open = (url, target) => { zorvikTestCalls.made.push(["open", url, target]); return null; };
+navigator.canShare = (data) => zorvikTestCalls.shareOffered && Array.isArray(data.files);
+navigator.share = (data) => {
+  zorvikTestCalls.made.push(["share", data.files.map((file) => [file.name, file.type, file.size]), data.text]);
+  return Promise.resolve();
+};
+"""
+# The data folder's store as IndexedDB holds it, read by a page of the same origin (null if none).
+READ_KEPT_STORE = """
+const done = arguments[arguments.length - 1];
+const opening = indexedDB.open("/zorvik");
+opening.onerror = () => done(null);
+opening.onsuccess = () => {
+  const db = opening.result;
+  const reading = db.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/zorvik/settings.json");
+  reading.onerror = () => done(null);
+  reading.onsuccess = () => {
+    db.close();
+    done(reading.result ? new TextDecoder().decode(reading.result.contents) : null);
+  };
+};
+"""
+
+
 def is_button_orange(pixel):
     r, g, b = pixel[:3]
     return r > 150 and 80 < g < 230 and b < 140 and r > b + 60
@@ -204,11 +255,141 @@ class WebGameTest(unittest.TestCase):
             "source": "Object.defineProperty(window, 'indexedDB', { get: () => undefined });"})
         self.open_menu("lang=English&device=web-private")
         self.assertIsNotNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
-        said = "return zorvikQuery('scene').includes('Progress cannot be saved')"
-        self.assertTrue(self.browser.wait_until(said, 10), "the save notice never showed")
+        self.assertTrue(self.wait_for_notice(True), "the save notice never showed")
         self.browser.screenshot(WORK / "menu-without-storage.png")
         self.browser.touch_object("PrzyciskStartu")
         self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+
+    def test_a_save_the_storage_refuses_is_told_until_the_storage_takes_it(self):
+        self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": DISK_FULL_HOOK})
+        self.run_page_script("finds-in-menu.zs", {"lang": "English", "device": "web-full"})
+        self.open_menu("lang=English&device=web-full")
+        self.assertFalse(self.notice_shown())
+        self.browser.driver.execute_script("zorvikTestStorage.full = true")
+        for name in ("OpenShop", "OpenItems", "ZapytanieSprzedaj", "SprzedajWszystkiePrzedmioty"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        self.assertTrue(self.wait_for_notice(True), "a refused sync is not told")
+        self.assertEqual(self.browser.store()["Pieniadze"]["value"], "300", "the game plays on with the money")
+        shot = Image.open(io.BytesIO(self.browser.screenshot(WORK / "menu-storage-full.png"))).convert("RGB")
+        self.assertTrue(self.notice_band_drawn(shot), "the notice's band is not drawn")
+        # Tried again every two seconds, and told while refused.
+        refused = self.browser.driver.execute_script("return zorvikTestStorage.refused")
+        time.sleep(2.5)
+        self.assertGreater(self.browser.driver.execute_script("return zorvikTestStorage.refused"), refused)
+        self.assertTrue(self.notice_shown())
+        self.browser.driver.execute_script("zorvikTestStorage.full = false")
+        self.assertTrue(self.wait_for_notice(False), "the notice stays once the storage takes the save")
+        self.assertIsNone(self.browser.driver.execute_script("return zorvikStorage.problem"))
+        self.open_menu("lang=English&device=web-full")
+        self.assertEqual(self.browser.object("Pieniadze")["text"], "Money: 300")
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_sync_that_never_answers_counts_as_refused(self):
+        self.open_menu("lang=English&device=web-silent")
+        driver = self.browser.driver
+        driver.execute_script(SILENT_SYNCS)
+        for name in ("OpenShop", "ZmienCzasTrwania"):
+            self.browser.touch_object(name)
+            time.sleep(0.5)
+        chosen = self.browser.store()["CzasTrwania"]["value"]
+        self.assertFalse(driver.execute_script("return zorvikStorage.settled()"), "the choice is not being saved")
+        self.assertFalse(self.notice_shown(), "a sync under way is no failure")
+        # Given its five seconds (and the one gathered after it its own), it is told.
+        self.assertTrue(self.wait_for_notice(True, 15), "a sync that never answers is not told")
+        driver.execute_script("zorvikTestStorage.silent = false")
+        self.assertTrue(self.wait_for_notice(False, 10), "the notice stays once the storage answers")
+        self.open_menu("lang=English&device=web-silent")
+        self.assertEqual(self.browser.store()["CzasTrwania"]["value"], chosen)
+        self.assertEqual(self.browser.errors(), [])
+
+    def test_a_hidden_page_keeps_the_round_it_pauses(self):
+        # A phone may end a hidden page: the round's pause saves it, and the save reaches the storage
+        # while the page is hidden and gets no frames.
+        self.open_menu("lang=English&device=web-hidden")
+        self.browser.touch_object("PrzyciskStartu")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the round never started")
+        time.sleep(1)
+        driver = self.browser.driver
+        self.assertNotIn("zapisano", json.loads(driver.execute_async_script(READ_KEPT_STORE) or "{}"))
+        game = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.get(self.play + "page.js")  # any page of the game's origin
+        time.sleep(1)
+        kept = json.loads(driver.execute_async_script(READ_KEPT_STORE) or "{}")
+        self.assertEqual(kept.get("zapisano", {}).get("value"), "T", "the paused round is not in the storage")
+        driver.close()
+        driver.switch_to.window(game)
+        # The other page asks for an icon the server does not have.
+        self.assertEqual([e for e in self.browser.errors() if "favicon.ico" not in e], [])
+
+    def test_the_end_of_a_round_rumbles_and_its_link_and_share_are_the_browsers(self):
+        driver = self.browser.driver
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RECORD_CALLS_HOOK})
+        downloads = WORK / "downloads"
+        shutil.rmtree(downloads, ignore_errors=True)
+        downloads.mkdir()
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(downloads)})
+        self.run_page_script("round-nearly-over.zs", {"lang": "English", "device": "web-services"})
+        self.open_menu("lang=English&device=web-services")
+        self.browser.touch_object("PrzyciskWczytywania")
+        self.assertTrue(self.browser.wait_for_log(ROUND_LOADED), "the saved round never loaded")
+        finish = "return zorvikQuery('scene').includes('PrzyciskKoniecGry(Clone)')"
+        self.assertTrue(self.browser.wait_until(finish, 20), "the round never ended")
+        time.sleep(1)
+        self.browser.screenshot(WORK / "round-over.png")
+        # The finishing control shows on the screen, where a finger finds it.
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == "PrzyciskKoniecGry(Clone)"))
+        self.assertTrue(0 <= x < self.browser.size[0] and 0 <= y < self.browser.size[1], f"finishing control at {x:.0f},{y:.0f}")
+        self.browser.touch_object("PrzyciskKoniecGry(Clone)")
+        self.assertTrue(self.browser.wait_for_log('Scene \\"Koniec gry\\" loaded'), "no game over")
+        time.sleep(1)
+        calls = lambda: driver.execute_script("return zorvikTestCalls.made")  # noqa: E731
+        self.assertEqual(calls(), [["vibrate", 700]], "the end of a round rumbles")
+        self.browser.touch_object("RateGame")
+        time.sleep(0.5)
+        self.assertEqual(calls()[1:], [["open", "https://example.org/sklep/zorvik", "_blank"]], "a link opens a new tab")
+        self.browser.touch_object("ShareButton")
+        self.assertTrue(self.browser.wait_until("return zorvikTestCalls.made.length > 2", 10), "no share")
+        (kind, files, text), = calls()[2:]
+        self.assertEqual((kind, text), ("share", "Zorvik"))
+        (name, mime, size), = files
+        self.assertEqual((Path(name).suffix, mime), (".png", "image/png"))
+        self.assertGreater(size, 10000, "the shared picture is the screen's")
+        # Without a share dialog the picture is downloaded.
+        driver.execute_script("zorvikTestCalls.shareOffered = false")
+        time.sleep(0.5)
+        self.browser.touch_object("ShareButton")
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and not list(downloads.glob("*.png")):
+            time.sleep(0.2)
+        downloaded = list(downloads.glob("*.png"))
+        self.assertEqual([p.name for p in downloaded], [name])
+        picture = Image.open(downloaded[0])
+        self.assertEqual(list(picture.size), self.browser.scene()["screenSize"], "the picture is the game's screen")
+        self.assertEqual(len(calls()), 3, "no share dialog where the browser offers none")
+        self.assertEqual(self.browser.errors(), [])
+
+    def notice_shown(self):
+        band, text = self.browser.object("SaveNoticeBand"), self.browser.object("SaveNoticeText")
+        return band["active"] and text["text"].startswith(SAVE_NOTICE)
+
+    def wait_for_notice(self, shown, seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if self.notice_shown() == shown:
+                return True
+            time.sleep(0.2)
+        return False
+
+    def notice_band_drawn(self, shot):
+        """Whether the save notice's dark red band shows where the scene puts it."""
+        scene = self.browser.scene()
+        x, y = self.browser.css_point(scene, next(o for o in scene["objects"] if o["name"] == "SaveNoticeBand"))
+        ratio = PHONE["ratio"]
+        r, g, b = shot.getpixel((int((x - 150) * ratio), int(y * ratio)))
+        return r < 90 and r > g + 8 and r > b + 8
 
     def test_a_typed_character_outside_the_fonts_shows_a_replacement_mark(self):
         self.open_menu("lang=English&device=web-marks")

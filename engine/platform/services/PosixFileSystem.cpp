@@ -13,6 +13,7 @@
 
 #include "common/files/SmallFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StorageSyncs.hpp"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/Browser.hpp"
 #endif
@@ -71,7 +72,16 @@ std::string localTimestamp() {
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+PosixFileSystem::PosixFileSystem(std::string dataDir, StorageSyncs* syncs)
+    : dataDir_(std::move(dataDir)), syncs_(syncs) {}
+
+StorageSyncs* platformStorageSyncs() {
+#ifdef __EMSCRIPTEN__
+    return &browser::storage();
+#else
+    return nullptr;
+#endif
+}
 
 bool PosixFileSystem::isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -114,9 +124,7 @@ bool PosixFileSystem::remove(const std::string& name) {
     if (!acceptName(name)) return false;
     const std::string path = pathOf(name);
     if (::unlink(path.c_str()) == 0) {
-#ifdef __EMSCRIPTEN__
-        browser::syncStorage();
-#endif
+        if (syncs_) lastTicket_ = syncs_->request();
         return true;
     }
     if (errno != ENOENT) logFailure("remove", path);
@@ -140,6 +148,10 @@ std::optional<std::string> PosixFileSystem::keepAside(const std::string& name) {
     return std::nullopt;
 }
 
+Durability PosixFileSystem::durability(WriteTicket ticket) const {
+    return syncs_ ? syncs_->durability(ticket) : Durability::Kept;
+}
+
 bool PosixFileSystem::afterStep(WriteStep, const std::string&) { return true; }
 
 PosixFileSystem::Outcome PosixFileSystem::writeTemp(const std::string& tempPath, const std::string& content) {
@@ -161,13 +173,13 @@ PosixFileSystem::Outcome PosixFileSystem::writeTemp(const std::string& tempPath,
     return Outcome::Done;
 }
 
-// The rename is durable only once the folder's entry is on the device.
+// The rename is durable only once the folder's entry is on the device. A folder kept in other
+// storage lives in memory until a sync writes it there, which is asked for here and heard of later.
 bool PosixFileSystem::syncFolder() {
-#ifdef __EMSCRIPTEN__
-    // In a browser the folder lives in memory until the page writes it to IndexedDB; without
-    // that storage, no write outlasts the page, and the game is told so (its save notice).
-    return browser::syncStorage();
-#endif
+    if (syncs_) {
+        lastTicket_ = syncs_->request();
+        return true;
+    }
     FileDescriptor folder(::open(dataDir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid() && ::fsync(folder.get()) == 0) return true;
     logFailure("folder sync", dataDir_);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class StorageSyncs;
+
 // The steps of writeAtomic after which a crash can stop a write, in order.
 enum class WriteStep {
     TempWritten,  // the new content is in the temporary file but not yet on the device
@@ -17,8 +19,10 @@ enum class WriteStep {
 
 class PosixFileSystem : public FileSystem {
 public:
-    // `dataDir` must exist (see DataDir.hpp); every name is a file directly inside it.
-    explicit PosixFileSystem(std::string dataDir);
+    // `dataDir` must exist (see DataDir.hpp); every name is a file directly inside it. With
+    // `syncs` the folder is kept in other storage (a browser's): a write is kept once a sync after
+    // it has ended well, where otherwise it is kept once the folder's entry is on the device.
+    explicit PosixFileSystem(std::string dataDir, StorageSyncs* syncs = nullptr);
 
     const std::string& dataDir() const override { return dataDir_; }
     std::optional<std::string> read(const std::string& name) override;
@@ -28,6 +32,8 @@ public:
     bool remove(const std::string& name) override;
     // Renames to name + ".corrupt-" + local time (and a number if that is taken).
     std::optional<std::string> keepAside(const std::string& name) override;
+    WriteTicket writeTicket() const override { return lastTicket_; }
+    Durability durability(WriteTicket ticket) const override;
 
     // A plain file name: not empty, no "/", "\" or NUL, not "." or "..". The game builds names
     // from stored texts, so anything else could reach outside the data folder.
@@ -47,6 +53,12 @@ private:
     std::string pathOf(const std::string& name) const;
 
     std::string dataDir_;
+    StorageSyncs* syncs_;
+    WriteTicket lastTicket_ = 0;
 };
+
+// The storage this platform keeps the data folder in when it is not the device's own (a
+// browser's); nullptr on a desktop.
+StorageSyncs* platformStorageSyncs();
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/StorageSyncs.hpp"
+
 namespace engine::browser {
 namespace {
 
@@ -31,10 +33,9 @@ EM_JS(void, jsShare, (const char* path, const char* type, const char* text), {
     zorvikShare(UTF8ToString(path), UTF8ToString(type), UTF8ToString(text));
 });
 
-EM_JS(int, jsSyncStorage, (), {
-    zorvikStorage.sync();
-    return zorvikStorage.problem === null ? 1 : 0;
-});
+EM_JS(int, jsStorageReachable, (), { return zorvikStorage.problem === null ? 1 : 0; });
+
+EM_JS(int, jsSyncStorage, (double ticket), { return zorvikStorage.sync(ticket) ? 1 : 0; });
 
 EM_JS(void, jsShowKeyboard, (int left, int top, int width, int height), {
     zorvikKeyboard.show(left, top, width, height);
@@ -55,7 +56,25 @@ std::size_t pieceLength(std::string_view text) {
     return length;
 }
 
+class PageStorage final : public StorageSyncs {
+public:
+    PageStorage() : StorageSyncs(jsStorageReachable() != 0) {}
+
+protected:
+    bool start(WriteTicket ticket) override { return jsSyncStorage(double(ticket)) != 0; }
+};
+
+PageStorage& pageStorage() {
+    static PageStorage storage;
+    return storage;
+}
+
 }  // namespace
+
+// The page's sync that covered every ticket up to `through` has ended.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvik_storage_synced(double through, int kept) {
+    pageStorage().ended(WriteTicket(through), kept != 0);
+}
 
 // What the page's invisible field received, as SDL's typing.
 extern "C" EMSCRIPTEN_KEEPALIVE void zorvik_typed(const char* utf8) {
@@ -83,7 +102,7 @@ void share(const std::string& path, const std::string& mimeType, const std::stri
     jsShare(path.c_str(), mimeType.c_str(), text.c_str());
 }
 
-bool syncStorage() { return jsSyncStorage() != 0; }
+StorageSyncs& storage() { return pageStorage(); }
 
 void showKeyboard(int left, int top, int width, int height) { jsShowKeyboard(left, top, width, height); }
 

@@ -3,6 +3,10 @@
 // the share dialog (or a download), and the sync of the data folder to the browser's storage.
 #include <string>
 
+namespace engine {
+class StorageSyncs;
+}
+
 namespace engine::browser {
 
 // False when the browser has no vibration (a desktop's never has) or refuses it (before the
@@ -27,9 +31,9 @@ void share(const std::string& path, const std::string& mimeType, const std::stri
 void showKeyboard(int left, int top, int width, int height);
 void hideKeyboard();
 
-// Writes the data folder's changes to IndexedDB in the background; calls made while a sync runs
-// are gathered into one more sync after it (zorvikStorage in page/page.js). False once the
-// browser's storage has refused (private mode, no quota): nothing will outlast the page.
-bool syncStorage();
+// The data folder's syncs to IndexedDB (zorvikStorage in page/page.js), run in the background:
+// tickets asked for while one runs are covered by one more sync after it, and the page tells how
+// each ended. Refused from the start when the page has no storage (a private window).
+StorageSyncs& storage();
 
 }  // namespace engine::browser

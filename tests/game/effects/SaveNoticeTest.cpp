@@ -10,6 +10,7 @@
 #include "game/effects/SaveNotice.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "tests/game/scenes/HeadlessGame.hpp"
+#include "tests/support/PageSyncs.hpp"
 
 namespace scenetest {
 namespace {
@@ -63,7 +64,33 @@ TEST(SaveNotice, AFolderInPlaceOfTheStoreIsToldToo) {
     EXPECT_TRUE(game.settings.saveFailing());
     ASSERT_TRUE(game.engine().scene().find(zorvik::kSaveNoticeBand));
     EXPECT_EQ(game.object(std::string(zorvik::kSaveNoticeText)).getComponent<engine::UiText>()->text,
-              "Progress cannot be saved: the data folder is full or read-only. The game keeps trying.");
+              "Progress cannot be saved: the storage is full, read-only or unavailable. The game keeps trying.");
+}
+
+// A browser's storage that refuses a sync (a full disk): the save counts as failed once the sync
+// is refused, not when the folder in memory took it, and the notice goes once a sync keeps it.
+TEST(SaveNotice, ASyncTheBrowsersStorageRefusesIsToldUntilOneKeepsTheSave) {
+    testing_support::PageSyncs syncs;
+    HeadlessGame game({1280, 720}, &syncs);
+    game.settings.setInt(kWybranyJezyk, kEnglishColumn);
+    game.start(kMenuScene);
+    game.frames(2);
+    game.settings.setString(kPieniadze, "900");
+    ASSERT_TRUE(game.settings.save());
+    game.frames(1);
+    EXPECT_FALSE(game.engine().scene().find(zorvik::kSaveNoticeBand)) << "a sync under way is no failure";
+    syncs.endAll(false);
+    game.frames(1);
+    ASSERT_TRUE(game.engine().scene().find(zorvik::kSaveNoticeBand));
+    // Tried again every two seconds, each try a sync of its own.
+    const std::size_t asked = syncs.asked.size();
+    game.frames(int(SaveNotice::kRetrySeconds * 60) + 2);
+    EXPECT_GT(syncs.asked.size(), asked);
+    EXPECT_TRUE(game.engine().scene().find(zorvik::kSaveNoticeBand)) << "told while the try's sync runs";
+    syncs.endAll(true);
+    game.frames(1);
+    EXPECT_FALSE(game.engine().scene().find(zorvik::kSaveNoticeBand)) << "the notice goes";
+    EXPECT_EQ(engine::StoredSettings(game.files, "settings.json").getString(kPieniadze), "900");
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ bool under(const engine::GameObject* object, const engine::GameObject& ancestor)
 std::string describe(const ScreenRect& r);
 
 struct HeadlessGame {
-    explicit HeadlessGame(engine::ScreenSize screen)
-        : platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}), host(platform, settings, game, ZORVIK_ASSET_DIR) {}
+    // `syncs`: the data folder is kept in other storage, as in a browser.
+    explicit HeadlessGame(engine::ScreenSize screen, engine::StorageSyncs* syncs = nullptr)
+        : files(folder.path(), syncs),
+          platform(files, {.screen = screen, .frameDelta = 1.0 / 60, .device = {}}),
+          host(platform, settings, game, ZORVIK_ASSET_DIR) {}
 
     engine::Engine& engine() { return host.engine(); }
     void start(std::string_view scene) { engine().startWith(scene); }

@@ -3,29 +3,69 @@
 "use strict";
 
 const kDataDir = "/zorvik";
+// A sync not answered by then counts as failed: a storage that hangs must not look like one at work.
+const kSyncAnswerMs = 5000;
 
-// Saves to IndexedDB. A write counts as kept once the sync after it has finished; while one runs,
-// further writes are gathered into a single sync after it.
+// The data folder in IndexedDB. The game asks for a sync after its writes, each time with a
+// ticket (engine/core/StorageSyncs.hpp), and hears how each sync ended: a sync covers every ticket
+// asked for before it started, and those asked for while it runs wait for one more after it.
 const zorvikStorage = {
-  running: false,
-  again: false,
-  problem: null, // why the browser's storage cannot be used (private mode, quota), or null
-  completed: 0,  // syncs finished
-  sync() {
-    if (this.running) {
-      this.again = true;
-      return;
-    }
-    this.running = true;
-    FS.syncfs(false, (error) => {
-      this.running = false;
-      if (error) this.fail(error);
-      else this.completed++;
-      if (this.again) {
-        this.again = false;
-        this.sync();
-      }
+  absent: false, // the page has no storage at all (no IndexedDB, or it cannot be mounted)
+  problem: null, // why the last sync (or the reading at the start) failed, or null
+  running: null, // the sync under way: the latest ticket it covers, and a failure IDBFS let by
+  again: false,  // a sync is wanted after the one under way
+  wanted: 0,     // the latest ticket asked for
+  completed: 0,  // syncs that kept what they covered
+  // False when there is no storage to sync to.
+  sync(ticket = this.wanted) {
+    if (this.absent) return false;
+    this.wanted = Math.max(this.wanted, ticket);
+    if (this.running) this.again = true;
+    else this.run();
+    return true;
+  },
+  run() {
+    const run = { through: this.wanted, spoiled: null };
+    run.timer = setTimeout(() => this.end(run, "the browser's storage did not answer"), kSyncAnswerMs);
+    this.running = run;
+    this.again = false;
+    IDBFS.getDB(kDataDir, (error, db) => {
+      if (error) return this.end(run, error);
+      this.watch(db);
+      IDBFS.syncfs(FS.lookupPath(kDataDir).node.mount, false, (failure) => this.end(run, failure || run.spoiled));
     });
+  },
+  // IDBFS misses some failures: a write's error it lets by (the transaction then keeps the rest),
+  // an aborted transaction (a full disk) it never answers, and a connection the browser closed
+  // (its storage cleared) it goes on using. The connection tells of all three.
+  watch(db) {
+    if (db.zorvikWatched) return;
+    db.zorvikWatched = true;
+    db.addEventListener("error", (event) => {
+      if (this.running) this.running.spoiled = event.target.error || "an IndexedDB write failed";
+    });
+    db.addEventListener("abort", (event) => {
+      if (this.running) this.end(this.running, event.target.error || "an IndexedDB transaction was aborted");
+    });
+    db.addEventListener("close", () => {
+      if (IDBFS.dbs[kDataDir] === db) delete IDBFS.dbs[kDataDir];
+      if (this.running) this.end(this.running, "the browser closed the storage");
+      // What the storage lost goes back at once: a sync writes the whole folder to a new one.
+      this.sync();
+    });
+  },
+  end(run, error) {
+    if (this.running !== run) return; // ended already
+    clearTimeout(run.timer);
+    this.running = null;
+    if (error) this.fail(error);
+    else {
+      if (this.problem) console.warn("zorvik: the browser's storage works again");
+      this.problem = null;
+      this.completed++;
+    }
+    if (run.through > 0) Module.ccall("zorvik_storage_synced", null, ["number", "number"], [run.through, error ? 0 : 1]);
+    if (this.again) this.run();
   },
   settled() { return !this.running && !this.again; },
   fail(error) {
@@ -36,21 +76,21 @@ const zorvikStorage = {
   mount() {
     FS.mkdir(kDataDir);
     // Without IndexedDB at all emscripten's IDBFS would stop the whole program.
-    if (!self.indexedDB) {
-      this.fail("this browser offers the page no IndexedDB");
-      return;
-    }
+    if (!self.indexedDB) return this.refuse("this browser offers the page no IndexedDB");
     try {
       FS.mount(IDBFS, {}, kDataDir);
     } catch (error) {
-      this.fail(error);
-      return;
+      return this.refuse(error);
     }
     addRunDependency("zorvik-storage");
     FS.syncfs(true, (error) => {
       if (error) this.fail(error);
       removeRunDependency("zorvik-storage");
     });
+  },
+  refuse(error) {
+    this.absent = true;
+    this.fail(error);
   },
 };
 
@@ -184,12 +224,19 @@ function resumeSound() {
 for (const name of ["touchend", "pointerup", "click", "keydown"])
   document.addEventListener(name, resumeSound, { capture: true, passive: true });
 
-// Leaving while a save is still being written asks first; hiding the page writes at once.
+// Leaving while a save is still being written, or after the storage refused one that a later
+// sync may still keep, asks first.
 addEventListener("beforeunload", (event) => {
-  if (!zorvikStorage.settled()) event.preventDefault();
+  if (!zorvikStorage.settled() || (zorvikStorage.problem && !zorvikStorage.absent)) event.preventDefault();
 });
+
+// Hidden, the page runs the game's pause at once (engine/platform/sdl/FrameLoop.cpp), and syncs
+// what it saved: a phone may end a hidden page without a word.
 document.addEventListener("visibilitychange", () => {
-  if (document.visibilityState === "hidden" && typeof FS !== "undefined") zorvikStorage.sync();
+  if (!window.zorvikMainReturned) return; // the game has not started yet
+  const shown = document.visibilityState === "visible";
+  Module.ccall("zorvik_page_shown", null, ["number"], [shown ? 1 : 0]);
+  if (!shown) zorvikStorage.sync();
 });
 
 const fullscreenButton = document.getElementById("fullscreen");

@@ -18,7 +18,7 @@ engine::AdSimulation adSimulation(const BuildSettings& settings, const std::stri
     ads.bannerFailures = settings.adsBannerFailures;
     ads.videoReady = settings.videoReady;
     ads.videoResult = videoResult(settings.videoResult);
-    ads.moviePicture = assetDir + "/sprites/ReklamaKarta.png";
+    ads.moviePicture = assetDir + "/sprites/AdvertCard.png";
     ads.movieStorePage = settings.otherGameStorePage;
     return ads;
 }

@@ -20,12 +20,12 @@ SOUND_WAVS = os.environ.get("ZORVIK_SOUND_WAV_DIR", "")
 DRAWN_PNGS = os.environ.get("ZORVIK_PNG_DIR", "")
 FINDS = [f"Przedmiot{n}" for n in range(1, 81)]
 OTHER_SPRITES = ["ZorvikSTEROWANIE", "Zorvik1", "Zorvik2", "Zorvik3", "Zorvik4", "Zorvik5", "Lopata",
-                 "WykopanaZiemia", "Tlo1", "Tlo2", "Minimapka", "ZnaczekWykopanegoPrzedmiotu", "JaNaMinimapce",
-                 "TloPrzedmiotu", "ON", "OFF", "CZEKAM", "X", "IkonkaBateriiRozladowana",
-                 "IkonkaBateriiNaladowana", "Przycisk", "PrzyciskOkragly", "Panel", "TloMenu", "Joystick",
-                 "JoystickGalka", "Bateria", "Ekran", "Logo", "Zmierzch"]
-METALS = ["zelazo", "miedz", "srebro", "zloto", "olow"]
-EFFECTS = ["Kopanie", "Zakopywanie", "Klik", "ZakupionoWykrywacz", "BrakPieniedzy", "MaxLVL", "Sprzedaz"]
+                 "WykopanaZiemia", "GrassGround", "SandGround", "Minimapka", "ZnaczekWykopanegoPrzedmiotu",
+                 "JaNaMinimapce", "TloPrzedmiotu", "ON", "OFF", "CZEKAM", "X", "IkonkaBateriiRozladowana",
+                 "IkonkaBateriiNaladowana", "Button", "RoundButton", "Panel", "MenuBackground", "Joystick",
+                 "JoystickKnob", "Battery", "Veil", "Logo", "Dusk"]
+METALS = ["iron", "copper", "silver", "gold", "lead"]
+EFFECTS = ["Digging", "Filling", "Click", "ZakupionoWykrywacz", "BrakPieniedzy", "MaxLVL", "Sale"]
 
 
 class Picture:
@@ -207,7 +207,7 @@ class OtherPictures(unittest.TestCase):
             self.assertGreater(difference, 8.0, f"heads {a + 1} and {b + 1}")
 
     def test_grounds_tile_without_a_seam(self):
-        for name in ("Tlo1", "Tlo2"):
+        for name in ("GrassGround", "SandGround"):
             with self.subTest(name):
                 p = Picture(sprite(name))
                 self.assertTrue(all(px[3] == 255 for row in p.pixels for px in row), "ground must be opaque")

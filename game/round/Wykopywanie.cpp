@@ -356,9 +356,9 @@ engine::Routine Wykopywanie::digUp(engine::ObjectRef o) { return DigSequence::ru
 
 // ---- holes ----
 
-void Wykopywanie::ZakopanoZiemie(std::string n) { startRoutine(Zakopywanie(std::move(n))); }
+void Wykopywanie::ZakopanoZiemie(std::string n) { startRoutine(fillHole(std::move(n))); }
 
-engine::Routine Wykopywanie::Zakopywanie(std::string n) {
+engine::Routine Wykopywanie::fillHole(std::string n) {
     Punkty = addedPoints(Punkty, 20);
     showPoints();
     int index = std::int16_t(std::atoi(n.c_str()));

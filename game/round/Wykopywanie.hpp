@@ -98,7 +98,7 @@ public:
     engine::Routine beginRound();
     engine::Routine digUp(engine::ObjectRef o);
     engine::Routine WyswietlPrzedmioty(bool koniec);
-    engine::Routine Zakopywanie(std::string n);
+    engine::Routine fillHole(std::string n);
 
 private:
     friend struct DigSequence;

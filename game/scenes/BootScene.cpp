@@ -50,7 +50,7 @@ void buildBootScene(engine::Scene& s) {
     engine::GameObject& background = s.createObject("Backdrop", &canvas);
     background.transform().setLocalPosition({w / 2, h / 2, 0});
     auto& image = background.addComponent<engine::UiImage>();
-    image.sprite = resources.sprite("TloMenu");
+    image.sprite = resources.sprite("MenuBackground");
     image.width = w;
     image.height = h;
 

@@ -110,13 +110,13 @@ constexpr std::array<DetectorKind, kDetectors> kDetectorKinds{{
 
 std::string_view metalName(Metal metal) {
     switch (metal) {
-        case Iron: return "zelazo";
-        case Copper: return "miedz";
-        case Silver: return "srebro";
-        case Gold: return "zloto";
-        case Lead: return "olow";
+        case Iron: return "iron";
+        case Copper: return "copper";
+        case Silver: return "silver";
+        case Gold: return "gold";
+        case Lead: return "lead";
     }
-    return "zelazo";
+    return "iron";
 }
 
 std::string FindKind::tag() const { return "Przedmiot" + std::to_string(number); }

@@ -47,7 +47,7 @@ struct DetectorKind {
 
 const std::array<DetectorKind, kDetectors>& detectorKinds();
 
-// "Beep2-srebro": the clip a find of that metal plays on detector d.
+// "Beep2-silver": the clip a find of that metal plays on detector d.
 std::string beepClip(int detector, Metal metal);
 
 }  // namespace zorvik

@@ -142,7 +142,7 @@ void buildField(Scene& scene, engine::Resources& r) {
     ground.transform().setPosition({0, 0, 6});
     ground.transform().setLocalScale({1.2f, 1.2f, 1});
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
-    tiles.sprite = r.sprite("Tlo1");
+    tiles.sprite = r.sprite("GrassGround");
     tiles.area = {40, 40};
 
     for (const Prop& p : kProps) {
@@ -157,7 +157,7 @@ void buildField(Scene& scene, engine::Resources& r) {
     GameObject& evening = scene.createObject("Dusk");
     evening.transform().setPosition({0, 0, 3});
     evening.transform().setLocalScale({7.5f, 7.5f, 1});
-    addSprite(evening, r, "Zmierzch");
+    addSprite(evening, r, "Dusk");
 }
 
 // The score shared as a picture; the saved picture's path shows under its button.

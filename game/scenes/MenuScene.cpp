@@ -88,7 +88,7 @@ GameObject& buildCamera(Scene& scene) {
 // neighbouring panels. To the sides it goes on mirrored, edge to edge; above, the sky's top rows
 // and below, the field's bottom rows stretch out to the view's edge over each of the three.
 void buildSurround(Scene& scene, engine::Resources& r, GameObject& camera) {
-    const engine::Sprite* picture = r.sprite("TloMenu");
+    const engine::Sprite* picture = r.sprite("MenuBackground");
     if (!picture || picture->size.x <= 0 || picture->size.y <= 0) return;
     const engine::Vector2 tile = menuscene::kBackdrop;
     int n = 0;
@@ -120,7 +120,7 @@ void buildMoneyFeedback(Scene& scene, engine::Resources& r, const Przycisk2& men
     o.addComponent<engine::AudioSource>();
     auto& feedback = o.addComponent<MoneyFeedback>();
     feedback.labels = {menu.Pieniadze, menu.Pieniadze2, menu.Pieniadze3};
-    feedback.gainSound = r.clip("Sprzedaz");
+    feedback.gainSound = r.clip("Sale");
 }
 
 GameObject& buildOverlayCanvas(Scene& scene, engine::Resources& r) {

@@ -54,7 +54,7 @@ GameObject& buildGround(Scene& scene, engine::Resources& r) {
     ground.transform().setPosition({(kGroundLeft + kGroundRight) / 2, (kGroundBottom + kGroundTop) / 2, kGroundDepth});
     ground.transform().setLocalScale({kTileScale, kTileScale, 1});
     auto& tiles = ground.addComponent<engine::TiledSpriteRenderer>();
-    tiles.sprite = r.sprite("Tlo1");
+    tiles.sprite = r.sprite("GrassGround");
     tiles.area = {(kGroundRight - kGroundLeft) / kTileScale, (kGroundTop - kGroundBottom) / kTileScale};
     return ground;
 }
@@ -73,13 +73,13 @@ void buildFieldEdge(Scene& scene, engine::Resources& r) {
         {kGroundLeft, bottom, left, top},
         {right, bottom, kGroundRight, top},
     };
-    const engine::Sprite* veil = r.sprite("Ekran");
+    const engine::Sprite* veil = r.sprite("Veil");
     if (!veil || veil->size.x <= 0 || veil->size.y <= 0) return;
     for (const Band& band : bands) {
         GameObject& o = scene.createObject("Field Edge");
         o.transform().setPosition({(band.left + band.right) / 2, (band.bottom + band.top) / 2, kEdgeVeilDepth});
         o.transform().setLocalScale({(band.right - band.left) / veil->size.x, (band.top - band.bottom) / veil->size.y, 1});
-        addSprite(o, r, "Ekran", {1, 1, 1, 0.9f});
+        addSprite(o, r, "Veil", {1, 1, 1, 0.9f});
     }
 }
 

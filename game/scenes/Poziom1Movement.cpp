@@ -50,7 +50,9 @@ void addCamera(const MovementParts& p, float cameraSize) {
     fit.coveredTop = &ObslugaReklam::coveredTop;
 }
 
-void addGroundChoice(engine::Resources& r, const MovementParts& p) { p.ground->addComponent<TLO>().TLO2 = r.sprite("Tlo2"); }
+void addGroundChoice(engine::Resources& r, const MovementParts& p) {
+    p.ground->addComponent<TLO>().TLO2 = r.sprite("SandGround");
+}
 
 // The search area's pad in the bottom-right corner: a picture only, so the touch stays free for
 // the swing, which reads the touches themselves.
@@ -61,7 +63,7 @@ void addSearchPad(engine::Scene& scene, engine::Resources& r, const MovementPart
     pad.transform().setLocalPosition({-6.5f, 8.8f, 0});  // clear of the shovel button below
     pad.addComponent<SearchPadFit>();
     auto& image = pad.addComponent<engine::UiImage>();
-    image.sprite = r.sprite("PrzyciskOkragly");
+    image.sprite = r.sprite("RoundButton");
     image.width = image.height = 7;
     GameObject& caption = scene.createObject("SearchPad Label", &pad);
     auto& text = caption.addComponent<engine::UiText>();
@@ -93,7 +95,7 @@ JoyStickKontroler& addKnob(engine::Scene& scene, engine::Resources& r, const Mov
     }
     GameObject& knob = scene.createObject("JoystickKnob", &base);
     place(knob, {0, 0, -0.1f}, 1);
-    addSprite(knob, r, "JoystickGalka");
+    addSprite(knob, r, "JoystickKnob");
     auto& shape = knob.addComponent<engine::CircleCollider>();
     shape.radius = 0.9f;
     shape.setMovingBody(true);  // it rides on the camera

@@ -117,8 +117,8 @@ void buildShovel(Scene& scene, engine::Resources& r, Built& b) {
     blade.offset = {-1.6f, 0};
     blade.setMovingBody(true);
     auto& sound = shovel.addComponent<engine::AudioSource>();
-    if (auto clip = r.clip("Kopanie")) sound.clip = *clip;
-    sound.clipName = "Kopanie";
+    if (auto clip = r.clip("Digging")) sound.clip = *clip;
+    sound.clipName = "Digging";
     b.shovel = &shovel;
 }
 
@@ -153,7 +153,7 @@ void buildExitPanel(Scene& scene, engine::Resources& r, Built& b) {
     panel.addComponent<engine::Canvas>().mode = engine::Canvas::Mode::World;
     GameObject& veil = scene.createObject("ExitPanel Veil", &panel);
     place(veil, {0, 0, 0.5f}, 400);
-    addSprite(veil, r, "Ekran");
+    addSprite(veil, r, "Veil");
     b.exitPanel = &panel;
     GameObject& back = scene.createObject("ExitPanel Backdrop", &panel);
     place(back, {0, 0, 0.1f}, 1.6f);

@@ -55,7 +55,7 @@ void veil(ObjectTemplate& t, engine::Resources& resources) {
     engine::GameObject& picture = t.createChild("Veil");
     picture.transform().setLocalPosition({0, 0, 2.3f});
     picture.transform().setLocalScale({400, 400, 1});
-    addSprite(picture, resources, "Ekran", {1, 1, 1, 0.8f});
+    addSprite(picture, resources, "Veil", {1, 1, 1, 0.8f});
 }
 
 void caption(ObjectTemplate& t, float size, int row) {

@@ -36,7 +36,7 @@ void place(engine::GameObject& object, engine::Vector3 localPosition, float scal
 engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources& resources, engine::Vector2 size,
                                    std::function<void()> onClick) {
     auto& image = object.addComponent<engine::UiImage>();
-    image.sprite = resources.sprite("Przycisk");
+    image.sprite = resources.sprite("Button");
     image.width = size.x;
     image.height = size.y;
     auto& button = object.addComponent<engine::UiButton>();

@@ -23,13 +23,13 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, engine::Resources&
 engine::TextMesh& addText(engine::GameObject& object, const std::string& text, float size,
                           engine::Color color = {1, 1, 1, 1});
 void place(engine::GameObject& object, engine::Vector3 localPosition, float scale = 1);
-// A button drawn as the "Przycisk" picture, `size` canvas units, that runs `onClick` when clicked.
+// A button drawn as the "Button" picture, `size` canvas units, that runs `onClick` when clicked.
 engine::UiButton& addPictureButton(engine::GameObject& object, engine::Resources& resources, engine::Vector2 size,
                                    std::function<void()> onClick);
-// Where a caption may lie on a "Przycisk" picture of `size`: its straight part, between the
+// Where a caption may lie on a "Button" picture of `size`: its straight part, between the
 // rounded ends (an eighth of the width each) and inside the rim.
 engine::Vector2 captionArea(engine::Vector2 size);
-// Where a caption may lie on a "PrzyciskOkragly" picture of `diameter`: a rectangle inside its
+// Where a caption may lie on a "RoundButton" picture of `diameter`: a rectangle inside its
 // round face (nine tenths of the picture across).
 engine::Vector2 roundCaptionArea(float diameter);
 // The text shows row `row` of the language table in the stored language.

@@ -85,7 +85,7 @@ def round_state(store):
     store["CzasTrwania"] = entry("int", 1)
     store["POWITANIE"] = entry("str", "T")
     # A charged battery, so that every cycle's round may start.
-    for key in ("ZmniejszBaterie", "CzasStartowy", "StartowyCzas", "PozostalyCzas"):
+    for key in ("ZmniejszBaterie", "StartowyCzas", "PozostalyCzas"):
         store.pop(key, None)
 
 

@@ -50,7 +50,7 @@ void buildBattery(MenuBuild& b, Przycisk2& menu, GameObject& panel) {
     // battery so it never reads as a sixth segment, showing the segments it gives.
     GameObject& video = b.button(panel, "BatteryVideo", -1, {7.2f, -0.6f}, {1.3f, 1.3f},
                                  b.toMenu(msg::kObejrzyjVideo, std::string("BATERIE")));
-    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("PrzyciskOkragly");
+    video.getComponent<engine::UiImage>()->sprite = b.resources.sprite("RoundButton");
     GameObject& play = b.text(video, "BatteryVideo Label", -1, {0, 0.12f}, 0.34f, 0.8f, false);
     play.getComponent<engine::UiText>()->text = "\u25B6";
     GameObject& reward = b.text(video, "BatteryVideo Reward", -1, {-0.1f, -0.2f}, 0.24f, 0.6f, false);

@@ -18,7 +18,7 @@ engine::GameObject& MenuBuild::panel(const std::string& name, engine::Vector2 at
     engine::GameObject& back = scene.createObject(name + " Backdrop", &p);
     back.transform().setLocalPosition({0, 0, depth});
     auto& picture = back.addComponent<engine::UiImage>();
-    picture.sprite = resources.sprite("TloMenu");
+    picture.sprite = resources.sprite("MenuBackground");
     picture.width = kBackdrop.x;
     picture.height = kBackdrop.y;
     return p;

@@ -43,8 +43,8 @@ void buildShopPanel(MenuBuild& b, Przycisk2& menu) {
     // The background button shows the chosen ground under its label.
     GameObject& background = b.button(p, "ZmienTLO", -1, {-3.6f, -2.15f}, {2.4f, 1.2f}, b.toMenu(msg::kZmienTLO));
     auto& ground = background.addComponent<ChosenGroundPicture>();
-    ground.firstGround = b.resources.sprite("Tlo1");
-    ground.secondGround = b.resources.sprite("Tlo2");
+    ground.firstGround = b.resources.sprite("GrassGround");
+    ground.secondGround = b.resources.sprite("SandGround");
     menu.TLOPrzycisk = b.text(background, "TLOPrzycisk", kBackgroundChoice, {0, 0.8f}, kCaptionSize, 7);
     b.button(p, "OpenDetectors", menurows::kDetectors, {3.9f, 2.4f}, kButton, b.toMenu(msg::kOtworzZamknijWykrywaczeMetali));
     b.button(p, "OpenItems", kYourItems, {3.9f, 1.4f}, kButton, b.toMenu(msg::kOtworzZamknijPrzedmioty));

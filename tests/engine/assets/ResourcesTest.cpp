@@ -41,20 +41,20 @@ TEST(Resources, ASpriteLoadsOnceAndIsSizedByPixelsPerUnit) {
 TEST(Resources, AMissingSpriteOrClipIsLoggedOnceAndReadsAsNothing) {
     Devices d;
     d.render.missing.insert("data/assets/sprites/Nic.png");
-    d.audio.missing.insert("data/assets/sounds/Cisza.ogg");
+    d.audio.missing.insert("data/assets/sounds/Silence.ogg");
     Log::setEcho(false);
     Log::Capture log;
     EXPECT_EQ(d.resources.sprite("Nic"), nullptr);
     EXPECT_EQ(d.resources.sprite("Nic"), nullptr);
-    EXPECT_FALSE(d.resources.clip("Cisza"));
-    EXPECT_FALSE(d.resources.clip("Cisza"));
+    EXPECT_FALSE(d.resources.clip("Silence"));
+    EXPECT_FALSE(d.resources.clip("Silence"));
     Log::setEcho(true);
     EXPECT_EQ(log.count("Sprite \"Nic\" not found (data/assets/sprites/Nic.png)"), 1);
-    EXPECT_EQ(log.count("Clip \"Cisza\" not found (data/assets/sounds/Cisza.ogg)"), 1);
+    EXPECT_EQ(log.count("Clip \"Silence\" not found (data/assets/sounds/Silence.ogg)"), 1);
     EXPECT_EQ(d.render.loads.size(), 1u);
     EXPECT_EQ(d.audio.loads.size(), 1u);
     EXPECT_EQ(d.resources.missing(ResourceKind::Sprite), std::vector<std::string>{"Nic"});
-    EXPECT_EQ(d.resources.missing(ResourceKind::Clip), std::vector<std::string>{"Cisza"});
+    EXPECT_EQ(d.resources.missing(ResourceKind::Clip), std::vector<std::string>{"Silence"});
     EXPECT_TRUE(d.resources.names(ResourceKind::Sprite).empty());
 }
 

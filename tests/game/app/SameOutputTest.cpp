@@ -4,9 +4,10 @@
 // which change with the compression level.
 //
 // The digests were recorded from builds of the game without that work: first the one it started
-// from, then the game as other changes made meanwhile (new objects, round rules) left it. A change
-// that is meant to change what the round does records them anew: ZORVIK_SAME_OUTPUT_GAME=<a build's
-// zorvik> runs this test on that build, and the failures print its digests.
+// from, then the game as other changes made meanwhile (new objects, round rules, renamed pictures)
+// left it. A change that is meant to change what the round does records them anew:
+// ZORVIK_SAME_OUTPUT_GAME=<a build's zorvik> runs this test on that build, and the failures print
+// its digests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,7 +114,7 @@ TEST(SameOutput, AScriptedRoundLeavesTheSameStoreDumpsAndPictures) {
         {"the store", fileDigest(data / "settings.json"), "dcce950715a51e40"},
         {"the store's previous copy", fileDigest(data / "settings.json.previous"), "25a1d52139cb4e5b"},
         {"the settings dump", fileDigest(dir / "settings.json"), "dcce950715a51e40"},
-        {"the scene dump", fileDigest(dir / "scene.json"), "68e96ae873431aaf"},
+        {"the scene dump", fileDigest(dir / "scene.json"), "33a9ee113cf78a33"},
         {"the round-start snapshot's pixels", pixelDigest(data / "ZrzutEkranu2.png"), "92e4f99e5d9e2af7"},
         {"the last frame's pixels", pixelDigest(dir / "end.png"), "dccbe9eada7836d1"},
     };
@@ -130,8 +131,8 @@ TEST(SameOutput, TheMenusFirstFrameIsTheSame) {
         const char* scene;
         const char* pixels;
     } cases[] = {
-        {"Polish", "frames 1", "4bef4c837ff75e9e", "ddc0ee32fe8d3ab5", "407b185e29f9bc64"},
-        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "8f339c4add11b006", "cae57494185c5c56"},
+        {"Polish", "frames 1", "4bef4c837ff75e9e", "57292abd1e6d4215", "407b185e29f9bc64"},
+        {"Japanese", "set int WybranyJezyk 6\nframes 1", "ef2d69a252737ce8", "4dcf997ce09c8a0c", "cae57494185c5c56"},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

@@ -123,10 +123,10 @@ TEST(ScriptParser, SendArgumentIsTypedByItsForm) {
         {"vec:1.5,-2", engine::MessageArg{engine::Vector3{1.5f, -2, 0}}},
     };
     for (const Case& c : cases) {
-        auto send = std::get<cmd::Send>(only(std::string("send Lopata Kopanie ") + c.arg));
+        auto send = std::get<cmd::Send>(only(std::string("send Lopata Digging ") + c.arg));
         EXPECT_EQ(send.arg, c.expected) << c.arg << " gave " << engine::describeArg(send.arg);
         EXPECT_EQ(send.object, "Lopata");
-        EXPECT_EQ(send.message, "Kopanie");
+        EXPECT_EQ(send.message, "Digging");
     }
 }
 

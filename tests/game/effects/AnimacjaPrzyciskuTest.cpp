@@ -15,7 +15,7 @@ namespace {
 struct Pulse {
     explicit Pulse(int speed, engine::Vector3 scale, float minSkala)
         : world([=](engine::Scene& scene) {
-              engine::GameObject& button = scene.createObject("Przycisk");
+              engine::GameObject& button = scene.createObject("Button");
               button.transform().setLocalScale(scale);
               auto& pulse = button.addComponent<AnimacjaPrzycisku>();
               pulse.tenPrzycisk = button;
@@ -24,7 +24,7 @@ struct Pulse {
           }) {
         world.platform.dt = 0.04;  // a frame is longer than a step's wait
     }
-    engine::GameObject& button() { return *world.scene().find("Przycisk"); }
+    engine::GameObject& button() { return *world.scene().find("Button"); }
     engine::Vector3 scale() { return button().transform().localScale(); }
     // The x scale after each of the next `n` steps (the first step ran when the scene started).
     std::vector<float> nextSteps(int n) {

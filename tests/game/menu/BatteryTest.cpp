@@ -57,7 +57,7 @@ TEST_F(Battery, TheFirstStartEverMayPlayAtOnceAndIsFullWhenTheTimeArrives) {
 TEST_F(Battery, TheVideoButtonIsARoundPlayOfferOfThreeSegmentsBesideTheBattery) {
     start();
     engine::GameObject& video = w.object("BatteryVideo");
-    EXPECT_EQ(video.getComponent<engine::UiImage>()->sprite, w.resources.sprite("PrzyciskOkragly"));
+    EXPECT_EQ(video.getComponent<engine::UiImage>()->sprite, w.resources.sprite("RoundButton"));
     EXPECT_EQ(w.text("BatteryVideo Label"), "\u25B6");
     EXPECT_EQ(w.text("BatteryVideo Reward"), "+3");
     // Clear of the last segment, so a full battery reads as five of five.

@@ -114,7 +114,7 @@ TEST_F(Shop, ARefusalShakesTheMoneyRedAndAGainRisesOverItWithTheTill) {
     // A gain (a reward, a sale) shows on the panel in view.
     w().scene().sendMessage(w().object("MoneyFeedback"), "MoneyGained", 4000LL);
     w().frames(1);
-    EXPECT_EQ(sounds(), Sounded{"Sprzedaz"});
+    EXPECT_EQ(sounds(), Sounded{"Sale"});
     engine::GameObject* gain = w().scene().find("MoneyGain");
     ASSERT_NE(gain, nullptr);
     EXPECT_EQ(gain->getComponent<engine::UiText>()->text, "+4000");

@@ -128,7 +128,7 @@ TEST(CameraFollow, AnObjectKeptAtAnOffsetFromTheCameraFollowsItInTheSameFrameWhi
 }
 
 TEST(Ground, TheSecondPictureOnlyWhenChosen) {
-    engine::Sprite first{"Tlo1", {}, {1, 1}}, second{"Tlo2", {}, {1, 1}};
+    engine::Sprite first{"GrassGround", {}, {1, 1}}, second{"SandGround", {}, {1, 1}};
     for (int chosen : {0, 1, 2}) {
         TestWorld world;
         if (chosen) world.settings.setInt("WybraneTlo", chosen);

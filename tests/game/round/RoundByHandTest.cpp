@@ -67,7 +67,7 @@ TEST(RoundByHand, ADigFromDetectionToTheSavedStore) {
 }
 
 TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
-    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Kopanie.ogg"))
+    if (!std::filesystem::exists(std::string(ZORVIK_ASSET_DIR) + "/sounds/Digging.ogg"))
         GTEST_SKIP() << "the sounds have not been generated";
     RoundWorld w(Sounds::Generated);
     w.settings.setInt(kCzasTrwania, 5);
@@ -87,7 +87,7 @@ TEST(RoundByHand, TheSoundRecordOfADetectionAndADig) {
     std::vector<engine::PlayedSound> played = digSounds();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_EQ(played[0].clip, beepClip(2, findKind(kFind).metal));
-    EXPECT_EQ(played[1].clip, "Kopanie");
+    EXPECT_EQ(played[1].clip, "Digging");
     // The beep as the head meets the find; the dig once the shovel meets it, after the switch.
     EXPECT_GT(played[0].time, begun);
     EXPECT_GT(played[1].time, played[0].time);

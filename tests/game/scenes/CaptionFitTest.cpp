@@ -45,8 +45,8 @@ struct Control {
 engine::Vector2 coverable(const engine::UiWidget& widget) {
     for (const auto* image : widget.gameObject().getComponents<engine::UiImage>()) {
         if (!image->sprite) continue;
-        if (image->sprite->name == "Przycisk") return zorvik::captionArea(widget.size());
-        if (image->sprite->name == "PrzyciskOkragly") return widget.size() * (0.9f / std::sqrt(2.0f));
+        if (image->sprite->name == "Button") return zorvik::captionArea(widget.size());
+        if (image->sprite->name == "RoundButton") return widget.size() * (0.9f / std::sqrt(2.0f));
     }
     return widget.size();
 }

@@ -68,11 +68,11 @@ TEST(Catalogue, DescriptionRowsFollowTheNumbers) {
 }
 
 TEST(Catalogue, BeepsAreNamedByDetectorAndMetal) {
-    EXPECT_EQ(beepClip(0, Metal::Silver), "Beep0-srebro");
-    EXPECT_EQ(beepClip(4, Metal::Lead), "Beep4-olow");
-    EXPECT_EQ(beepClip(2, Metal::Iron), "Beep2-zelazo");
-    EXPECT_EQ(beepClip(1, Metal::Copper), "Beep1-miedz");
-    EXPECT_EQ(beepClip(3, Metal::Gold), "Beep3-zloto");
+    EXPECT_EQ(beepClip(0, Metal::Silver), "Beep0-silver");
+    EXPECT_EQ(beepClip(4, Metal::Lead), "Beep4-lead");
+    EXPECT_EQ(beepClip(2, Metal::Iron), "Beep2-iron");
+    EXPECT_EQ(beepClip(1, Metal::Copper), "Beep1-copper");
+    EXPECT_EQ(beepClip(3, Metal::Gold), "Beep3-gold");
 }
 
 TEST(Catalogue, FiveDetectorsWithTheirHeads) {

@@ -17,7 +17,7 @@ TEST(ShippedSounds, TheHeadlessDeviceReadsTheirLengths) {
         const char* name;
         double shortest, longest;  // seconds
     };
-    const Case cases[] = {{"Beep0-srebro", 0.2, 0.35}, {"Kopanie", 0.3, 3}, {"Muzyka", 20, 40}};
+    const Case cases[] = {{"Beep0-silver", 0.2, 0.35}, {"Digging", 0.3, 3}, {"Muzyka", 20, 40}};
     engine::HeadlessAudioDevice audio;
     for (const Case& c : cases) {
         const auto clip = audio.loadClip(shipped(c.name), c.name);
@@ -32,7 +32,7 @@ TEST(ShippedSounds, TheMixerPlaysThem) {
     environment.set("SDL_AUDIODRIVER", "dummy");
     auto audio = engine::SdlAudioDevice::open();
     ASSERT_NE(audio, nullptr);
-    for (const char* name : {"Kopanie", "Muzyka"}) {
+    for (const char* name : {"Digging", "Muzyka"}) {
         const auto clip = audio->loadClip(shipped(name), name);
         ASSERT_TRUE(clip) << name;
         EXPECT_TRUE(audio->isPlaying(audio->play(*clip, 0.5f, true))) << name;

@@ -34,7 +34,7 @@ def _cube(x, y, size, faces):
 
 
 def card():
-    """"ReklamaKarta": the house advert's card, 1024 x 704."""
+    """"AdvertCard": the house advert's card, 1024 x 704."""
     w, h = 1024, 704
     doc = Document(w, h)
     horizon = 380
@@ -62,4 +62,4 @@ def card():
 
 
 def pictures():
-    return [("ReklamaKarta", card)]
+    return [("AdvertCard", card)]

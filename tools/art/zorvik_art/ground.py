@@ -68,7 +68,7 @@ def _pebbles(doc, rng, count, colours, size):
 
 
 def grass_soil():
-    """"Tlo1": soil showing between tufts of grass."""
+    """"GrassGround": soil showing between tufts of grass."""
     rng = random.Random(101)
     doc, clip = _tile_doc()
     parts = [el("rect", width=str(TILE), height=str(TILE), fill="#5e5634"),
@@ -140,7 +140,7 @@ def _shell(x, y, r, angle, colour):
 
 
 def beach_sand():
-    """"Tlo2": wind-rippled beach sand with shells and pebbles."""
+    """"SandGround": wind-rippled beach sand with shells and pebbles."""
     rng = random.Random(202)
     doc, clip = _tile_doc()
     parts = [el("rect", width=str(TILE), height=str(TILE), fill="#d8bf8a"),
@@ -208,5 +208,5 @@ def hole_mark():
 
 
 def pictures():
-    return [("Tlo1", grass_soil), ("Tlo2", beach_sand), ("WykopanaZiemia", dug_hole),
+    return [("GrassGround", grass_soil), ("SandGround", beach_sand), ("WykopanaZiemia", dug_hole),
             ("ZnaczekWykopanegoPrzedmiotu", hole_mark)]

@@ -91,5 +91,5 @@ def segment_empty():
 
 
 def pictures():
-    return [("ON", on), ("OFF", off), ("X", cross), ("CZEKAM", waiting), ("Bateria", battery),
+    return [("ON", on), ("OFF", off), ("X", cross), ("CZEKAM", waiting), ("Battery", battery),
             ("IkonkaBateriiNaladowana", segment_full), ("IkonkaBateriiRozladowana", segment_empty)]

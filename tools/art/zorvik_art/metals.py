@@ -5,20 +5,20 @@ from . import paint
 
 # alloy: (light, base, dark, deepest, corrosion colour, sound class)
 ALLOYS = {
-    "silver":     ("#f7f8fa", "#c6cad0", "#7c828b", "#3e4248", "#5b5a52", "srebro"),
-    "billon":     ("#e6e3dc", "#a9a69e", "#6b675f", "#35332f", "#4c6b52", "srebro"),
-    "gold":       ("#fff1a8", "#e0b03a", "#9a6a12", "#4f3406", "#6e4a1a", "zloto"),
-    "copper":     ("#e6a47c", "#a35b35", "#5e2c15", "#2c1309", "#3a6b54", "miedz"),
-    "bronze":     ("#e8c08a", "#a87a44", "#654620", "#2f200e", "#3d7a5c", "miedz"),
-    "brass":      ("#fbe7a0", "#c9a44a", "#7c6022", "#3b2c0e", "#5a7a4a", "miedz"),
-    "alubronze":  ("#fbefb0", "#d2b65c", "#85702c", "#40350f", "#7a7a4a", "miedz"),
-    "aluminium":  ("#f4f6f8", "#bcc2c8", "#858c94", "#4e545b", "#e2e4e0", "olow"),
-    "lead":       ("#b4b8be", "#80858d", "#50545b", "#2b2d31", "#c9ccc4", "olow"),
-    "iron":       ("#c98a5a", "#8f5532", "#56321c", "#2a170c", "#3a2416", "zelazo"),
-    "steel":      ("#e0e4e8", "#9aa0a6", "#5d6369", "#2e3236", "#9c5a2a", "zelazo"),
+    "silver":     ("#f7f8fa", "#c6cad0", "#7c828b", "#3e4248", "#5b5a52", "silver"),
+    "billon":     ("#e6e3dc", "#a9a69e", "#6b675f", "#35332f", "#4c6b52", "silver"),
+    "gold":       ("#fff1a8", "#e0b03a", "#9a6a12", "#4f3406", "#6e4a1a", "gold"),
+    "copper":     ("#e6a47c", "#a35b35", "#5e2c15", "#2c1309", "#3a6b54", "copper"),
+    "bronze":     ("#e8c08a", "#a87a44", "#654620", "#2f200e", "#3d7a5c", "copper"),
+    "brass":      ("#fbe7a0", "#c9a44a", "#7c6022", "#3b2c0e", "#5a7a4a", "copper"),
+    "alubronze":  ("#fbefb0", "#d2b65c", "#85702c", "#40350f", "#7a7a4a", "copper"),
+    "aluminium":  ("#f4f6f8", "#bcc2c8", "#858c94", "#4e545b", "#e2e4e0", "lead"),
+    "lead":       ("#b4b8be", "#80858d", "#50545b", "#2b2d31", "#c9ccc4", "lead"),
+    "iron":       ("#c98a5a", "#8f5532", "#56321c", "#2a170c", "#3a2416", "iron"),
+    "steel":      ("#e0e4e8", "#9aa0a6", "#5d6369", "#2e3236", "#9c5a2a", "iron"),
 }
 
-SOUND_CLASSES = ("zelazo", "miedz", "srebro", "zloto", "olow")
+SOUND_CLASSES = ("iron", "copper", "silver", "gold", "lead")
 
 
 def light(alloy):

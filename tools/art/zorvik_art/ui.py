@@ -10,7 +10,7 @@ from .svg import Document, el, g, fmt, text
 
 
 def button():
-    """"Przycisk": 256 x 96, corners within 32 px."""
+    """"Button": 256 x 96, corners within 32 px."""
     doc = Document(256, 96)
     face = paint.linear(doc, [(0, style.AMBER_LIGHT), (0.5, style.AMBER), (1, style.AMBER_DARK)])
     doc.add(el("rect", x="4", y="8", width="248", height="84", rx="28", fill="#000", fill_opacity="0.35"),
@@ -23,7 +23,7 @@ def button():
 
 
 def round_button():
-    """"PrzyciskOkragly": 128 x 128."""
+    """"RoundButton": 128 x 128."""
     doc = Document(128, 128)
     face = paint.radial(doc, [(0, style.AMBER_LIGHT), (0.6, style.AMBER), (1, style.AMBER_DARK)],
                         cx=0.45, cy=0.35, r=0.7)
@@ -49,7 +49,7 @@ def panel():
 
 
 def overlay():
-    """"Ekran": a dark veil stretched over the whole screen."""
+    """"Veil": a dark veil stretched over the whole screen."""
     doc = Document(16, 16)
     doc.add(el("rect", width="16", height="16", fill="#000", fill_opacity="0.62"))
     return doc.render()
@@ -70,7 +70,7 @@ def stick_base():
 
 
 def stick_knob():
-    """"JoystickGalka": the knob under the thumb."""
+    """"JoystickKnob": the knob under the thumb."""
     doc = Document(128, 128)
     face = paint.radial(doc, [(0, style.AMBER_LIGHT), (0.55, style.AMBER), (1, style.AMBER_DARK)],
                         cx=0.45, cy=0.38, r=0.65)
@@ -127,7 +127,7 @@ def find_backdrop():
 
 
 def menu_background():
-    """"TloMenu": a field at the end of the day, quiet enough to read a menu over."""
+    """"MenuBackground": a field at the end of the day, quiet enough to read a menu over."""
     rng = random.Random(404)
     w, h = 1280, 720
     doc = Document(w, h)
@@ -199,7 +199,7 @@ def logo():
 
 
 def dusk():
-    """"Zmierzch": the evening over the field at the end of a round, stretched over the whole view:
+    """"Dusk": the evening over the field at the end of a round, stretched over the whole view:
     warm light in the middle where the results are read, darker towards the edges."""
     doc = Document(256, 256)
     light = paint.radial(doc, [(0, "#ffcf7a", 0.18), (0.45, "#c9772e", 0.28), (0.8, "#3a1d0c", 0.55),
@@ -209,7 +209,7 @@ def dusk():
 
 
 def pictures():
-    return [("Przycisk", button), ("PrzyciskOkragly", round_button), ("Panel", panel), ("Ekran", overlay),
-            ("Joystick", stick_base), ("JoystickGalka", stick_knob), ("Minimapka", minimap),
-            ("JaNaMinimapce", player_arrow), ("TloPrzedmiotu", find_backdrop), ("TloMenu", menu_background),
-            ("Logo", logo), ("Zmierzch", dusk)]
+    return [("Button", button), ("RoundButton", round_button), ("Panel", panel), ("Veil", overlay),
+            ("Joystick", stick_base), ("JoystickKnob", stick_knob), ("Minimapka", minimap),
+            ("JaNaMinimapce", player_arrow), ("TloPrzedmiotu", find_backdrop), ("MenuBackground", menu_background),
+            ("Logo", logo), ("Dusk", dusk)]

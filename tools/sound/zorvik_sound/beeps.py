@@ -9,11 +9,11 @@ from . import synth
 
 # metal: (base frequency in Hz, brightness 0..1)
 METALS = {
-    "zelazo": (190.0, 0.5),
-    "olow": (300.0, 0.0),
-    "miedz": (480.0, 0.6),
-    "srebro": (760.0, 0.7),
-    "zloto": (1040.0, 1.0),
+    "iron": (190.0, 0.5),
+    "lead": (300.0, 0.0),
+    "copper": (480.0, 0.6),
+    "silver": (760.0, 0.7),
+    "gold": (1040.0, 1.0),
 }
 DETECTORS = range(5)
 
@@ -63,9 +63,9 @@ MODELS = (_sine_model, _square_model, _double_model, _bell_model, _sweep_model)
 def beep(detector, metal):
     freq, bright = METALS[metal]
     out = MODELS[detector](freq, bright)
-    if metal == "olow":
+    if metal == "lead":
         out = synth.lowpass(out, 900)
-    if metal == "zelazo":
+    if metal == "iron":
         # iron growls: a fast tremble of the loudness
         out = [s * (0.75 + 0.25 * math.sin(2 * math.pi * 32 * i / synth.RATE)) for i, s in enumerate(out)]
     return synth.normalise(synth.fade_edges(out), 0.8)

@@ -15,7 +15,7 @@ def _burst(seconds, seed, cutoff, attack, release):
 
 
 def digging():
-    """"Kopanie": the spade bites into soil three times, with a dull thud."""
+    """"Digging": the spade bites into soil three times, with a dull thud."""
     out = synth.buffer(0.75)
     for k, start in enumerate((0.0, 0.18, 0.36)):
         synth.add(out, start, _burst(0.16, 10 + k, 1800 - 300 * k, 0.005, 0.12), 0.9)
@@ -28,7 +28,7 @@ def digging():
 
 
 def filling():
-    """"Zakopywanie": loose soil poured back into the hole."""
+    """"Filling": loose soil poured back into the hole."""
     out = synth.buffer(0.8)
     synth.add(out, 0, _burst(0.8, 21, 900, 0.15, 0.4), 0.8)
     rng = random.Random(6)
@@ -40,7 +40,7 @@ def filling():
 
 
 def click():
-    """"Klik": a short tick."""
+    """"Click": a short tick."""
     n = int(0.05 * R)
     tick = synth.times(synth.tone(1900, 0.05, ((1, 1.0), (2, 0.3))), synth.decay(n, 0.008))
     grit = synth.times(synth.highpass(synth.noise(0.05, 3), 3000), synth.decay(n, 0.003))
@@ -90,7 +90,7 @@ def coin_hit(seed, gain):
 
 
 def sale():
-    """"Sprzedaz": coins jingling onto a pile, then a bright ring."""
+    """"Sale": coins jingling onto a pile, then a bright ring."""
     out = synth.buffer(0.9)
     rng = random.Random(8)
     t = 0.0
@@ -103,8 +103,8 @@ def sale():
 
 
 def sounds():
-    table = (("Kopanie", digging), ("Zakopywanie", filling), ("Klik", click),
+    table = (("Digging", digging), ("Filling", filling), ("Click", click),
              ("ZakupionoWykrywacz", detector_bought), ("BrakPieniedzy", no_money), ("MaxLVL", max_level),
-             ("Sprzedaz", sale))
+             ("Sale", sale))
     return [(name, lambda make=make: synth.wav_bytes(synth.fade_edges(make()))) for name, make in table]
 

@@ -131,7 +131,7 @@ bench-server: build
 bench-load: build
 	/usr/bin/python3 bench/scores/load_test.py ./build/release/server/zorvik-scores 60 1000 5
 
-# Screenshots of every menu panel (Polish, English, Japanese), a round and the game-over scene,
+# Screenshots of every menu panel in every language column, a round and the game-over scene,
 # into build/screenshots/.
 screenshots: build
 	./build/release/tools/screenshots/zorvik-screenshots build/screenshots

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -35,6 +36,7 @@ constexpr double kFrame = 1.0 / 60;
 // The fingers, one per screen region; the shovel takes finger 0 alone.
 constexpr int kShovelFinger = 0, kForward = 1, kSearch = 2, kTurn = 3;
 constexpr float kHeadWidth = 2 * poziom1::kHeadReach;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 float headingOf(const engine::GameObject& detector) { return detector.transform().eulerAngles().z; }
 
@@ -146,9 +148,9 @@ bool digFirstFind(Game& g) {
     const Vector3 centre = g.lastBeep();
     const Vector2 fromFinger{float(kScreen.width / 30), float(kScreen.height / 8)};
     for (float radius = 0; radius < 7 && g.mode() == mode::kShovel; radius += 0.3f) {
-        const int steps = std::max(1, int(2 * 3.14159f * radius / 0.3f));
+        const int steps = std::max(1, int(2 * kPi * radius / 0.3f));
         for (int i = 0; i < steps && g.mode() == mode::kShovel; ++i) {
-            float a = 2 * 3.14159f * float(i) / float(steps);
+            float a = 2 * kPi * float(i) / float(steps);
             Vector2 pixel = g.pixelOf({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), 0});
             g.hold(kShovelFinger, {pixel.x - fromFinger.x, pixel.y - fromFinger.y});
             g.frame();
@@ -238,9 +240,8 @@ void randomWalk(Game& g, bool& stuck, unsigned seed) {
         Vector3 p = detector.transform().position();
         float target;
         if (atEdge(p)) {
-            // Face the field's middle, give or take.
             // Face the field's middle, give or take; heading 0 walks toward +y, 90 toward -x.
-            target = std::atan2(-(100 - p.x), 50 - p.y) * 180 / 3.14159f + aside(chance);
+            target = std::atan2(-(100 - p.x), 50 - p.y) * 180 / kPi + aside(chance);
         } else {
             target = headingOf(detector) + (chance() % 2 ? 1 : -1) * angle(chance);
         }

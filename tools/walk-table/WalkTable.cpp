@@ -49,6 +49,13 @@ void finish(Child c, Row& row) {
     row.stuck += answer[1];
 }
 
+double median(std::vector<int> counts) {
+    if (counts.empty()) return 0;
+    std::sort(counts.begin(), counts.end());
+    std::size_t n = counts.size();
+    return n % 2 ? counts[n / 2] : (counts[n / 2 - 1] + counts[n / 2]) / 2.0;
+}
+
 }  // namespace
 
 Row playRow(Walk walk, bool tutorial, int level, int seeds, int jobs) {
@@ -64,13 +71,6 @@ Row playRow(Walk walk, bool tutorial, int level, int seeds, int jobs) {
     }
     for (Child c : running) finish(c, row);
     return row;
-}
-
-double median(std::vector<int> counts) {
-    if (counts.empty()) return 0;
-    std::sort(counts.begin(), counts.end());
-    std::size_t n = counts.size();
-    return n % 2 ? counts[n / 2] : (counts[n / 2 - 1] + counts[n / 2]) / 2.0;
 }
 
 void printRow(std::ostream& out, const Row& row) {

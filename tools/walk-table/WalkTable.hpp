@@ -20,7 +20,6 @@ struct Row {
 // keeps class-wide state).
 Row playRow(Walk walk, bool tutorial, int level, int seeds, int jobs);
 
-double median(std::vector<int> counts);
 void printRow(std::ostream& out, const Row& row);
 
 }  // namespace zorvik::walk

@@ -163,7 +163,8 @@ def includes_of(path):
 
 
 def check(root):
-    """Every violation under root, as "path:line: include: what is wrong"."""
+    """Every violation under root: "path:line: include: what is wrong" for an include, then
+    "path:line: name = text: ..." for a text written again."""
     root = Path(root)
     violations = []
     headers = []

@@ -160,7 +160,7 @@ def main(argv):
     if own:
         argv = argv[:1] + argv[2:]
     if len(argv) != 2 + COLUMNS:
-        print(f"usage: {argv[0]} OUTPUT.cpp and {COLUMNS} column files in column order",
+        print(f"usage: {argv[0]} [--own] OUTPUT.cpp and {COLUMNS} column files in column order",
               file=sys.stderr)
         return 2
     output, paths = argv[1], argv[2:]

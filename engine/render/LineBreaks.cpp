@@ -25,7 +25,7 @@ bool endsNoLine(char32_t c) { return std::u32string_view(U"（〔［｛〈《「
 // A katakana word (a loanword such as "リセット") is kept whole, as a Latin word is.
 bool isKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F); }
 
-std::size_t codePoints(std::string_view text) {
+std::size_t charactersBesideSpaces(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t at = 0; at < text.size(); at += zorvik::text::decode(text, at).length) count += text[at] != ' ';
     return count;
@@ -109,10 +109,10 @@ void keepNoLoneCharacter(std::string_view line, const std::vector<Break>& breaks
     if (spans.size() < 2) return;
     Span& above = spans[spans.size() - 2];
     Span& last = spans.back();
-    if (codePoints(line.substr(last.start, last.end.at - last.start)) != 1) return;
+    if (charactersBesideSpaces(line.substr(last.start, last.end.at - last.start)) != 1) return;
     for (auto b = breaks.rbegin(); b != breaks.rend(); ++b) {
         if (b->at >= above.end.at) continue;
-        if (codePoints(line.substr(above.start, b->at - above.start)) < 2) return;
+        if (charactersBesideSpaces(line.substr(above.start, b->at - above.start)) < 2) return;
         if (measure(line.substr(b->next, last.end.at - b->next)) > wrapWidth) return;
         above.end = *b;
         last.start = b->next;

@@ -167,7 +167,7 @@ PlatformEvents SdlWindowPlatform::poll() {
     out.heldKeys = std::move(held);
     addGamepadNavigation(parts_->lastPad, pad, out);
     parts_->lastPad = pad;
-    if (const GamepadState pad = parts_->gamepad.state(); pad.connected) out.stick = pad.leftStick;
+    if (pad.connected) out.stick = pad.leftStick;
     if (observer_) observer_(out);
     parts_->overlay.intercept(out, screenSize());
     parts_->services.simulatedAds().tick(parts_->lastDelta, out);

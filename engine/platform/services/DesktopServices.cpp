@@ -53,10 +53,10 @@ void DesktopServices::share(const std::string& path, const std::string& mimeType
     Log::info("share " + path + " as " + mimeType);
 #ifdef __EMSCRIPTEN__
     browser::share(path, mimeType, text);
-    return;
-#endif
+#else
     // A desktop has no share sheet: the picture is opened with the desktop's handler for it.
     if (SDL_OpenURL(("file://" + path).c_str()) != 0) Log::warning("no handler opens " + path + ": " + SDL_GetError());
+#endif
 }
 
 void DesktopServices::keepScreenOn(bool on) {

@@ -94,14 +94,8 @@ std::string chosenLanguage(const DeviceOverrides& overrides) {
 }
 
 CalendarDay chosenDay(const DeviceOverrides& overrides) {
-    if (overrides.today) {
-        // The chosen day moves on with the run's clock, past midnight too.
-        const std::tm local = chosenTime(overrides);
-        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    }
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // A chosen day moves on with the run's clock, past midnight too.
+    const std::tm local = chosenTime(overrides);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -27,8 +27,6 @@ EM_JS(char*, jsDeviceKind, (), {
     return allocateUTF8(coarse ? "Handheld" : "Desktop");
 });
 
-EM_JS(char*, jsUserAgent, (), { return allocateUTF8(navigator.userAgent); });
-
 EM_JS(void, jsShare, (const char* path, const char* type, const char* text), {
     zorvikShare(UTF8ToString(path), UTF8ToString(type), UTF8ToString(text));
 });
@@ -95,8 +93,6 @@ bool vibrate(int milliseconds) { return jsVibrate(milliseconds) != 0; }
 bool canVibrate() { return jsCanVibrate() != 0; }
 
 std::string deviceKind() { return taken(jsDeviceKind()); }
-
-std::string userAgent() { return taken(jsUserAgent()); }
 
 void share(const std::string& path, const std::string& mimeType, const std::string& text) {
     jsShare(path.c_str(), mimeType.c_str(), text.c_str());

@@ -18,9 +18,6 @@ bool canVibrate();
 // "Handheld" on a touch-first screen (coarse pointer), else "Desktop".
 std::string deviceKind();
 
-// The user agent, for the support report.
-std::string userAgent();
-
 // The file through the browser's share dialog where there is one, else as a download.
 void share(const std::string& path, const std::string& mimeType, const std::string& text);
 

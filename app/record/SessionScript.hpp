@@ -100,6 +100,8 @@ private:
         for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
         current_.joinedPaths = true;
     }
+    // The open run's lines, its count and lengths emptied.
+    void writeRun();
     // The run is as long as a line takes; its fingers go on moving in the next one, this frame its first.
     void writeFullRunOfPaths();
     void takeBackJoined();

@@ -7,8 +7,8 @@
 // fold into one `frames N` (at the header's frame time) or `timed-frames MS...` (a window's
 // measured frames); a held finger moving every frame folds into one `moves` line for the run.
 // Only whole lines reach the batch, so a recording cut short is a valid script up to its end.
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>

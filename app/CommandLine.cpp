@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/ScreenSizeText.hpp"
 #include "common/text/Numbers.hpp"
 
 namespace zorvik::app {
@@ -35,14 +36,10 @@ std::string readSeed(std::string_view value, CommandLine& out) {
 }
 
 std::string readScreen(std::string_view value, CommandLine& out) {
-    constexpr int kLargest = 16384;
-    std::size_t x = value.find('x');
-    if (x == std::string_view::npos) return "must look like 720x1280";
-    std::optional<std::int64_t> w = text::parseWhole<std::int64_t>(value.substr(0, x));
-    std::optional<std::int64_t> h = text::parseWhole<std::int64_t>(value.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > kLargest || *h > kLargest)
-        return "must look like 720x1280, each side from 1 to 16384";
-    out.screen = ScreenOption{int(*w), int(*h)};
+    if (value.find('x') == std::string_view::npos) return "must look like 720x1280";
+    std::optional<engine::ScreenSize> size = parseScreenSize(value);
+    if (!size) return "must look like 720x1280, each side from 1 to " + std::to_string(kLargestScreenSide);
+    out.screen = ScreenOption{size->width, size->height};
     return {};
 }
 

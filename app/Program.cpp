@@ -12,8 +12,8 @@
 #include "app/record/ReplaySetup.hpp"
 #include "app/script/ScriptParser.hpp"
 #include "common/Version.hpp"
-#include "engine/core/Log.hpp"
 #include "common/files/SmallFile.hpp"
+#include "engine/core/Log.hpp"
 
 namespace zorvik::app {
 namespace {
@@ -76,7 +76,6 @@ int runWith(const CommandLine& line, const Script* script, const GameDefinition&
     Startup& s = std::get<Startup>(startup);
     return line.headless ? runHeadless(line, s, script, *log, game) : runWindow(line, s, game);
 }
-
 
 // The command line, or nothing after its problem was printed.
 std::optional<CommandLine> commandLineOf(const std::vector<std::string>& args) {

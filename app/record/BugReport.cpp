@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/record/NumberedFolder.hpp"
 #include "app/record/ReplaySetup.hpp"
 #include "common/Version.hpp"
 #include "engine/core/Log.hpp"
@@ -13,14 +14,6 @@ namespace zorvik::app {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path newReportFolder(const fs::path& reports) {
-    for (int n = 1;; ++n) {
-        fs::path folder = reports / ("report-" + std::to_string(n));
-        std::error_code error;
-        if (!fs::exists(folder, error)) return folder;
-    }
-}
 
 std::string wholeFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -39,7 +32,7 @@ void write(const fs::path& path, const std::string& text) {
 
 std::optional<std::string> saveBugReport(const BugReportSources& from) {
     const fs::path data(from.dataDir);
-    const fs::path folder = newReportFolder(data / "bug-reports");
+    const fs::path folder = firstFreeFolder(data / "bug-reports", "report-");
     try {
         fs::create_directories(folder);
         write(folder / kReportScript, wholeFile(from.recording) + from.recordingTail);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/record/NumberedFolder.hpp"
+
 namespace zorvik::app {
 namespace {
 
@@ -12,14 +14,6 @@ bool gives(const std::vector<std::string>& args, const std::string& name) {
 
 void addUnlessGiven(std::vector<std::string>& args, const std::string& name, const std::string& value) {
     if (!gives(args, name)) args.insert(args.end(), {name, value});
-}
-
-std::string newDataFolder(const std::filesystem::path& dir) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path folder = dir / ("replay-data-" + std::to_string(n));
-        std::error_code error;
-        if (!std::filesystem::exists(folder, error)) return folder.string();
-    }
 }
 
 }  // namespace
@@ -32,7 +26,7 @@ std::variant<std::vector<std::string>, std::string> replayArguments(std::vector<
     addUnlessGiven(args, "--script", (folder / kReportScript).string());
     if (std::filesystem::is_regular_file(folder / kReportConfig, error))
         addUnlessGiven(args, "--config", (folder / kReportConfig).string());
-    addUnlessGiven(args, "--data-dir", newDataFolder(folder));
+    addUnlessGiven(args, "--data-dir", firstFreeFolder(folder, "replay-data-").string());
     return args;
 }
 

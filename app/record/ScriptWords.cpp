@@ -8,7 +8,6 @@
 namespace zorvik::app {
 namespace {
 
-
 const std::vector<std::pair<engine::FtpStatus, std::string_view>>& ftpWords() {
     using S = engine::FtpStatus;
     static const std::vector<std::pair<S, std::string_view>> words = {

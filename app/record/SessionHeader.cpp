@@ -54,17 +54,17 @@ SessionStart sessionStart(const CommandLine& line, engine::Platform& platform, c
     engine::Services& services = platform.services();
     const engine::ScreenSize screen = platform.screenSize();
     SessionStart start;
-    start.options = {"--seed", std::to_string(seed),
-                     "--date", momentText(services.localTime()),
-                     "--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height),
-                     "--dt", doubleWord(frameSeconds),
-                     "--device-id", services.deviceId(),
-                     "--system-language", services.systemLanguage()};
-    if (line.scene) start.options.insert(start.options.end(), {"--scene", *line.scene});
-    for (std::size_t i = 0; i < start.options.size();) {
-        if (start.options[i + 1].empty()) start.options.erase(start.options.begin() + std::ptrdiff_t(i), start.options.begin() + std::ptrdiff_t(i + 2));
-        else i += 2;
-    }
+    // An option without a value (a device that reports no id) is left for the replay's own.
+    const auto option = [&start](const char* name, std::string value) {
+        if (!value.empty()) start.options.insert(start.options.end(), {name, std::move(value)});
+    };
+    option("--seed", std::to_string(seed));
+    option("--date", momentText(services.localTime()));
+    option("--screen", std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    option("--dt", doubleWord(frameSeconds));
+    option("--device-id", services.deviceId());
+    option("--system-language", services.systemLanguage());
+    if (line.scene) option("--scene", *line.scene);
     start.frameSeconds = frameSeconds;
     start.screen = screen;
     start.store = storeLines(store);

@@ -207,10 +207,14 @@ void SessionScript::extendRun(double seconds) {
     if (runFrames_ >= kLongestListedRun && (!paths_.empty() || !runUniform_)) flushRun();
 }
 
-void SessionScript::writeFullRunOfPaths() {
+void SessionScript::writeRun() {
     out_.addRun(paths_, {runFrames_, runUniform_, measured_});
     runFrames_ = 0;
     measured_.clear();
+}
+
+void SessionScript::writeFullRunOfPaths() {
+    writeRun();
     for (MovingFinger& path : paths_) path.points.clear();
 }
 
@@ -219,9 +223,7 @@ void SessionScript::flushRun() {
         endPaths();  // a full run's next one, whose first frame came with more than moves
         return;
     }
-    out_.addRun(paths_, {runFrames_, runUniform_, measured_});
-    runFrames_ = 0;
-    measured_.clear();
+    writeRun();
     runUniform_ = true;
     endPaths();
 }

@@ -7,8 +7,8 @@
 // fold into one `frames N` (at the header's frame time) or `timed-frames MS...` (a window's
 // measured frames); a held finger moving every frame folds into one `moves` line for the run.
 // Only whole lines reach the batch, so a recording cut short is a valid script up to its end.
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +100,8 @@ private:
         for (std::size_t i = 0; i < paths_.size(); ++i) paths_[i].points.push_back(events.pointers[i].position);
         current_.joinedPaths = true;
     }
+    // The open run's lines, its count and lengths emptied.
+    void writeRun();
     // The run is as long as a line takes; its fingers go on moving in the next one, this frame its first.
     void writeFullRunOfPaths();
     void takeBackJoined();

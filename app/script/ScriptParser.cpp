@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "app/ScreenSizeText.hpp"
 #include "app/record/ScriptWords.hpp"
 #include "app/script/MessageArgText.hpp"
 #include "common/text/Numbers.hpp"
@@ -184,15 +185,6 @@ bool countFits(const std::vector<Word>& ws, std::size_t count) {
 // The word of the usage that token `i` fills: past the end, the last one that takes the rest.
 const Word& wordFor(const std::vector<Word>& ws, std::size_t i) { return ws[std::min(i, ws.size() - 1)]; }
 
-std::optional<engine::ScreenSize> screenSizeOf(const std::string& t) {
-    const std::size_t x = t.find('x');
-    if (x == std::string::npos) return std::nullopt;
-    std::optional<std::int64_t> w = text::parseWhole<std::int64_t>(t.substr(0, x)),
-                                h = text::parseWhole<std::int64_t>(t.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return std::nullopt;
-    return engine::ScreenSize{int(*w), int(*h)};
-}
-
 std::optional<engine::Vector2> pointOf(const std::string& t) {
     const std::size_t comma = t.find(',');
     if (comma == std::string::npos) return std::nullopt;
@@ -210,8 +202,8 @@ std::variant<Value, std::string> readRecordedValue(Kind kind, const Token& token
             if (auto p = pointOf(t)) return Value(*p);
             return std::string("expected a point X,Y, like 640,360");
         case Kind::Size:
-            if (auto s = screenSizeOf(t)) return Value(*s);
-            return std::string("expected a size like 1280x720, each side from 1 to 16384");
+            if (auto s = parseScreenSize(t)) return Value(*s);
+            return "expected a size like 1280x720, each side from 1 to " + std::to_string(kLargestScreenSide);
         case Kind::Milliseconds:
             if (auto s = engine::frameSecondsFromMilliseconds(t)) return Value(*s);
             return std::string("expected milliseconds above 0 with at most two decimals, like 16.67");

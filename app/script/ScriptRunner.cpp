@@ -6,13 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/record/ReplayNetwork.hpp"
 #include "app/script/Expectations.hpp"
 #include "app/script/JsonOutput.hpp"
 #include "app/script/SceneDump.hpp"
-#include "common/text/Numbers.hpp"
 #include "app/script/ScreenPoint.hpp"
 #include "common/text/Numbers.hpp"
-#include "app/record/ReplayNetwork.hpp"
 #include "engine/platform/headless/HeadlessPlatform.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/runtime/Engine.hpp"
@@ -22,13 +21,15 @@
 namespace zorvik::app {
 namespace {
 
-std::string pixelText(engine::Vector2 at);
-
-}  // namespace
-
 using Failure = std::optional<std::string>;
 
 const std::string kNoReplayedNetwork = "a reply needs \"network replay\" at the top of the script";
+
+std::string pixelText(engine::Vector2 at) {
+    return "(" + text::shortestText(at.x) + ", " + text::shortestText(at.y) + ")";
+}
+
+}  // namespace
 
 // One handler per command; each returns what went wrong, or nothing.
 struct ScriptRunner::Executor {
@@ -230,10 +231,6 @@ namespace {
 bool changesRunDirectly(const Command& command) {
     return std::holds_alternative<cmd::SetInt>(command) || std::holds_alternative<cmd::SetStr>(command) ||
            std::holds_alternative<cmd::Send>(command);
-}
-
-std::string pixelText(engine::Vector2 at) {
-    return "(" + text::shortestText(at.x) + ", " + text::shortestText(at.y) + ")";
 }
 
 }  // namespace

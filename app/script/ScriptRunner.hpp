@@ -24,9 +24,9 @@
 // Only the frames a `screenshot` captures are drawn (the last frame run before it, whatever lines
 // that run no frames, like `frames 0`, come between); drawing is most of
 // a frame's cost in software, and the game's logic, sounds and dumps do not depend on it.
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>

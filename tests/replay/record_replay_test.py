@@ -151,11 +151,12 @@ class RecordReplay(unittest.TestCase):
                 self.record_and_replay(text, args, config)
 
     def test_keys_and_a_resize_replay_as_played(self):
-        for script, args, what in [(KEYS_ROUND, ["--scene", "POZIOM1", "--seed", "5"], "round letter keys"),
-                                   (RESIZE_MENU, ["--scene", "Menu Startowe", "--system-language", "English"], "resize")]:
+        for script, args, what, written in [
+                (KEYS_ROUND, ["--scene", "POZIOM1", "--seed", "5"], "round letter keys", 'key hold "W"'),
+                (RESIZE_MENU, ["--scene", "Menu Startowe", "--system-language", "English"], "resize", "screen 720x1280")]:
             with self.subTest(what):
                 recording = self.record_and_replay(script, args)
-                self.assertRegex(recording, r"key hold \"W\"|screen 720x1280")
+                self.assertIn(written, recording)
 
     def test_a_leaderboard_session_replays_with_the_server_stopped(self):
         text, args, _ = self.scenario("leaderboard-register-and-rank.zs")
@@ -178,7 +179,6 @@ class RecordReplay(unittest.TestCase):
         self.assertIn('type "Ala"', recording)
 
     def test_a_recording_cut_by_a_kill_is_a_valid_script(self):
-        text, args, config = self.scenario("round-walk-turn-swing-detects.zs")
         long_round = "set str POWITANIE T\nset int CzasTrwania 20\nset int Wykrywanie 10\ntouch 0 down 1000 360\n" + \
                      "".join(f"touch 0 move {600 + i % 300} {200 + i % 150}\nframes 1\n" for i in range(20000))
         (self.work / "long.zs").write_text(uneven(long_round), encoding="utf-8")
@@ -201,7 +201,6 @@ class RecordReplay(unittest.TestCase):
         replay = subprocess.run([ZORVIK, "--headless", "--data-dir", str(self.work / "cut-data"), "--script", str(recording)],
                                 capture_output=True, text=True, timeout=240)
         self.assertEqual(replay.returncode, 0, replay.stderr[-2000:])
-
 
     def test_a_bug_report_holds_the_session_and_replays_to_its_store(self):
         config = self.work / "secret.toml"

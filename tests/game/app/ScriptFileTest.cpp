@@ -3,29 +3,17 @@
 #include "app/record/ScriptFile.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/engine/TempFolder.hpp"
 
 namespace zorvik::app {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(ScriptFile, LinesAndRunsReachTheFileWholeAndInOrderAcrossHandovers) {
-    const fs::path file = fs::temp_directory_path() / ("zorvik-script-file-" + std::to_string(::getpid()) + ".zs");
+    testing_support::TempFolder folder;
     std::string expected;
     {
-        ScriptFile out(file.string());
+        ScriptFile out(folder.file("session.zs"));
         ASSERT_TRUE(out.ok());
         std::vector<MovingFinger> fingers{{3, {}}};
         std::vector<double> lengths;
@@ -41,21 +29,22 @@ TEST(ScriptFile, LinesAndRunsReachTheFileWholeAndInOrderAcrossHandovers) {
             if (i % 7 == 0) out.handOver();  // most of them while the one before is being written
             if (i % 500 == 0) {
                 out.flush();
-                const std::string written = contents(file);
+                const std::string written = folder.read("session.zs");
                 ASSERT_EQ(written, expected) << "after a flush the file holds everything, in whole lines";
             }
         }
     }
-    EXPECT_EQ(contents(file), expected) << "closing writes the rest";
-    fs::remove(file);
+    EXPECT_EQ(folder.read("session.zs"), expected) << "closing writes the rest";
 }
 
 TEST(ScriptFile, AFileThatCannotBeOpenedTakesLinesAndWritesNothing) {
-    ScriptFile out((fs::temp_directory_path() / "zorvik-no-such-folder" / "x" / "session.zs").string());
+    testing_support::TempFolder folder;
+    ScriptFile out(folder.file("no-such-folder/session.zs"));
     EXPECT_FALSE(out.ok());
     out.batch().addLines("frames 1\n");
     EXPECT_TRUE(out.handOver());
     out.flush();
+    EXPECT_TRUE(folder.names().empty()) << "no folder or file is made for it";
 }
 
 }  // namespace

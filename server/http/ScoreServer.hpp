@@ -37,10 +37,10 @@ public:
     void stop();
     bool isTls() const { return http_->isTls(); }
     void addRoute(Route route) { routes_.push_back(std::move(route)); }
+    // The reply to one request, as the HTTP layer hands it over; needs no socket.
+    HttpReply answer(const HttpRequest& request);
 
 private:
-    // The reply to one request, as the HTTP layer hands it over.
-    HttpReply answer(const HttpRequest& request);
     HttpReply answerScript(const ScriptInfo& script, const HttpRequest& request);
     HttpReply answerBestTen();
     HttpReply answerAllPlayers(const HttpRequest& request);

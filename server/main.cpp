@@ -1,9 +1,8 @@
 // zorvik-scores: the game's score server, or with `admin` its operator's commands.
 #include <sys/resource.h>
-
-#include <algorithm>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>

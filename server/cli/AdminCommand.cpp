@@ -5,6 +5,7 @@
 #include <map>
 
 #include "common/text/Numbers.hpp"
+#include "server/http/RequestLog.hpp"
 #include "server/names/PlayerName.hpp"
 #include "server/rules/PlayerRules.hpp"
 
@@ -121,12 +122,7 @@ int runAdmin(PlayerStore& store, const std::vector<std::string>& command, std::o
 }
 
 std::string auditLine(const std::string& user, const std::vector<std::string>& command, int status) {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char time[32];
-    std::string line(time, std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%SZ", &parts));
-    line += " zorvik-scores audit: " + user + " ran admin";
+    std::string line = utcText(std::time(nullptr)) + " zorvik-scores audit: " + user + " ran admin";
     for (const std::string& word : command) line += " " + word;
     return line + ": exit " + std::to_string(status) + "\n";
 }

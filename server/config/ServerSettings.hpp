@@ -22,13 +22,13 @@ struct ServerSettings {
     // PEM files of the certificate chain and its key; both empty: plain HTTP.
     std::string tlsCertificate;
     std::string tlsKey;
-    // Threads kept ready to answer connections: one serves a kept-alive connection for as long as
-    // it lasts; more are started while every one is taken.
+    // The event loop's threads; a request waiting for the database holds one, a waiting
+    // connection none.
     int workerThreads = 0;
-    // The folder of the browser game (a web build's site folder), served at /play/; empty: none.
-    std::string playFolder;
     // Connections to the database shared by those threads.
     int databaseConnections = 0;
+    // The folder of the browser game (a web build's site folder), served at /play/; empty: none.
+    std::string playFolder;
     // Addresses of proxies whose X-Forwarded-For names the client ("127.0.0.1, ::1").
     std::string trustedProxies;
     // Open connections in all and from one client address.

@@ -32,10 +32,12 @@ std::vector<std::string> startupWarnings(const ServerSettings& settings, const s
         }
     }
     const std::string where = source.empty() ? "no config file" : "config " + source;
-    if (settings.scriptSuffix == kLocalScriptSuffix)
-        warnings.push_back(where + ": scores.script_suffix is the built-in one, which is no secret");
-    if (settings.accessCode == kLocalAccessCode)
-        warnings.push_back(where + ": scores.access_code is the built-in one, which is no secret");
+    const auto builtIn = [&](std::string_view key) {
+        warnings.push_back(where + ": " + config::settingName(config::kScoresSection, key) +
+                           " is the built-in one, which is no secret");
+    };
+    if (settings.scriptSuffix == kLocalScriptSuffix) builtIn(config::kScriptSuffixKey);
+    if (settings.accessCode == kLocalAccessCode) builtIn(config::kAccessCodeKey);
     return warnings;
 }
 

@@ -18,11 +18,6 @@ ConnectionCounts::Taken ConnectionCounts::take(const std::string& address, bool 
     return {Refusal::None, Slot(this, counted ? address : std::string())};
 }
 
-std::size_t ConnectionCounts::open() const {
-    std::lock_guard lock(mutex_);
-    return open_;
-}
-
 void ConnectionCounts::giveBack(const std::string& address) {
     std::lock_guard lock(mutex_);
     --open_;

@@ -33,14 +33,13 @@ public:
     };
     // `counted` false: only the total counts this connection (a trusted proxy's).
     Taken take(const std::string& address, bool counted);
-    std::size_t open() const;
 
 private:
     void giveBack(const std::string& address);
 
     const std::size_t total_;
     const std::size_t perAddress_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::size_t open_ = 0;
     std::unordered_map<std::string, std::size_t> byAddress_;
 };

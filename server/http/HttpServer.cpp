@@ -5,9 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/write.hpp>
 
 #include "server/http/HttpSession.hpp"
 #include "server/limits/AddressGroup.hpp"
@@ -141,7 +139,5 @@ void HttpServer::stop() {
 }
 
 bool HttpServer::isTls() const { return impl_->tls.has_value(); }
-
-std::size_t HttpServer::openConnections() const { return impl_->counts.open(); }
 
 }  // namespace zorvik::scores

@@ -44,7 +44,6 @@ public:
     void run();
     void stop();
     bool isTls() const;
-    std::size_t openConnections() const;
 
     struct Impl;
 

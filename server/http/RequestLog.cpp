@@ -18,10 +18,7 @@ const std::string& utcNow() {
     thread_local std::string text;
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     if (now != formatted) {
-        std::tm parts{};
-        gmtime_r(&now, &parts);
-        char buffer[32];
-        text.assign(buffer, std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &parts));
+        text = utcText(now);
         formatted = now;
     }
     return text;
@@ -36,6 +33,13 @@ void writeAll(std::string_view text) {
 }
 
 }  // namespace
+
+std::string utcText(std::time_t when) {
+    std::tm parts{};
+    gmtime_r(&when, &parts);
+    char buffer[32];
+    return std::string(buffer, std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &parts));
+}
 
 RequestLog::RequestLog() {
     sink_ = [this](std::string_view line, bool urgent) {

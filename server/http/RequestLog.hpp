@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -15,6 +16,9 @@
 #include <thread>
 
 namespace zorvik::scores {
+
+// A moment as the server's log lines begin with it: "2027-01-03T18:40:00Z".
+std::string utcText(std::time_t when);
 
 class RequestLog {
 public:

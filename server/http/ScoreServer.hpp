@@ -37,7 +37,6 @@ public:
     void stop();
     bool isTls() const { return http_->isTls(); }
     void addRoute(Route route) { routes_.push_back(std::move(route)); }
-    Metrics& metrics() { return metrics_; }
     // The reply to one request, as the HTTP layer hands it over; needs no socket.
     HttpReply answer(const HttpRequest& request);
 

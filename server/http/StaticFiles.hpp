@@ -28,8 +28,6 @@ public:
     StaticReply answer(std::string_view method, std::string_view path, std::string_view acceptEncoding,
                        std::string_view ifNoneMatch) const;
 
-    std::size_t files() const { return files_.size(); }
-
 private:
     struct File {
         std::shared_ptr<const std::string> body;

@@ -1,7 +1,7 @@
 #pragma once
 // The fair-use limits of each script, per client address (an IPv6 client by its /64,
-// AddressGroup.hpp) and per device, in requests a minute (0: none). They hold per process; several processes behind one proxy are bounded together by
-// the proxy's own limit.
+// AddressGroup.hpp) and per device, in requests a minute (0: none). They hold per process;
+// several processes behind one proxy are bounded together by the proxy's own limit.
 #include <optional>
 #include <string_view>
 

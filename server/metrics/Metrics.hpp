@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/scores/Scripts.hpp"
+
 namespace zorvik::scores {
 
 class Metrics {
@@ -25,10 +27,15 @@ public:
     std::string text(std::int64_t players) const;
 
     // The last of each counts everything else (status "0": any status not listed).
-    static constexpr std::array<std::string_view, 12> kWhats = {
-        "rozneInfo", "Czas", "ZaktualizujWynik", "OdczytajDaneDoRejestracji", "SprawdzCzyIstniejeUzytkownik",
-        "WprowadzDaneDoRejestracji", "OdczytajTopNajlepszychWynikow", "OdczytajTopWszystkichNajlepszychWynikow",
-        "/", "healthz", "metrics", "-"};
+    static constexpr std::array<std::string_view, kScripts.size() + 4> kWhats = [] {
+        std::array<std::string_view, kScripts.size() + 4> whats{};
+        for (std::size_t i = 0; i < kScripts.size(); ++i) whats[i] = kScripts[i].baseName;
+        whats[kScripts.size()] = "/";
+        whats[kScripts.size() + 1] = "healthz";
+        whats[kScripts.size() + 2] = "metrics";
+        whats[kScripts.size() + 3] = "-";
+        return whats;
+    }();
     static constexpr std::array<int, 12> kStatuses = {200, 304, 400, 404, 405, 413, 415, 429, 431, 500, 503, 0};
     static constexpr std::array<double, 12> kBuckets = {0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025,
                                                         0.05,   0.1,   0.25,   0.5,   1.0,  2.5};

@@ -37,7 +37,9 @@ constexpr const char* kList =
 
 constexpr const char* kRename = "UPDATE players SET name = $1, name_key = $2 WHERE name = $3";
 
-constexpr const char* kNamed = "SELECT device_id, name, name_key FROM players WHERE name IS NOT NULL";
+constexpr const char* kUnkeyed = "SELECT device_id, name FROM players WHERE name IS NOT NULL AND name_key IS NULL";
+
+constexpr const char* kKeys = "SELECT name_key FROM players WHERE name IS NOT NULL AND name_key IS NOT NULL";
 
 constexpr const char* kSetKey = "UPDATE players SET name_key = $1 WHERE device_id = $2 AND name_key IS NULL";
 
@@ -167,11 +169,16 @@ Rename PlayerStore::rename(std::string_view name, std::string_view newName) {
 
 std::size_t PlayerStore::fillNameKeys() {
     return pool_->with([&](Connection& c) {
-        std::set<std::string> keys;
         std::vector<std::pair<std::string, std::string>> missing;  // device, key
-        c.run(kNamed, {}, [&](const Row& row) {
-            if (const auto key = row.text(2)) keys.emplace(*key);
-            else missing.emplace_back(row.text(0).value_or(""), nameKey(row.text(1).value_or("")));
+        c.run(kUnkeyed, {}, [&](const Row& row) {
+            missing.emplace_back(row.text(0).value_or(""), nameKey(row.text(1).value_or("")));
+            return true;
+        });
+        // Every start comes here: the keys of all players are read only when some lack one.
+        if (missing.empty()) return std::size_t{0};
+        std::set<std::string> keys;
+        c.run(kKeys, {}, [&](const Row& row) {
+            keys.emplace(row.text(0).value_or(""));
             return true;
         });
         std::size_t colliding = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The players: one row per device (its best score, and its name once registered with the key
-// under which names collide; names and keys are unique) and the server's own settings (the house-advert chance). The same
-// statements run on SQLite and on PostgreSQL. Every operation may throw StoreError.
+// under which names collide; names and keys are unique) and the server's own settings (the
+// house-advert chance). The same statements run on SQLite and on PostgreSQL. Every operation may
+// throw StoreError.
 #include <atomic>
 #include <cstdint>
 #include <functional>

@@ -2,9 +2,6 @@
 // answered 503 and closed, and a trusted proxy's connections count only in the total.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "tests/server/support/RawHttp.hpp"
@@ -12,23 +9,6 @@
 
 namespace zorvik::scores::testing {
 namespace {
-
-// An open connection from `source` that has sent nothing yet.
-int openFrom(int port, const std::string& source) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in from{}, to{};
-    from.sin_family = to.sin_family = AF_INET;
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    to.sin_port = htons(static_cast<std::uint16_t>(port));
-    ::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from);
-    ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    return s;
-}
-
-int statusFrom(int port, const std::string& source) {
-    return rawExchange(port, source, "GET /Czas.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").status;
-}
 
 class ConnectionLimitsTest : public ::testing::Test {
 protected:
@@ -44,7 +24,7 @@ protected:
     }
     // Opens connections and waits until the server has taken them.
     void hold(const std::string& source, int count) {
-        for (int i = 0; i < count; ++i) open.push_back(openFrom(server.port(), source));
+        for (int i = 0; i < count; ++i) open.push_back(connectFrom(server.port(), source));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     TestServer server{Backend::Sqlite, capped()};
@@ -53,20 +33,20 @@ protected:
 
 TEST_F(ConnectionLimitsTest, AnAddressHoldsAFewConnectionsAndTheOthersAreNotHeldUp) {
     hold("127.0.0.2", 2);
-    EXPECT_EQ(statusFrom(server.port(), "127.0.0.2"), 503) << "its third";
-    EXPECT_EQ(statusFrom(server.port(), "127.0.0.3"), 200);
+    EXPECT_EQ(timeStatusFrom(server.port(), "127.0.0.2"), 503) << "its third";
+    EXPECT_EQ(timeStatusFrom(server.port(), "127.0.0.3"), 200);
     ::close(open.back());
     open.pop_back();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(statusFrom(server.port(), "127.0.0.2"), 200) << "a closed connection gives its place back";
+    EXPECT_EQ(timeStatusFrom(server.port(), "127.0.0.2"), 200) << "a closed connection gives its place back";
 }
 
 TEST_F(ConnectionLimitsTest, TheTotalCapHoldsForEveryoneAndATrustedProxyCountsOnlyInIt) {
     hold("127.0.0.9", 4);
-    EXPECT_EQ(statusFrom(server.port(), "127.0.0.9"), 200) << "a proxy's fifth connection is within the total";
+    EXPECT_EQ(timeStatusFrom(server.port(), "127.0.0.9"), 200) << "a proxy's fifth connection is within the total";
     hold("127.0.0.2", 1);
     hold("127.0.0.3", 1);
-    EXPECT_EQ(statusFrom(server.port(), "127.0.0.4"), 503) << "the seventh connection in all";
+    EXPECT_EQ(timeStatusFrom(server.port(), "127.0.0.4"), 503) << "the seventh connection in all";
     ::close(open.back());
     open.pop_back();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

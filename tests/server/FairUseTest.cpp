@@ -73,9 +73,7 @@ protected:
                         "IdUrzadzenia=" + device + "&NajlepszyWynik=9&TajnyKod=" + server.settings().accessCode)
             .status;
     }
-    int readFrom(const std::string& source) {
-        return rawExchange(server.port(), source, "GET /Czas.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").status;
-    }
+    int readFrom(const std::string& source) { return timeStatusFrom(server.port(), source); }
     std::size_t logged(const std::string& part) {
         const std::vector<std::string> lines = server.logLines();
         return static_cast<std::size_t>(

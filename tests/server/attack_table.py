@@ -14,7 +14,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench", "scores"))
-from http_attacks import raise_file_limit, run_attacks, run_conformance, run_deadlines  # noqa: E402
+from http_attacks import (conformance_cases, deadline_cases, raise_file_limit, run_attacks,  # noqa: E402
+                          run_conformance, run_deadlines)
 from wrk_bench import ScoreServer  # noqa: E402
 
 MOST_RESIDENT_KIB = 128 * 1024
@@ -43,11 +44,13 @@ def main():
             failed.append("%s: resident memory reached %d KiB" % (row["name"], row["peak_kib"]))
         if row["failed_during"] or row["failed_after"] or not row["asked_during"]:
             failed.append("%s: ordinary requests failed" % row["name"])
-        if max(row["slowest_during"], row["slowest_after"]) > SLOWEST_ORDINARY_SECONDS:
-            failed.append("%s: an ordinary request took %.3f s" % (row["name"], row["slowest_during"]))
+        slowest = max(row["slowest_during"], row["slowest_after"])
+        if slowest > SLOWEST_ORDINARY_SECONDS:
+            failed.append("%s: an ordinary request took %.3f s" % (row["name"], slowest))
     for line in failed:
         print("FAILED " + line)
-    print("%d passed, %d failed" % (len(rows) + 17 - len(failed), len(failed)))
+    cases = len(rows) + len(conformance_cases()) + len(deadline_cases())
+    print("%d passed, %d failed" % (cases - len(failed), len(failed)))
     return 1 if failed else 0
 
 

@@ -7,15 +7,18 @@ internet come from addresses of their own.
 """
 import functools
 import multiprocessing
+import os
 import re
 import resource
 import select
 import socket
+import sys
 import threading
 import time
 
-SUFFIX = "LokalnySerwerWynikowZorvik0123456789abcdef"
-CODE = "LokalnyKodDostepuDoSerweraWynikowGryZorvikAbc"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bench", "scores"))
+from wrk_bench import SUFFIX  # noqa: E402
+
 PROBE = b"GET /Czas.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
 
 
@@ -389,13 +392,18 @@ def seconds_until_closed(port, first=b"", trickle=None, limit=30):
     return None
 
 
+def deadline_cases():
+    """The idle and request deadlines: (name, first bytes, bytes sent one a second, most seconds
+    until closed)."""
+    return [("a connection that sends nothing", b"", None, 15),
+            ("a kept-alive connection after its reply", PROBE, None, 15),
+            ("a head sent a byte a second", b"", b"GET /Czas.php HTTP/1.1\r\nX: " + b"a" * 100, 25)]
+
+
 def run_deadlines(port, report=print):
-    """The idle and request deadlines: (name, seconds until closed, most seconds allowed)."""
-    cases = [("a connection that sends nothing", b"", None, 15),
-             ("a kept-alive connection after its reply", PROBE, None, 15),
-             ("a head sent a byte a second", b"", b"GET /Czas.php HTTP/1.1\r\nX: " + b"a" * 100, 25)]
+    """Returns the names of the deadline cases the server did not keep."""
     wrong = []
-    for name, first, trickle, most in cases:
+    for name, first, trickle, most in deadline_cases():
         took = seconds_until_closed(port, first, trickle)
         report("%-40s closed after %s" % (name, "%.1f s" % took if took is not None else "more than 30 s"))
         if took is None or took > most:
@@ -418,7 +426,6 @@ def run_conformance(port, report=print):
 
 
 if __name__ == "__main__":
-    import sys
     raise_file_limit()
     port, pid = int(sys.argv[1]), int(sys.argv[2])
     print("conformance: wrong", run_conformance(port))

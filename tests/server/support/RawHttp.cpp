@@ -31,16 +31,25 @@ bool wholeReply(const std::string& text) {
 
 }  // namespace
 
-RawReply rawExchange(int port, const std::string& source, const std::string& request) {
+int connectFrom(int port, const std::string& source) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     timeval guard{10, 0};
     ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
     sockaddr_in from = loopback(source, 0);
     sockaddr_in to = loopback("127.0.0.1", port);
-    RawReply reply;
     if (::bind(s, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
-        ::send(s, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        ::connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+RawReply rawExchange(int port, const std::string& source, const std::string& request) {
+    RawReply reply;
+    const int s = connectFrom(port, source);
+    if (s < 0) return reply;
+    if (::send(s, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
         ::close(s);
         return reply;
     }
@@ -53,6 +62,10 @@ RawReply rawExchange(int port, const std::string& source, const std::string& req
     ::close(s);
     if (reply.text.starts_with("HTTP/1.1 ") && reply.text.size() >= 12) reply.status = std::stoi(reply.text.substr(9, 3));
     return reply;
+}
+
+int timeStatusFrom(int port, const std::string& source) {
+    return rawExchange(port, source, "GET /Czas.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").status;
 }
 
 RawReply postFrom(int port, const std::string& source, const std::string& path, const std::string& body,

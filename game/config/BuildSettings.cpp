@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include <toml++/toml.h>
@@ -65,7 +65,6 @@ bool isPrintableAscii(std::string_view text) {
     return true;
 }
 
-// The forms other code relies on: addresses are joined to paths, the phrase and divisor fixed.
 // The ad network's unit ids: 32 lowercase hexadecimal digits.
 bool isAdUnit(std::string_view unit) {
     constexpr std::size_t kUnitLength = 32;
@@ -73,6 +72,7 @@ bool isAdUnit(std::string_view unit) {
            std::all_of(unit.begin(), unit.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+// The forms other code relies on: addresses are joined to paths, the phrase and divisor fixed.
 Problem checkForms(const BuildSettings& s) {
     for (auto [field, name] : {std::pair{&BuildSettings::scoreServerAddress, "scores.base_address"},
                                std::pair{&BuildSettings::ftpAddress, "ftp.address"},

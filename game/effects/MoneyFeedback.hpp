@@ -17,7 +17,7 @@ namespace zorvik {
 
 class MoneyFeedback : public engine::BehaviourOf<MoneyFeedback> {
 public:
-    // The money texts of the panels; the one nearest the camera is the one in view.
+    // The money texts of the panels; the one standing in the camera's view is the one in view.
     std::vector<engine::ObjectRef> labels;
     std::optional<engine::ClipId> gainSound;
 

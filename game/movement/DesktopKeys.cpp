@@ -76,12 +76,9 @@ std::vector<engine::KeyTouch> desktopKeyTouches(engine::Engine& engine, ScreenPo
         at(engine, {"Down", "S"}, kFirstKeyFinger + 1, 0.5f, 1.0f / 6),  // the bottom middle walks back
         at(engine, {"Left", "A"}, kFirstKeyFinger + 2, 0.25f, 0.5f),     // the middle band turns
         at(engine, {"Right", "D"}, kFirstKeyFinger + 3, 0.75f, 0.5f),
+        // The search area, bottom right; a touch there also puts a find on show away.
+        at(engine, {"Space", engine::kPadA}, kFirstKeyFinger + 4, 0.9f, 1.0f / 6),
     };
-    // The search area, bottom right; a touch there also puts a find on show away.
-    keys.push_back({{"Space", engine::kPadA}, kFirstKeyFinger + 4, [&engine](engine::ScreenSize s) {
-                        if (!inRound(engine) || shovelInHand(engine)) return std::optional<engine::Vector2>();
-                        return std::optional(engine::Vector2{float(s.width) * 0.9f, float(s.height) / 6});
-                    }});
     // The shovel button wherever the round put it; nothing outside the round.
     keys.push_back({{"E"}, kFirstKeyFinger + 5, [&engine, screenPointOf](engine::ScreenSize) {
                         engine::GameObject* button = engine.hasScene() ? engine.scene().find(movement::kShovelButton) : nullptr;

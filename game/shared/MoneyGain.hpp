@@ -17,5 +17,7 @@ inline constexpr std::string_view kMoneyGained = "MoneyGained";
 
 // Tells the feedback of `from`'s scene, if it has one, that `amount` was added to the money.
 void announceGain(engine::GameObject& from, std::int64_t amount);
+// Tells it that a purchase was refused for want of money.
+void announceRefusal(engine::GameObject& from);
 
 }  // namespace zorvik::moneyfeedback

@@ -13,7 +13,7 @@ public:
     bool isProcessing = false;           // a share is being prepared; further presses wait
     engine::ObjectRef buttonShare;       // the share button, off while a share is prepared
     std::string mensaje;                 // the text that goes with the picture
-    engine::ObjectRef pathLabel;      // where the saved picture's path is shown
+    engine::ObjectRef pathLabel;         // where the saved picture's path is shown
 
     const engine::MessageTable& messages() const override;
 

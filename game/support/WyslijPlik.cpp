@@ -1,6 +1,4 @@
-#include "game/shared/MoneyGain.hpp"
 #include "game/support/WyslijPlik.hpp"
-
 
 #include "engine/core/FileSystem.hpp"
 #include "engine/core/Log.hpp"
@@ -11,6 +9,7 @@
 #include "game/languages/LanguageNames.hpp"
 #include "game/languages/ObslugaJezykow.hpp"
 #include "game/shared/ControllerMessages.hpp"
+#include "game/shared/MoneyGain.hpp"
 #include "game/storage/Money.hpp"
 #include "game/storage/StoredKeys.hpp"
 #include "game/support/InstallationLabel.hpp"

@@ -24,9 +24,9 @@ public:
     engine::ObjectRef kod;                                // gift-code input field
     engine::ObjectRef spriteRendererSTAN;                 // gift-code status icon
     engine::ObjectRef PRZYCISKSPRAWDZKOD;                 // check button
-    engine::ObjectRef uploadStatus;                    // why an upload failed
+    engine::ObjectRef uploadStatus;                       // why an upload failed
     engine::ObjectRef codeStatus;                         // why a check failed
-    engine::ObjectRef CloseCodes;                         // the codes panel's close button
+    engine::ObjectRef closeCodesButton;                   // the codes panel's close button
     std::string komunikat;                                // device report from DialogScript
     bool WyslacZapytanie = false;                         // the support panel is open
 

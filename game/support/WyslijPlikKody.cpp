@@ -63,7 +63,7 @@ WyslijPlik::Outcome WyslijPlik::failureOf(const FtpResult& r) {
 
 engine::Routine WyslijPlik::checkCode() {
     setInteractable(PRZYCISKSPRAWDZKOD, false);
-    setInteractable(CloseCodes, false);
+    setInteractable(closeCodesButton, false);
     hideStatus(codeStatus);
     auto* field = widget<engine::UiInputField>(kod);
     const std::string code = field ? field->text : std::string();
@@ -93,7 +93,7 @@ engine::Routine WyslijPlik::checkCode() {
         }
     }
     if (field) field->text.clear();
-    setInteractable(CloseCodes, true);
+    setInteractable(closeCodesButton, true);
     showIcon(outcome == Outcome::Done ? icons::kDone : icons::kFailed);
     if (outcome != Outcome::Done && outcome != Outcome::Wrong) showStatus(codeStatus, outcome);
     busy_ = false;

@@ -55,8 +55,7 @@ void Przycisk2::shortenChargeTime(int newLevel) {
 // Too little money: the refusal's sound, and the money in view flashes and shakes.
 void Przycisk2::refusePurchase() {
     playShopSound(audioBrakPieniedzy);
-    if (engine::GameObject* feedback = find(moneyfeedback::kObject))
-        sendMessage(*feedback, moneyfeedback::kPurchaseRefused);
+    moneyfeedback::announceRefusal(gameObject());
 }
 
 void Przycisk2::playShopSound(const std::optional<engine::ClipId>& clip) {

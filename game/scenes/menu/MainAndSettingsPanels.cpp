@@ -147,8 +147,8 @@ void buildSettingsPanel(MenuBuild& b, Przycisk2& menu) {
     menu.WyborJezykow = list;
     b.button(p, "ZmienJezykOLD", kLanguageName, {3.9f, 1.2f}, kButton, b.toMenu(msg::kZmienJezykOLD));
     b.button(p, "ZapytanieReset", kReset, {3.9f, 0.1f}, kButton, b.toMenu(msg::kZapytanieReset));
-    menu.tutorialAgainButton = b.button(p, "WlaczSamouczekPonownie", kTutorialStart, {3.9f, -0.9f},
-                                                    kButton, b.toMenu(msg::kWlaczSamouczekPonownie));
+    menu.tutorialAgainButton = b.button(p, "WlaczSamouczekPonownie", kTutorialStart, {3.9f, -0.9f}, kButton,
+                                        b.toMenu(msg::kWlaczSamouczekPonownie));
     b.button(p, "URL3", kOtherGames, {3.9f, -1.9f}, kButton, b.toMenu(msg::kURL3));
     b.button(p, "URL", kTitle, {3.9f, -2.9f}, kButton, b.toMenu(msg::kURL));
     b.button(p, "CloseSettings", kReturn, {0, -4.1f}, kButton, b.toMenu(msg::kOtworzZamknijUstawienia));

@@ -5,7 +5,6 @@
 #include "engine/assets/Resources.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/core/Scene.hpp"
 #include "engine/render/ui/UiImage.hpp"
 #include "engine/render/ui/UiInputField.hpp"
 #include "engine/render/ui/UiText.hpp"
@@ -23,6 +22,7 @@
 #include "game/menu/inventory/USTAWPRZYCISKSPRZEDAZY.hpp"
 #include "game/scenes/menu/MenuPanels.hpp"
 #include "game/scenes/menu/MenuRows.hpp"
+#include "game/shared/StatusIcons.hpp"
 #include "game/support/SupportNames.hpp"
 
 namespace zorvik::menuscene {
@@ -93,14 +93,15 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     GameObject& codes = b.panel("CodesPanel", panelOf(Panel::Codes).camera);
     b.text(codes, "Codes Title", kCodeTitle, {0, 4.3f}, kTitleSize, 14);
     b.text(codes, "Codes Internet", kCodeNeedsInternet, {0, 3.3f}, kBodySize, 14);
-    placeholderRow(b, inputField(b, codes, "kod", {-1, 1.8f}, 64), kCodePlaceholder);
-    b.button(codes, "PRZYCISKSPRAWDZKOD", kCodeCheck, {-1, 0.6f}, kWideButton,
+    placeholderRow(b, inputField(b, codes, std::string(support::kCodeField), {-1, 1.8f}, 64), kCodePlaceholder);
+    b.button(codes, std::string(support::kCheckButton), kCodeCheck, {-1, 0.6f}, kWideButton,
              b.send(b.support, support::msg::kSprawdzKod));
     b.text(codes, "Codes Correctness", kCodeCorrectness, {-1, -0.6f}, kBodySize, 8);
-    b.image(codes, "spriteRendererSTAN", "CZEKAM", {4.2f, -0.6f}, {1.2f, 1.2f});
-    b.button(codes, "CloseCodes", kReturn, {0, kCloseY}, kButton, b.toMenu(msg::kOtworzZamknijKody));
+    b.image(codes, std::string(support::kCodeIcon), icons::kWaiting, {4.2f, -0.6f}, {1.2f, 1.2f});
+    b.button(codes, std::string(support::kCloseCodesButton), kReturn, {0, kCloseY}, kButton,
+             b.toMenu(msg::kOtworzZamknijKody));
     // Why a check failed (no internet, another error); shown by the support behaviour.
-    b.text(codes, "CodeStatus", kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
+    b.text(codes, std::string(support::kCodeStatus), kNoInternet, {-1, -1.7f}, kBodySize, 14, false);
 
     GameObject& support = b.panel("SupportPanel", panelOf(Panel::Support).camera);
     b.text(support, "Support Title", kSupportTitle, {0, 4.3f}, kBodySize * 1.4f, 15);
@@ -111,11 +112,12 @@ void buildCodesAndSupportPanels(MenuBuild& b) {
     GameObject& info =
         b.text(support, std::string(support::kDeviceInfoObject), -1, {0, -0.9f}, kBodySize * 0.7f, 15, false);
     info.getComponent<engine::UiText>()->height = 3;
-    b.button(support, "Slij", kSupportSend, {-2.8f, kCloseY}, kButton, b.send(b.support, support::msg::kSlij));
+    b.button(support, std::string(support::kSendButton), kSupportSend, {-2.8f, kCloseY}, kButton,
+             b.send(b.support, support::msg::kSlij));
     b.button(support, "CloseSupport", kReturn, {2.8f, kCloseY}, kButton,
              b.send(b.support, support::msg::kZapytanieSlij));
     // Why an upload failed; shown by the support behaviour, which brings the player back here.
-    b.text(support, "UploadStatus", kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
+    b.text(support, std::string(support::kUploadStatus), kNoInternet, {0, kCloseY + 0.8f}, kBodySize, 15, false);
     GameObject& waiting = b.panel("SupportWaitingPanel", panelOf(Panel::SupportWaiting).camera);
     GameObject& wait = b.text(waiting, "Support Wait", kSupportWait, {0, 0}, kBodySize * 1.2f, 14);
     wait.getComponent<engine::UiText>()->height = 4;
@@ -154,7 +156,7 @@ void buildScorePanels(MenuBuild& b, Przycisk2& menu, LadowanieDanychZBazyDanych&
     password.getComponent<engine::UiInputField>()->password = true;
     placeholderRow(b, password, kPasswordPlaceholder);
     scores.PoleHasloU = password;
-    scores.IkonkaStanu = b.image(registration, "IkonkaStanu", "CZEKAM", {3.4f, 2.2f}, {0.9f, 0.9f});
+    scores.IkonkaStanu = b.image(registration, "IkonkaStanu", icons::kWaiting, {3.4f, 2.2f}, {0.9f, 0.9f});
     // Blank until the client shows a status row in it.
     scores.RejestracjaInfoText =
         b.text(registration, "RejestracjaInfoText", online::kRowChecking, {0, 0.2f}, kBodySize, 14, false);
@@ -209,7 +211,7 @@ void buildLoadingAndShutDown(MenuBuild& b, Przycisk2& menu) {
     GameObject& loading = b.panel("LoadingPanel", panelOf(Panel::Loading).camera);
     menu.TekstLadowania = b.text(loading, "TekstLadowania", kLoading, {0, -1.6f}, kTitleSize, 10);
     menu.TekstProcentLadowania = b.text(loading, "TekstProcentLadowania", -1, {0, -2.6f}, kBodySize, 6, false);
-    menu.ZnaczekLadowania = b.image(loading, "ZnaczekLadowania", "CZEKAM", {0, 1.0f}, {2.2f, 2.2f});
+    menu.ZnaczekLadowania = b.image(loading, "ZnaczekLadowania", icons::kWaiting, {0, 1.0f}, {2.2f, 2.2f});
     GameObject& shutDown = b.panel("ShuttingDownPanel", panelOf(Panel::ShuttingDown).camera);
     b.text(shutDown, "ShuttingDown Label", kShuttingDown, {0, 0}, kTitleSize, 14);
 }

@@ -18,7 +18,7 @@ void attachSupport(engine::Scene& scene, engine::GameObject& support, engine::Ga
     w.kod = named(support::kCodeField);
     w.spriteRendererSTAN = named(support::kCodeIcon);
     w.PRZYCISKSPRAWDZKOD = named(support::kCheckButton);
-    w.CloseCodes = named(support::kCloseCodesButton);
+    w.closeCodesButton = named(support::kCloseCodesButton);
     w.uploadStatus = named(support::kUploadStatus);
     w.codeStatus = named(support::kCodeStatus);
     if (engine::GameObject* report = scene.find(support::kDeviceInfoObject))

@@ -67,7 +67,8 @@ GameObject& button(Scene& scene, engine::Resources& r, GameObject& parent, const
     GameObject& text = label(scene, o, name + " Label", row, 0, 1.3f);
     auto* caption = text.getComponent<engine::UiText>();
     caption->color = {0.1f, 0.1f, 0.1f, 1};
-    // One line, drawn smaller when long: the button has no room for two.
+    // Not wrapped at its width: a long caption goes onto a second line only because the box is
+    // two lines high, and is drawn smaller when still too large.
     caption->width = captionArea(b.size()).x;
     caption->height = captionArea(b.size()).y;
     caption->wrap = false;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/scenes/Scenes.hpp"
@@ -16,6 +17,9 @@ RoundWorld::RoundWorld(Sounds sounds)
     : platform(sounds),
       resources(platform.render, platform.audioDevice(), sounds == Sounds::Generated ? ZORVIK_ASSET_DIR : "assets") {
     platform.screen = {1280, 720};
+    // The chance a fresh run starts from, so a world's finds lie where they do whatever tests
+    // ran before it in the same process.
+    engine::Random::seed(0);
     // A player who has had the tutorial; the tutorial's own tests delete the key.
     settings.setString(zorvik::kPowitanie, "T");
     zorvik::registerScenes(engine);
